@@ -1,0 +1,35 @@
+# Helpers shared by the rooms' build files.
+
+# Adds every listed sub-folder of the current folder that has a CMakeLists.txt, in the given order,
+# so rooms can land one by one.
+function(corvandel_add_existing_subdirectories)
+    foreach(dir IN LISTS ARGN)
+        if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()
+
+# A room library: every .cpp of its folder, public headers included by path from src/.
+function(corvandel_room name)
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+endfunction()
+
+# One test executable per tests/ folder, run through ctest.
+function(corvandel_test_folder name)
+    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    add_executable(${name} ${sources})
+    if(ARG_WIDGETS)
+        target_link_libraries(${name} PRIVATE test_support_widgets_main)
+    else()
+        target_link_libraries(${name} PRIVATE test_support_gui_main)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        CORVANDEL_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
