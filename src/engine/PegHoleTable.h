@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where a score's markers stand on the board: peg, thermometer and progress bar, per track and hole.
+// Where a score's markers stand on the board: peg, thermometer and progress bar, per track and
+// hole.
 
 namespace corvandel::engine {
 
