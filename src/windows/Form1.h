@@ -4,6 +4,7 @@
 // part-struct of its own header, declared as a member below.
 
 #include "forms/Window.h"
+#include "windows/Form1Start.h"
 
 namespace corvandel::windows {
 
@@ -16,6 +17,8 @@ public:
     //     Form1Table table;   // Form1Table.h; in Form1.cpp: , table(*this)
     // Members are built in the order declared, so an area may take another's frame as its
     // controls' container only when that area is declared first.
+
+    Form1Start start;
 };
 
 } // namespace corvandel::windows
