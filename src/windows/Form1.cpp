@@ -5,6 +5,7 @@ namespace corvandel::windows {
 
 Form1::Form1(forms::Desktop& desktop)
     : forms::Window(desktop, "Form1", forms::ScaleMode::Pixels)
+    , table(*this)
     , start(*this)
 {
     using namespace forms::literals;

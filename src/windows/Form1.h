@@ -5,6 +5,7 @@
 
 #include "forms/Window.h"
 #include "windows/Form1Start.h"
+#include "windows/Form1Table.h"
 
 namespace corvandel::windows {
 
@@ -17,7 +18,7 @@ public:
     //     Form1Table table;   // Form1Table.h; in Form1.cpp: , table(*this)
     // Members are built in the order declared, so an area may take another's frame as its
     // controls' container only when that area is declared first.
-
+    Form1Table table;
     Form1Start start;
 };
 
