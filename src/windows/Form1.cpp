@@ -8,6 +8,7 @@ Form1::Form1(forms::Desktop& desktop)
     , table(*this)
     , layout(*this, table)
     , options(table)
+    , start(*this)
 {
     using namespace forms::literals;
     setWidth(12000_tw);

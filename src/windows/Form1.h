@@ -6,6 +6,7 @@
 #include "forms/Window.h"
 #include "windows/Form1Layout.h"
 #include "windows/Form1Options.h"
+#include "windows/Form1Start.h"
 #include "windows/Form1Table.h"
 
 namespace corvandel::windows {
@@ -22,6 +23,7 @@ public:
     Form1Table table;
     Form1Layout layout;
     Form1Options options;
+    Form1Start start;
 };
 
 } // namespace corvandel::windows

@@ -3,6 +3,7 @@
 // The invisible utility window: the picture bank of card faces and the staged loading.
 
 #include "forms/Window.h"
+#include "windows/FrmPeriodLoading.h"
 
 namespace corvandel::windows {
 
@@ -10,6 +11,8 @@ class FrmPeriod : public forms::Window
 {
 public:
     explicit FrmPeriod(forms::Desktop& desktop);
+
+    FrmPeriodLoading loading;
 };
 
 } // namespace corvandel::windows
