@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The crib-options panel, where the next game is set up between games: its opening (refused
+// while a game runs) and closing, and the game length, skunk rule and marathon length.
+
+namespace corvandel::windows {
+class Form1;
+} // namespace corvandel::windows
+
+namespace corvandel::shell {
+
+class OptionsServices;
+class SoundEffects;
+struct ShellState;
+struct UtilitiesState;
+
+class CribOptionsPanel
+{
+public:
+    CribOptionsPanel(ShellState& state,
+        windows::Form1& form1,
+        OptionsServices& services,
+        UtilitiesState& utilities,
+        SoundEffects& sounds);
+    CribOptionsPanel(const CribOptionsPanel&) = delete;
+    CribOptionsPanel& operator=(const CribOptionsPanel&) = delete;
+    ~CribOptionsPanel();
+
+    // BEGIN's part: the game options stay as they are until the panel opens again.
+    void lockGameOptions();
+    void hideCribOptions();
+    void setCribOptionsEnabled(bool enabled);
+    // Bolds the stored game length and skunk rule and rings the marathon length, as the
+    // settings read at start give them.
+    void showSettings();
+
+private:
+    void LblShowCribOptions_Click();
+    void ImgHideCribOptions_Click();
+    void LblSpeedGameYN_Click(int index);
+    void LblSkunkYN_Click(int index);
+    void LblColorNumero_Click(int length);
+    void ringMarathonLength(int length);
+    void boldGameLength(bool speedGame);
+    void playSound(const char* name);
+
+    ShellState& m_state;
+    windows::Form1& m_form1;
+    OptionsServices& m_services;
+    UtilitiesState& m_utilities;
+    SoundEffects& m_sounds;
+};
+
+} // namespace corvandel::shell
