@@ -7,6 +7,9 @@
 #include "shell/SoundEffects.h"
 #include "windows/Form1.h"
 
+#include <array>
+#include <string>
+
 namespace corvandel::shell {
 
 namespace {
@@ -87,10 +90,16 @@ void CribOptionsPanel::setCribOptionsEnabled(bool enabled)
 void CribOptionsPanel::showSettings()
 {
     boldGameLength(m_state.SpeedGame);
+    showGameLength();
     windows::Form1Options& options = m_form1.options;
     options.LblSkunkYN[0].setFontBold(m_state.SkunkOn);
     options.LblSkunkYN[1].setFontBold(!m_state.SkunkOn);
     ringMarathonLength(m_state.MarathonLength);
+    constexpr std::array<const char*, 4> kPacks {"DECKONE", "DECKTWO", "DECKTHREE", "DECKFOUR"};
+    for (int pack = 1; pack <= 4; ++pack) {
+        options.LblPaquets[pack].setFontBold(
+            m_state.CardPackName == kPacks[static_cast<std::size_t>(pack - 1)]);
+    }
 }
 
 void CribOptionsPanel::LblShowCribOptions_Click()
@@ -150,9 +159,7 @@ void CribOptionsPanel::LblSpeedGameYN_Click(int index)
     windows::Form1Options& options = m_form1.options;
     options.LblSkunkYN[0].setFontBold(!speedGame);
     options.LblSkunkYN[1].setFontBold(speedGame);
-    const char* length = speedGame ? "61" : "121";
-    m_form1.layout.LblinfoPts.setCaption(
-        std::string(m_state.LanguageIsFrench ? "Match " : "Game ") + length + " Points");
+    showGameLength();
     if (m_state.BoardStyle < 1 || m_state.BoardStyle > 6) {
         return;
     }
@@ -188,6 +195,12 @@ void CribOptionsPanel::LblColorNumero_Click(int length)
         m_form1.table.ImgGWP.setVisible(false);
         m_form1.table.ImgGWC.setVisible(false);
     }
+}
+
+void CribOptionsPanel::showGameLength()
+{
+    m_form1.layout.LblinfoPts.setCaption(std::string(m_state.LanguageIsFrench ? "Match " : "Game ")
+        + (m_state.SpeedGame ? "61" : "121") + " Points");
 }
 
 void CribOptionsPanel::ringMarathonLength(int length)

@@ -30,8 +30,8 @@ public:
     void lockGameOptions();
     void hideCribOptions();
     void setCribOptionsEnabled(bool enabled);
-    // Bolds the stored game length and skunk rule and rings the marathon length, as the
-    // settings read at start give them.
+    // Shows the settings read at start: the game length and skunk rule in bold, the length on the
+    // table, the marathon length ringed and the chosen pack in bold.
     void showSettings();
 
 private:
@@ -40,6 +40,7 @@ private:
     void LblSpeedGameYN_Click(int index);
     void LblSkunkYN_Click(int index);
     void LblColorNumero_Click(int length);
+    void showGameLength();
     void ringMarathonLength(int length);
     void boldGameLength(bool speedGame);
     void playSound(const char* name);

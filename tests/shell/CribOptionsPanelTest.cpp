@@ -239,5 +239,26 @@ TEST_F(CribOptionsPanelTest, LockedOptionsTakeNoClick)
     EXPECT_FALSE(state.SpeedGame);
 }
 
+TEST_F(CribOptionsPanelTest, SettingsReadAtStartShowInThePanel)
+{
+    state.SpeedGame = true;
+    state.SkunkOn = false;
+    state.MarathonLength = 5;
+    state.MarathonOn = true;
+    state.CardPackName = "DECKTHREE";
+    state.LanguageIsFrench = true;
+
+    panel.showSettings();
+
+    const windows::Form1Options& options = form1.options;
+    EXPECT_TRUE(options.LblSpeedGameYN[1].font().bold);
+    EXPECT_FALSE(options.LblSpeedGameYN[0].font().bold);
+    EXPECT_TRUE(options.LblSkunkYN[1].font().bold);
+    EXPECT_EQ(form1.layout.LblinfoPts.caption(), "Match 61 Points");
+    EXPECT_EQ(options.ShapeMarathon.left(), Length(Twips {1125 - 60}));
+    EXPECT_TRUE(options.LblPaquets[3].font().bold);
+    EXPECT_FALSE(options.LblPaquets[1].font().bold);
+}
+
 } // namespace
 } // namespace corvandel::shell
