@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 
 namespace corvandel::common {
@@ -15,6 +16,11 @@ struct WordRow
     std::string_view english;
     std::string_view french;
 };
+
+void PrintTo(const WordRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr WordRow kRankWords[] = {
     {"Ace", 1, "Ace", "As"},
@@ -47,6 +53,11 @@ struct SuitRow
     std::string_view english;
     std::string_view french;
 };
+
+void PrintTo(const SuitRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr SuitRow kSuitWords[] = {
     {"Spades", Suit::Spades, "Spades", "Piques"},

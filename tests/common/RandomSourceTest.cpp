@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace corvandel::common {
 namespace {
 
@@ -25,6 +27,11 @@ struct DieRow
     int faces;
     int face;
 };
+
+void PrintTo(const DieRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr DieRow kDice[] = {
     {"ZeroGivesOne", 0.0, 6, 1},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace corvandel::common {
 namespace {
 
@@ -13,6 +15,11 @@ struct SideRow
     std::string_view word;
     Side other;
 };
+
+void PrintTo(const SideRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr SideRow kSides[] = {
     {"Player", Side::Player, "Player", Side::Computer},

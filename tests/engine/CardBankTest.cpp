@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace corvandel::engine {
 namespace {
 
@@ -19,6 +21,11 @@ struct BankRow
     int value;
     Suit suit;
 };
+
+void PrintTo(const BankRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr BankRow kBank[] = {
     {"AceOfSpades", 1, "1", "Spades", 1, 1, Suit::Spades},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 namespace corvandel::engine {
@@ -80,6 +81,11 @@ struct PositionRow
     int nonDealer;
     int dealer;
 };
+
+void PrintTo(const PositionRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr PositionRow kDealPositions[] = {
     {"FirstSlot", 1, 1, 2},

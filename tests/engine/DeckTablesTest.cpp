@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace corvandel::engine {
 namespace {
 
@@ -18,6 +20,11 @@ struct TableRow
     const char* frenchRank;
     const char* frenchSuit;
 };
+
+void PrintTo(const TableRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr TableRow kTables[] = {
     {"AceOfSpades", 1, 1, "Ace", "Spades", "As", "Piques"},

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <random>
 #include <utility>
 #include <vector>
@@ -33,6 +34,11 @@ struct CountRow
     HandCount expected;
     int total;
 };
+
+void PrintTo(const CountRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 // Expected parts: nobs, runs, pairs, flush, fifteens.
 constexpr CountRow kCounts[] = {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace corvandel::engine {
@@ -25,6 +26,11 @@ struct SortRow
     std::array<common::Card, 6> dealt;
     std::array<common::Card, 6> sorted;
 };
+
+void PrintTo(const SortRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 // The sorted orders were worked out by hand, step by step of the exchange sort.
 constexpr SortRow kSorts[] = {

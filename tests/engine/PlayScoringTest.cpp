@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
 namespace corvandel::engine {
 namespace {
@@ -39,6 +40,11 @@ struct PlayRow
     int stepCount;
     int countAtEnd;
 };
+
+void PrintTo(const PlayRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr PlayRow kPlays[] = {
     {"RunAndFifteenOnOneCard", {lay(P, 4, 0), lay(C, 6, 0), lay(P, 5, 5)}, 3, 15},
@@ -238,6 +244,11 @@ struct GoRow
     int cardsPlayed;
     bool mustGo;
 };
+
+void PrintTo(const GoRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr GoRow kGoes[] = {
     {"CountZeroIsNeverGo", 0, {10, 10, 10, 10}, {true, true, true, true}, 0, false},

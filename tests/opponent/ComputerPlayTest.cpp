@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 
 namespace corvandel::opponent {
@@ -22,6 +23,11 @@ struct ChoiceRow
     std::array<DieFace, 9> dice;
     int slot;
 };
+
+void PrintTo(const ChoiceRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr DieFace d4(int face)
 {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 
 namespace corvandel::opponent {
 namespace {
@@ -43,6 +44,11 @@ struct RatingRow
     Side dealer;
     ThrowRating rating;
 };
+
+void PrintTo(const RatingRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr RatingRow kRatings[] = {
     {"SixAndNineIntoPlayersCribMakeFifteen",
@@ -168,6 +174,11 @@ struct ChoiceRow
     int chosen;
 };
 
+void PrintTo(const ChoiceRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 constexpr std::array<int, 15> kOneBest {10, 9, 8};
 constexpr std::array<int, 15> kOneBestThreeAbove {10, 9, 7};
 constexpr std::array<int, 15> kOneBestAlone {10, 7, 7};
@@ -260,6 +271,11 @@ struct DiscardRow
     std::array<DieFace, 4> dice;
     engine::ThrowChoice choice;
 };
+
+void PrintTo(const DiscardRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 // Keeping 5, 5, 5, J scores 14; no other four reach 9.
 constexpr std::array<Card, 6> kThreeFives {card(2, Suit::Spades),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
 namespace corvandel::opponent {
 namespace {
@@ -25,6 +26,11 @@ struct KeepRow
     int combination;
     int points;
 };
+
+void PrintTo(const KeepRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 // Each hand keeps the scored cards in the named combination's slots; the other two would add
 // points of their own if they were counted.
@@ -145,6 +151,11 @@ struct NameRow
     std::array<int, 4> kept;
     std::array<int, 2> thrown;
 };
+
+void PrintTo(const NameRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr NameRow kNames[] = {
     {"First", 1, "PC1234", {1, 2, 3, 4}, {5, 6}},

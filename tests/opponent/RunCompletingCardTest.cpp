@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace corvandel::opponent {
 namespace {
 
@@ -14,6 +16,11 @@ struct RunRow
     PlayPosition position;
     int slot;
 };
+
+void PrintTo(const RunRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 constexpr RunRow kRuns[] = {
     {"FillsTheGap",
