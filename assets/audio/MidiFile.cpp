@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace corvandel::assets::audio {
 namespace {
@@ -65,12 +67,30 @@ std::vector<unsigned char> MidiTrack::encode(std::uint32_t endTick) const
         return a->tick != b->tick ? a->tick < b->tick : a->rank < b->rank;
     });
 
+    // A key struck again while it still sounds is released first; its own later release is then
+    // dropped, so every note-on has exactly one note-off.
+    std::map<std::pair<int, int>, bool> sounding;
+    std::map<std::pair<int, int>, int> releasesToDrop;
     std::vector<unsigned char> body;
     std::uint32_t now = 0;
+    auto put = [&](std::uint32_t tick, const std::vector<unsigned char>& bytes) {
+        putVariableLength(body, tick - now);
+        now = tick;
+        body.insert(body.end(), bytes.begin(), bytes.end());
+    };
     for (const Event* e : ordered) {
-        putVariableLength(body, e->tick - now);
-        now = e->tick;
-        body.insert(body.end(), e->bytes.begin(), e->bytes.end());
+        if (e->rank == Rank::NoteOn || e->rank == Rank::NoteOff) {
+            const auto key = std::make_pair(e->bytes[0] & 0x0F, static_cast<int>(e->bytes[1]));
+            if (e->rank == Rank::NoteOn && sounding[key]) {
+                put(e->tick, {static_cast<unsigned char>(0x80 | key.first), e->bytes[1], 64});
+                ++releasesToDrop[key];
+            } else if (e->rank == Rank::NoteOff && releasesToDrop[key] > 0) {
+                --releasesToDrop[key];
+                continue;
+            }
+            sounding[key] = e->rank == Rank::NoteOn;
+        }
+        put(e->tick, e->bytes);
     }
     putVariableLength(body, std::max(endTick, now) - now);
     body.insert(body.end(), {0xFF, 0x2F, 0x00});

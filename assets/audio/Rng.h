@@ -38,11 +38,6 @@ public:
     // Symmetric noise in [-1, 1).
     double bipolar() { return 2.0 * uniform() - 1.0; }
 
-    template <typename T> const T& pick(std::span<const T> items)
-    {
-        return items[static_cast<std::size_t>(range(0, static_cast<int>(items.size()) - 1))];
-    }
-
     // Index drawn in proportion to the given weights (all >= 0, not all 0).
     std::size_t weighted(std::span<const double> weights)
     {

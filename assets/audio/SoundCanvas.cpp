@@ -145,11 +145,6 @@ SoundCanvas::SoundCanvas(double lengthS, std::uint64_t seed)
     , m_rng(seed)
 { }
 
-double SoundCanvas::lengthS() const
-{
-    return static_cast<double>(m_samples.size()) / kSampleRate;
-}
-
 std::vector<double> SoundCanvas::finished(double peak, double loudness) const
 {
     double loudest = 0.0;

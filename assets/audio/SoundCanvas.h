@@ -66,7 +66,6 @@ public:
     SoundCanvas(const SoundCanvas&) = delete;
     SoundCanvas& operator=(const SoundCanvas&) = delete;
 
-    double lengthS() const;
     // The mix scaled so that its loudest sample has magnitude `peak`, or quieter where that
     // would make its root-mean-square level exceed `loudness`.
     std::vector<double> finished(double peak, double loudness) const;
