@@ -25,8 +25,7 @@ bool anyShown(const forms::ControlArray<forms::Image>& images)
 
 CancelMatch::CancelMatch(TableContext& context)
     : m_context(context)
-{
-}
+{ }
 
 void CancelMatch::LblCancelGame_Click()
 {

@@ -8,10 +8,10 @@
 namespace corvandel::engine {
 
 MatchEngine::MatchEngine(windows::Form1& form1,
-                         const TableServices& services,
-                         OnlineMailbox& online,
-                         common::RandomSource& random,
-                         std::filesystem::path dataFolder)
+    const TableServices& services,
+    OnlineMailbox& online,
+    common::RandomSource& random,
+    std::filesystem::path dataFolder)
     : m_context(m_state, form1, services, online, random, std::move(dataFolder))
     , m_pegBoard(m_context)
     , m_gameEnd(m_context)
@@ -46,7 +46,8 @@ bool MatchEngine::gameInPlay() const
     if (!m_state.NoGameRunning) {
         return true;
     }
-    const bool won = m_state.Winner == common::Side::Player || m_state.Winner == common::Side::Computer;
+    const bool won =
+        m_state.Winner == common::Side::Player || m_state.Winner == common::Side::Computer;
     return won && m_state.GamePhase != GamePhase::None;
 }
 
@@ -89,8 +90,11 @@ void MatchEngine::wireInput()
 void MatchEngine::clearHandlers()
 {
     windows::Form1Table& table = m_context.table;
-    for (forms::Timer* timer : {&table.TimerLowCardDeals, &table.TimerCutCardsHilite,
-             &table.TimerDeal, &table.TimerPCdiscard, &table.TimerStartCardHilite,
+    for (forms::Timer* timer : {&table.TimerLowCardDeals,
+             &table.TimerCutCardsHilite,
+             &table.TimerDeal,
+             &table.TimerPCdiscard,
+             &table.TimerStartCardHilite,
              &table.TimerPCplay}) {
         timer->onTimer = nullptr;
     }

@@ -32,10 +32,10 @@ class MatchEngine
 {
 public:
     MatchEngine(windows::Form1& form1,
-                const TableServices& services,
-                OnlineMailbox& online,
-                common::RandomSource& random,
-                std::filesystem::path dataFolder);
+        const TableServices& services,
+        OnlineMailbox& online,
+        common::RandomSource& random,
+        std::filesystem::path dataFolder);
     MatchEngine(const MatchEngine&) = delete;
     MatchEngine& operator=(const MatchEngine&) = delete;
     ~MatchEngine();

@@ -29,8 +29,7 @@ PlayTurns::PlayTurns(TableContext& context, PlayPegging& playPegging, Show& show
     : m_context(context)
     , m_playPegging(playPegging)
     , m_show(show)
-{
-}
+{ }
 
 void PlayTurns::stopTimer()
 {
@@ -171,8 +170,13 @@ int PlayTurns::chooseComputerSlot()
                                  common::CardRank(std::max(1, s.ComputerRanks[2])),
                                  common::CardRank(std::max(1, s.ComputerRanks[3])),
                                  common::CardRank(std::max(1, s.ComputerRanks[4]))},
-        computerValues(c), s.play, s.Dealer, s.PlayerScore, s.ComputerScore,
-        c.services.settings.SpeedGame(), s.ComputerHandValue};
+        computerValues(c),
+        s.play,
+        s.Dealer,
+        s.PlayerScore,
+        s.ComputerScore,
+        c.services.settings.SpeedGame(),
+        s.ComputerHandValue};
     return c.services.opponent.ComputerPlayCard(input);
 }
 
@@ -257,7 +261,8 @@ void PlayTurns::AfterCountReset()
     if (s.PlayStage == PlayStage::doAnother31) {
         const bool computerHasCards = play.ComputerCardsPlayed < 4;
         const bool playerHasCards = play.PlayerCardsPlayed < 4;
-        const bool computerLeads = play.LastPlayer == Side::Player ? computerHasCards : !playerHasCards;
+        const bool computerLeads =
+            play.LastPlayer == Side::Player ? computerHasCards : !playerHasCards;
         if (computerLeads) {
             play.NextToPlay = Side::Computer;
             c.setMainWindowEnabled(false);
@@ -275,7 +280,8 @@ void PlayTurns::AfterCountReset()
             return;
         }
         play.NextToPlay = Side::Player;
-        table.LblAnnounceName.setCaption(c.text("Player, it's your turn", "Joueur, c'est ton tour"));
+        table.LblAnnounceName.setCaption(
+            c.text("Player, it's your turn", "Joueur, c'est ton tour"));
         table.LblAnnouncePts.setCaption(c.text("Use A Card", "Utilise Une Carte"));
         table.LblGOPlyr.setCaption(c.text("Play", "Jouer"));
         table.LblGOPlyr.setFontSize(16);

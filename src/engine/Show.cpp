@@ -32,8 +32,7 @@ Show::Show(TableContext& context, PegBoard& pegBoard, GameEnd& gameEnd, NewDeal&
     , m_pegBoard(pegBoard)
     , m_gameEnd(gameEnd)
     , m_newDeal(newDeal)
-{
-}
+{ }
 
 void Show::NextShowStep()
 {
@@ -137,8 +136,8 @@ void Show::showCount()
     EngineState& s = c.state;
     windows::Form1Table& table = c.table;
     const CountedHand counted = s.HandBeingCounted;
-    std::array<common::Card, 4> hand {playerCard(c, 1), playerCard(c, 2), playerCard(c, 3),
-        playerCard(c, 4)};
+    std::array<common::Card, 4> hand {
+        playerCard(c, 1), playerCard(c, 2), playerCard(c, 3), playerCard(c, 4)};
     if (counted == CountedHand::PC4Cards) {
         hand = {computerCard(c, 1), computerCard(c, 2), computerCard(c, 3), computerCard(c, 4)};
     } else if (isCrib(counted)) {
@@ -209,13 +208,12 @@ void Show::showCount()
     table.LblPtsTotalPyr.move(Twips {2160}, Twips {820});
     table.LblPtsTotalPyr.setWidth(Twips {3900});
 
-    const std::string family = s.TotalPictureStyle == "PixArial"
-        ? "1"
-        : (s.TotalPictureStyle == "PixTimes" ? "2" : "3");
-    const std::string caption
-        = crib ? "MSGCRIB" : (c.french() ? std::string("MSGMAIN") : std::string("MSGHAND"));
-    const std::string captionKey
-        = crib ? (player ? "XCribPlayer" : "XCribPC") : (player ? "XHandPlayer" : "XHandPC");
+    const std::string family =
+        s.TotalPictureStyle == "PixArial" ? "1" : (s.TotalPictureStyle == "PixTimes" ? "2" : "3");
+    const std::string caption =
+        crib ? "MSGCRIB" : (c.french() ? std::string("MSGMAIN") : std::string("MSGHAND"));
+    const std::string captionKey =
+        crib ? (player ? "XCribPlayer" : "XCribPC") : (player ? "XHandPlayer" : "XHandPC");
     c.services.pictures.LoadResourcePicture(captionKey, "PTS" + family + caption);
     c.services.pictures.LoadResourcePicture(
         player ? "PTSPlayer" : "PTSComputer", "PTS" + family + "MSG" + std::to_string(total));
@@ -235,8 +233,8 @@ void Show::showCount()
 
     const int handPoints = player ? s.PlayerHandPts : s.ComputerHandPts;
     const int cribPoints = player ? s.PlayerCribPts : s.ComputerCribPts;
-    table.LblMarathonXmsg.setCaption(c.text("Hand Pts = ", "Main Pts = ") + std::to_string(handPoints)
-        + "    -    Crib Pts = " + std::to_string(cribPoints));
+    table.LblMarathonXmsg.setCaption(c.text("Hand Pts = ", "Main Pts = ")
+        + std::to_string(handPoints) + "    -    Crib Pts = " + std::to_string(cribPoints));
 
     if (total > 0) {
         m_pegBoard.NewPointsNow(side, s.PendingPoints);
