@@ -7,8 +7,8 @@
 #include "forms/Clock.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
-#include "opponent/ComputerPlayer.h"
 #include "rig/FakeTableServices.h"
+#include "rig/ScriptableOpponent.h"
 #include "rig/SeededRandom.h"
 #include "windows/Form1.h"
 
@@ -45,7 +45,7 @@ public:
     FakeSettings settings;
     engine::OnlineMailbox online;
     RecordingLink link {online};
-    opponent::ComputerPlayer opponent {random};
+    ScriptableOpponent opponent {random};
 
 private:
     bool m_ownsDataFolder = false;
