@@ -129,6 +129,10 @@ void TableScenario::cutStartCard()
 {
     const engine::EngineState& s = m_rig.state();
     if (s.StartCardCutState == engine::StartCardCutState::Playerdo) {
+        // The fanned deck shows at the highlight's first tick.
+        for (int tick = 0; tick < 4 && !m_rig.table().ImgCutCards.receivesInput(); ++tick) {
+            m_rig.advance(milliseconds {250});
+        }
         forms::click(m_rig.table().ImgCutCards);
         m_rig.random.queueFace(40, 1);
         m_rig.advance(milliseconds {250});
