@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A main window with its game table and match engine on a virtual clock, with recording services,
+// the real computer opponent and seeded chance: what the table tests and the match runner drive.
+
+#include "engine/MatchEngine.h"
+#include "forms/Clock.h"
+#include "forms/Desktop.h"
+#include "forms/Scheduler.h"
+#include "rig/FakeTableServices.h"
+#include "rig/ScriptableOpponent.h"
+#include "rig/SeededRandom.h"
+#include "windows/Form1.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace corvandel::testing {
+
+class TableRig
+{
+public:
+    explicit TableRig(unsigned seed, std::filesystem::path dataFolder = {});
+    TableRig(const TableRig&) = delete;
+    TableRig& operator=(const TableRig&) = delete;
+    ~TableRig();
+
+    windows::Form1Table& table() { return form1.table; }
+    const engine::EngineState& state() const { return engine.state(); }
+    // Moves the virtual clock on, firing the timers due on the way.
+    void advance(std::chrono::milliseconds duration) { scheduler.advance(duration); }
+    // Moves the clock to the next timer that is due and fires it; false when none is armed.
+    bool advanceToNextTimer();
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+
+    forms::VirtualClock clock;
+    forms::Scheduler scheduler {clock};
+    forms::Desktop desktop {scheduler};
+    windows::Form1 form1 {desktop};
+    TableRandom random;
+    RecordingSound sound;
+    FakePictures pictures;
+    FakeLayout layout {form1.table};
+    FakeOptions options;
+    FakeSettings settings;
+    engine::OnlineMailbox online;
+    RecordingLink link {online};
+    ScriptableOpponent opponent {random};
+
+private:
+    bool m_ownsDataFolder = false;
+    std::filesystem::path m_dataFolder;
+
+public:
+    engine::MatchEngine engine;
+};
+
+} // namespace corvandel::testing
