@@ -4,6 +4,8 @@
 // part-struct of its own header, declared as a member below.
 
 #include "forms/Window.h"
+#include "windows/Form1Layout.h"
+#include "windows/Form1Options.h"
 #include "windows/Form1Start.h"
 #include "windows/Form1Table.h"
 
@@ -19,6 +21,8 @@ public:
     // Members are built in the order declared, so an area may take another's frame as its
     // controls' container only when that area is declared first.
     Form1Table table;
+    Form1Layout layout;
+    Form1Options options;
     Form1Start start;
 };
 
