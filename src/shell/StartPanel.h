@@ -4,6 +4,12 @@
 // pixels high) shows the PLAY button; disagreeing or the close box quits at once; the language
 // link switches every text; the terms options and the close box answer the pointer.
 
+#include <array>
+
+namespace corvandel::forms {
+class Control;
+} // namespace corvandel::forms
+
 namespace corvandel::platform {
 class Machine;
 } // namespace corvandel::platform
@@ -37,6 +43,10 @@ private:
     void hoverDisagree();
     void hoverLanguageLink();
     void hoverPanelBackground();
+    void hoverCloseBox();
+    // The controls whose pointer moves put the terms options and the close box back to rest.
+    std::array<forms::Control*, 6> aroundThePanel();
+    void restAround(const forms::Control& control);
 
     ShellState& m_state;
     windows::Form1& m_form1;

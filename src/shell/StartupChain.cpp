@@ -220,6 +220,7 @@ void StartupChain::loadMainWindow()
 
     form1.setWidth(4800_tw);
     start.ImgTop.setWidth(4800_tw);
+    start.ImgBottom.setWidth(4800_px);
     form1.setHeight(2775_tw);
 
     const platform::ScreenSize screen = m_services.machine.screenSize();
@@ -231,9 +232,13 @@ void StartupChain::loadMainWindow()
     start.ImgCloseWndw.setLeft(4600_tw);
     table.ImgBckPic.move(0_tw, 0_tw);
     if (m_state.LargeLayout) {
+        start.ImgRight.setLeft(12020_px);
+        start.ImgBolt2.setLeft(12030_px);
         table.FrameBoxes.move(20_px, 20_px, 984_px, 728_px);
         table.ImgBckPic.move(0_tw, 0_tw, 15060_tw, 11220_tw);
     } else {
+        start.ImgRight.setLeft(11670_px);
+        start.ImgBolt2.setLeft(11680_px);
         table.FrameBoxes.move(20_px, 20_px, 760_px, 560_px);
         table.ImgBckPic.move(0_tw, 0_tw, 11700_tw, 8700_tw);
     }

@@ -225,5 +225,34 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+TEST(StartPanelTest, CloseBoxShowsItsHoverPictureUntilThePointerMovesOn)
+{
+    StartupRig rig;
+    rig.startUp();
+    windows::Form1Start& start = rig.form1.start;
+    const forms::PicturePtr rest = rig.form1.layout.ImgXoutA.picture();
+    const forms::PicturePtr hover = rig.form1.layout.ImgXoutB.picture();
+    ASSERT_NE(rest, nullptr);
+    ASSERT_NE(hover, rest);
+    EXPECT_EQ(start.ImgCloseWndw.picture(), rest);
+
+    ASSERT_TRUE(forms::moveMouse(start.ImgCloseWndw));
+    EXPECT_EQ(start.ImgCloseWndw.picture(), hover);
+    ASSERT_TRUE(forms::moveMouse(start.LblPeriodTtl));
+    EXPECT_EQ(start.ImgCloseWndw.picture(), rest);
+}
+
+TEST(StartPanelTest, TextBoxesPutTheTermsOptionsBackToRest)
+{
+    StartupRig rig;
+    rig.startUp();
+    windows::Form1Start& start = rig.form1.start;
+    ASSERT_TRUE(forms::moveMouse(start.Option2Disagree));
+    ASSERT_TRUE(start.Option2Disagree.font().italic);
+    ASSERT_TRUE(forms::moveMouse(start.Lbl1Right));
+    EXPECT_FALSE(start.Option2Disagree.font().italic);
+    EXPECT_FALSE(start.Option1Agree.font().italic);
+}
+
 } // namespace
 } // namespace corvandel::shell

@@ -29,67 +29,66 @@ std::vector<char> fileBytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct RecordRow
+struct StoredSettings
 {
-    const char* name;
     std::int16_t languageCode;
     std::int16_t gameLengthCode;
     std::uint8_t marathonCode;
     std::int16_t MarathonLength;
     std::int16_t PlayerMarathonWins;
-    // Expected.
+};
+
+struct RestoredSettings
+{
     bool LanguageIsFrench;
     bool SpeedGame;
     bool SkunkOn;
     bool MarathonOn;
-    int restoredMarathonLength;
-    int restoredPlayerWins;
-    const char* panelCaption;
+    int MarathonLength;
+    int PlayerMarathonWins;
 };
 
+struct RecordRow
+{
+    const char* name;
+    StoredSettings stored;
+    RestoredSettings restored;
+    const char* panelCaption;
+    const char* gameLengthLabel;
+};
+
+// Codes: language 0 English; game length 0 a game of 121; marathon 1 running.
 constexpr RecordRow kRecords[] = {
-    {"EnglishGameOf121", 0, 0, 0, 1, 0, false, false, true, false, 1, 0, "About Cribbage"},
-    {"FrenchGameOf61", 1, 1, 0, 1, 0, true, true, false, false, 1, 0, "À-Propos Rideror"},
-    {"OddLanguageCodeReadsFrench",
-        2,
-        0,
-        0,
-        1,
-        0,
-        true,
-        false,
-        true,
-        false,
-        1,
-        0,
-        "À-Propos Rideror"},
-    {"OddGameLengthCodeReadsSixtyOne",
-        0,
-        5,
-        0,
-        1,
-        0,
-        false,
-        true,
-        false,
-        false,
-        1,
-        0,
-        "About Cribbage"},
-    {"MarathonInProgress", 0, 0, 1, 5, 3, false, false, true, true, 5, 3, "About Cribbage"},
+    {"EnglishOf121",
+        {0, 0, 0, 1, 0},
+        {false, false, true, false, 1, 0},
+        "About Cribbage",
+        "Game 121 Points"},
+    {"FrenchOf61",
+        {1, 1, 0, 1, 0},
+        {true, true, false, false, 1, 0},
+        "À-Propos Rideror",
+        "Match 61 Points"},
+    {"LanguageCodeTwoIsFrench",
+        {2, 0, 0, 1, 0},
+        {true, false, true, false, 1, 0},
+        "À-Propos Rideror",
+        "Match 121 Points"},
+    {"LengthCodeFiveIsSixtyOne",
+        {0, 5, 0, 1, 0},
+        {false, true, false, false, 1, 0},
+        "About Cribbage",
+        "Game 61 Points"},
+    {"MarathonInProgress",
+        {0, 0, 1, 5, 3},
+        {false, false, true, true, 5, 3},
+        "About Cribbage",
+        "Game 121 Points"},
     {"MarathonOffForgetsItsLength",
-        0,
-        0,
-        0,
-        7,
-        2,
-        false,
-        false,
-        true,
-        false,
-        1,
-        0,
-        "About Cribbage"},
+        {0, 0, 0, 7, 2},
+        {false, false, true, false, 1, 0},
+        "About Cribbage",
+        "Game 121 Points"},
 };
 
 class RestoredRecordTest : public ::testing::TestWithParam<RecordRow>
@@ -98,13 +97,14 @@ class RestoredRecordTest : public ::testing::TestWithParam<RecordRow>
 TEST_P(RestoredRecordTest, RestoresTheSettingsAndStatistics)
 {
     const RecordRow& row = GetParam();
+    const RestoredSettings& restored = row.restored;
     StartupRig rig;
     engine::StatisticsRecord record;
-    record.languageCode = row.languageCode;
-    record.gameLengthCode = row.gameLengthCode;
-    record.marathonCode = row.marathonCode;
-    record.MarathonLength = row.MarathonLength;
-    record.PlayerMarathonWins = row.PlayerMarathonWins;
+    record.languageCode = row.stored.languageCode;
+    record.gameLengthCode = row.stored.gameLengthCode;
+    record.marathonCode = row.stored.marathonCode;
+    record.MarathonLength = row.stored.MarathonLength;
+    record.PlayerMarathonWins = row.stored.PlayerMarathonWins;
     record.ComputerMarathonWins = 1;
     record.statistics.PlayerGamesWon = 7;
     record.statistics.ComputerGamesWon = 4;
@@ -116,25 +116,38 @@ TEST_P(RestoredRecordTest, RestoresTheSettingsAndStatistics)
     rig.launch();
     rig.advanceTo(kMainWindowLoaded);
 
-    EXPECT_EQ(rig.state.LanguageIsFrench, row.LanguageIsFrench);
-    EXPECT_EQ(rig.state.SpeedGame, row.SpeedGame);
-    EXPECT_EQ(rig.state.SkunkOn, row.SkunkOn);
-    EXPECT_EQ(rig.state.MarathonOn, row.MarathonOn);
-    EXPECT_EQ(rig.state.MarathonLength, row.restoredMarathonLength);
+    EXPECT_EQ(rig.state.LanguageIsFrench, restored.LanguageIsFrench);
+    EXPECT_EQ(rig.state.SpeedGame, restored.SpeedGame);
+    EXPECT_EQ(rig.state.SkunkOn, restored.SkunkOn);
+    EXPECT_EQ(rig.state.MarathonOn, restored.MarathonOn);
+    EXPECT_EQ(rig.state.MarathonLength, restored.MarathonLength);
     EXPECT_EQ(rig.form2.caption(), row.panelCaption);
     EXPECT_EQ(
-        rig.form1.start.LblTranslate.caption(), row.LanguageIsFrench ? "English" : "Francais");
+        rig.form1.start.LblTranslate.caption(), restored.LanguageIsFrench ? "English" : "Francais");
     EXPECT_EQ(rig.services.restores, 1);
     EXPECT_EQ(rig.services.statistics.PlayerGamesWon, 7);
     EXPECT_EQ(rig.services.statistics.ComputerGamesWon, 4);
     EXPECT_EQ(rig.services.statistics.PlayerScoreHistory[0], 121);
-    EXPECT_EQ(rig.services.playerMarathonWins, row.restoredPlayerWins);
-    EXPECT_EQ(rig.services.computerMarathonWins, row.MarathonOn ? 1 : 0);
-    EXPECT_EQ(rig.services.markerPlacements, row.MarathonOn ? 1 : 0);
-    if (!row.MarathonOn) {
+    EXPECT_EQ(rig.services.playerMarathonWins, restored.PlayerMarathonWins);
+    EXPECT_EQ(rig.services.computerMarathonWins, restored.MarathonOn ? 1 : 0);
+    EXPECT_EQ(rig.services.markerPlacements, restored.MarathonOn ? 1 : 0);
+    if (!restored.MarathonOn) {
         EXPECT_FALSE(rig.form1.table.ImgGWP.visible());
         EXPECT_FALSE(rig.form1.table.ImgGWC.visible());
     }
+
+    const windows::Form1Options& options = rig.form1.options;
+    const int chosen = restored.SpeedGame ? 1 : 0;
+    EXPECT_TRUE(options.LblSpeedGameYN[chosen].font().bold);
+    EXPECT_FALSE(options.LblSpeedGameYN[1 - chosen].font().bold);
+    EXPECT_TRUE(options.LblSkunkYN[chosen].font().bold);
+    EXPECT_FALSE(options.LblSkunkYN[1 - chosen].font().bold);
+    EXPECT_EQ(rig.form1.layout.LblinfoPts.caption(), row.gameLengthLabel);
+    // The ring lies 60 twips left of and above the marathon length's number.
+    const forms::Label& length = options.LblColorNumero[restored.MarathonLength];
+    EXPECT_EQ(options.ShapeMarathon.left(), length.left() - forms::Twips {60});
+    EXPECT_EQ(options.ShapeMarathon.top(), length.top() - forms::Twips {60});
+    EXPECT_EQ(length.backStyle(), forms::BackStyle::Transparent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,15 +296,16 @@ struct PackRow
     const char* name;
     int draw;
     const char* CardPackName;
+    int boldPack;
 };
 
 constexpr PackRow kPacks[] = {
-    {"OneGivesFirst", 1, "DECKONE"},
-    {"TwoGivesFirst", 2, "DECKONE"},
-    {"ThreeGivesSecond", 3, "DECKTWO"},
-    {"SixGivesThird", 6, "DECKTHREE"},
-    {"SevenGivesFourth", 7, "DECKFOUR"},
-    {"EightGivesFourth", 8, "DECKFOUR"},
+    {"OneGivesFirst", 1, "DECKONE", 1},
+    {"TwoGivesFirst", 2, "DECKONE", 1},
+    {"ThreeGivesSecond", 3, "DECKTWO", 2},
+    {"SixGivesThird", 6, "DECKTHREE", 3},
+    {"SevenGivesFourth", 7, "DECKFOUR", 4},
+    {"EightGivesFourth", 8, "DECKFOUR", 4},
 };
 
 class DrawnPackTest : public ::testing::TestWithParam<PackRow>
@@ -306,6 +320,9 @@ TEST_P(DrawnPackTest, LoadsTheDrawnPackAtEveryStart)
     rig.advanceTo(kMainWindowLoaded);
     EXPECT_EQ(rig.state.CardPackName, row.CardPackName);
     EXPECT_EQ(rig.pictures.cardPackLoads, 1);
+    for (int pack = 1; pack <= 4; ++pack) {
+        EXPECT_EQ(rig.form1.options.LblPaquets[pack].font().bold, pack == row.boldPack) << pack;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, DrawnPackTest, ::testing::ValuesIn(kPacks), [](const auto& info) {
