@@ -3,6 +3,7 @@
 // The invisible utility window: the picture bank of card faces and the staged loading.
 
 #include "forms/Window.h"
+#include "windows/FrmPeriodBank.h"
 #include "windows/FrmPeriodLoading.h"
 
 namespace corvandel::windows {
@@ -13,6 +14,7 @@ public:
     explicit FrmPeriod(forms::Desktop& desktop);
 
     FrmPeriodLoading loading;
+    FrmPeriodBank bank;
 };
 
 } // namespace corvandel::windows
