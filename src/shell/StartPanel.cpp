@@ -6,6 +6,7 @@
 #include "shell/LanguageCaptions.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
+#include "shell/StartupServices.h"
 #include "windows/Form1.h"
 
 #include <array>
@@ -36,11 +37,13 @@ void setBold(forms::Label& label, bool bold)
 StartPanel::StartPanel(ShellState& state,
     windows::Form1& form1,
     const platform::Machine& machine,
+    StartupLayout& layout,
     LanguageCaptions& captions,
     Shutdown& shutdown)
     : m_state(state)
     , m_form1(form1)
     , m_machine(machine)
+    , m_layout(layout)
     , m_captions(captions)
     , m_shutdown(shutdown)
 {
@@ -115,7 +118,7 @@ void StartPanel::agree()
 {
     using namespace forms::literals;
     windows::Form1Start& start = m_form1.start;
-    m_state.MainWindowMode = "Agree";
+    m_layout.setMainWindowMode("Agree");
     if (m_state.StartHeightPx < 600) {
         // The screen may have grown since the start: each try measures it again.
         const int height = m_machine.screenSize().heightPx;

@@ -22,6 +22,7 @@ namespace corvandel::shell {
 
 class LanguageCaptions;
 class Shutdown;
+class StartupLayout;
 struct ShellState;
 
 class StartPanel
@@ -30,6 +31,7 @@ public:
     StartPanel(ShellState& state,
         windows::Form1& form1,
         const platform::Machine& machine,
+        StartupLayout& layout,
         LanguageCaptions& captions,
         Shutdown& shutdown);
     StartPanel(const StartPanel&) = delete;
@@ -51,6 +53,7 @@ private:
     ShellState& m_state;
     windows::Form1& m_form1;
     const platform::Machine& m_machine;
+    StartupLayout& m_layout;
     LanguageCaptions& m_captions;
     Shutdown& m_shutdown;
 };

@@ -26,7 +26,7 @@ TEST(StartPanelTest, AgreeingShowsThePlayButton)
     ASSERT_TRUE(forms::click(rig.form1.start.Option1Agree));
 
     const windows::Form1Start& start = rig.form1.start;
-    EXPECT_EQ(rig.state.MainWindowMode, "Agree");
+    EXPECT_EQ(rig.services.mainWindowMode, "Agree");
     EXPECT_FALSE(start.Frame1.visible());
     EXPECT_TRUE(playButtonShown(rig));
     EXPECT_EQ(start.ImgLtsPlay.left().pixels().value, 122);
@@ -74,7 +74,7 @@ TEST_P(SmallScreenTest, AgreeingIsRefusedUntilTheScreenIsSixHundredHigh)
     }
     ASSERT_TRUE(forms::click(rig.form1.start.Option1Agree));
     EXPECT_EQ(rig.form1.start.LblPeriodTtl.caption(), row.title);
-    EXPECT_EQ(rig.state.MainWindowMode, "Agree");
+    EXPECT_EQ(rig.services.mainWindowMode, "Agree");
     EXPECT_TRUE(rig.form1.start.Frame1.visible());
     EXPECT_FALSE(playButtonShown(rig));
     EXPECT_EQ(rig.form1.height().twips().value, 3760);
@@ -106,7 +106,7 @@ const QuitRow kQuits[] = {
 class QuitAtOnceTest : public ::testing::TestWithParam<QuitRow>
 { };
 
-TEST_P(QuitAtOnceTest, UnloadsEveryWindowButThePanelWindowAndEndsTheProgram)
+TEST_P(QuitAtOnceTest, UnloadsEveryWindowAndEndsTheProgram)
 {
     StartupRig rig;
     rig.startUp();
@@ -119,8 +119,9 @@ TEST_P(QuitAtOnceTest, UnloadsEveryWindowButThePanelWindowAndEndsTheProgram)
     EXPECT_FALSE(rig.formClient.loaded());
     EXPECT_FALSE(rig.formServer.loaded());
     EXPECT_FALSE(rig.formUpdate.loaded());
-    // The panel window refuses to close; the end of the program takes it down.
-    EXPECT_TRUE(rig.form2.loaded());
+    // The end of the program takes the panel window down last, closing the music device.
+    EXPECT_FALSE(rig.form2.loaded());
+    EXPECT_EQ(rig.services.musicCloses, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +158,7 @@ TEST(StartPanelTest, StartWindowTakesNoClickBeforeTheStartUpIsOver)
     ASSERT_TRUE(rig.form1.visible());
     EXPECT_FALSE(forms::click(rig.form1.start.Option1Agree));
     EXPECT_FALSE(forms::click(rig.form1.start.Option2Disagree));
-    EXPECT_EQ(rig.state.MainWindowMode, "");
+    EXPECT_EQ(rig.services.mainWindowMode, "");
     EXPECT_EQ(rig.services.programEnds, 0);
 }
 

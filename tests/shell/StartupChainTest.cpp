@@ -201,7 +201,6 @@ struct ScreenRow
     const char* name;
     platform::ScreenSize screen;
     bool LargeLayout;
-    bool ScreenHasMargin;
     int splashLeft;
     int splashTop;
     int startLeft;
@@ -210,13 +209,13 @@ struct ScreenRow
 
 // Twips: 15 a pixel. Halves go to the even twip.
 constexpr ScreenRow kScreens[] = {
-    {"Xga", {1024, 768}, true, false, 6020, 3950, 5280, 3880},
-    {"Sxga", {1280, 1024}, true, true, 7940, 5870, 7200, 5800},
-    {"Svga", {800, 600}, false, false, 4340, 2690, 3600, 2620},
-    {"WideButLow", {1024, 600}, false, false, 6020, 2690, 5280, 2620},
-    {"Xga864", {1152, 864}, true, true, 6980, 4670, 6240, 4600},
-    {"OddWidthRoundsHalfToEven", {1025, 769}, true, true, 6028, 3958, 5288, 3888},
-    {"TooSmallForEither", {200, 200}, false, false, 0, 0, 0, 0},
+    {"Xga", {1024, 768}, true, 6020, 3950, 5280, 3880},
+    {"Sxga", {1280, 1024}, true, 7940, 5870, 7200, 5800},
+    {"Svga", {800, 600}, false, 4340, 2690, 3600, 2620},
+    {"WideButLow", {1024, 600}, false, 6020, 2690, 5280, 2620},
+    {"Xga864", {1152, 864}, true, 6980, 4670, 6240, 4600},
+    {"OddWidthRoundsHalfToEven", {1025, 769}, true, 6028, 3958, 5288, 3888},
+    {"TooSmallForEither", {200, 200}, false, 0, 0, 0, 0},
 };
 
 class StartScreenTest : public ::testing::TestWithParam<ScreenRow>
@@ -228,11 +227,8 @@ TEST_P(StartScreenTest, MeasuresTheScreenAndCentresTheWindows)
     StartupRig rig(row.screen);
     rig.script({});
     rig.launch();
-    EXPECT_EQ(rig.state.ScreenWidthPx, row.screen.widthPx);
-    EXPECT_EQ(rig.state.ScreenHeightPx, row.screen.heightPx);
+    EXPECT_EQ(rig.services.screen, row.screen);
     EXPECT_EQ(rig.state.StartHeightPx, row.screen.heightPx);
-    EXPECT_EQ(rig.state.LargeLayout, row.LargeLayout);
-    EXPECT_EQ(rig.state.ScreenHasMargin, row.ScreenHasMargin);
     EXPECT_EQ(rig.form2.left().twips().value, row.splashLeft);
     EXPECT_EQ(rig.form2.top().twips().value, row.splashTop);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/StartupRig.h"
 
+#include "layout/ScreenRules.h"
+
 #include <QImage>
 
 namespace corvandel::testing {
@@ -29,6 +31,15 @@ void RecordingStartupServices::restoreStatistics(
     statistics = restored;
     playerMarathonWins = PlayerMarathonWins;
     computerMarathonWins = ComputerMarathonWins;
+}
+
+void RecordingStartupServices::measureScreenAtStart()
+{
+    screen = m_machine.screenSize();
+    const layout::ScreenFacts facts =
+        layout::screenFactsAtStart(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
+    largeLayout = facts.LargeLayout;
+    screenHasMargin = facts.ScreenHasMargin;
 }
 
 StartupRig::StartupRig(platform::ScreenSize screen)

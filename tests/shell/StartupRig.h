@@ -60,6 +60,16 @@ class RecordingStartupServices final : public shell::StartupLayout,
                                        public shell::ProgramEnd
 {
 public:
+    explicit RecordingStartupServices(platform::Machine& machine)
+        : m_machine(machine)
+    { }
+
+    // The table layout's screen values, measured by the start-up rule.
+    void measureScreenAtStart() override;
+    [[nodiscard]] platform::ScreenSize lastScreenMeasure() const override { return screen; }
+    [[nodiscard]] bool LargeLayout() const override { return largeLayout; }
+    [[nodiscard]] std::string MainWindowMode() const override { return mainWindowMode; }
+    void setMainWindowMode(std::string_view mode) override { mainWindowMode = mode; }
     void EcranResize() override { ++resizes; }
     void xMidiJoue() override { ++musicStarts; }
     void closeMusicDevice() override { ++musicCloses; }
@@ -69,6 +79,10 @@ public:
     void PlaceMarathonMarkers() override { ++markerPlacements; }
     void endProgram() override { ++programEnds; }
 
+    platform::ScreenSize screen;
+    bool largeLayout = false;
+    bool screenHasMargin = false;
+    std::string mainWindowMode;
     int resizes = 0;
     int musicStarts = 0;
     int musicCloses = 0;
@@ -78,6 +92,9 @@ public:
     engine::Statistics statistics;
     int playerMarathonWins = -1;
     int computerMarathonWins = -1;
+
+private:
+    platform::Machine& m_machine;
 };
 
 // The draws a start-up takes, in order.
@@ -128,7 +145,7 @@ public:
     shell::FileUtilities files {utilities, folder.path()};
     shell::SystemUtilities system {utilities, machine};
     RecordingPictures pictures;
-    RecordingStartupServices services;
+    RecordingStartupServices services {machine};
     shell::PlainStartupSkin skin {form1, services};
     shell::LanguageCaptions captions {state, form1, form2};
     shell::ShellWindows windows {
@@ -139,7 +156,7 @@ public:
         form2,
         folder.path(),
         {files, utilities, random, pictures, services, captions}};
-    shell::StartPanel panel {state, form1, machine, captions, shutdown};
+    shell::StartPanel panel {state, form1, machine, services, captions, shutdown};
     shell::StartupChain chain {state,
         windows,
         {machine,
