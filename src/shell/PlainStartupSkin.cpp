@@ -16,11 +16,11 @@ constexpr forms::Colour kTitleBar = forms::rgb(24, 48, 96);
 constexpr forms::Colour kText = forms::rgb(32, 32, 32);
 constexpr forms::Colour kRule = forms::rgb(200, 200, 200);
 
-// A small white cross on a dark red square.
-forms::PicturePtr drawnCloseBox()
+// A small white cross on a red square, brighter under the pointer.
+forms::PicturePtr drawnCloseBox(QColor ground)
 {
     QImage image(11, 11, QImage::Format_RGB32);
-    image.fill(QColor(160, 32, 32));
+    image.fill(ground);
     QPainter painter(&image);
     painter.setPen(QPen(Qt::white, 1.5));
     painter.setRenderHint(QPainter::Antialiasing);
@@ -45,7 +45,12 @@ void PlainStartupSkin::PickStartupSkin()
     m_form1.setBackColor(kFelt);
     start.PicTopBrdr.setBackColor(kTitleBar);
     start.LblPeriodTtl.setForeColor(forms::colours::kWhite);
-    start.ImgCloseWndw.setPicture(drawnCloseBox());
+    windows::Form1Layout& boxes = m_form1.layout;
+    boxes.ImgXoutA.setPicture(drawnCloseBox(QColor(150, 30, 30)));
+    if (!boxes.ImgXoutB.picture()) {
+        boxes.ImgXoutB.setPicture(drawnCloseBox(QColor(230, 60, 50)));
+    }
+    start.ImgCloseWndw.setPicture(boxes.ImgXoutA.picture());
     start.Frame1.setBackColor(kFelt);
     start.LblRightsNotice.setForeColor(forms::colours::kWhite);
     start.LblTranslate.setForeColor(forms::colours::kWhite);

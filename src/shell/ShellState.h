@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shell's own values under their given names: the start-up sequence's words and counters,
-// the screen measured at start, the language, the game settings restored at start, and the
-// start window's mode. Flags the game stores as -1/0 are bools here.
+// the screen height measured at start, the language and the game settings restored at start.
+// Flags the game stores as -1/0 are bools here. The screen measures and the main window's mode
+// belong to the table layout.
 
 #include <string>
 
@@ -14,13 +15,8 @@ struct ShellState
     std::string ProgramVersion;
     std::string LocalComputerName;
 
-    // The screen in pixels at the last measure, and what it decides.
-    int ScreenWidthPx = 0;
-    int ScreenHeightPx = 0;
-    // The height measured at start; the start window's 600-pixel tests use it.
+    // The screen height in pixels measured at start; the start window's 600-pixel tests use it.
     int StartHeightPx = 0;
-    bool LargeLayout = false;
-    bool ScreenHasMargin = false;
 
     // The staged loading and the set-up timer.
     int StagedLoadTicks = 0;
@@ -42,8 +38,6 @@ struct ShellState
     // Whether this copy holds the single-instance lock; a second copy touches no shared file.
     bool holdsSingleInstance = false;
 
-    // "" at start, "Agree" once the terms are accepted, "Play" once the game window is laid out.
-    std::string MainWindowMode;
     bool LanguageIsFrench = false;
 
     // Game settings, restored at start and changed in the options panel.

@@ -22,12 +22,13 @@ Shutdown::Shutdown(ShellState& state, ShellWindows windows, ProgramEnd& programE
 {
     // The panel window stays for as long as the program runs: its panels are hidden, never
     // closed, and the end of the program takes it down.
-    m_windows.form2.onQueryUnload = [] { return true; };
+    m_windows.form2.onQueryUnload = [this] { return !m_programEnding; };
     m_windows.frmPeriod.onQueryUnload = [this] { return m_state.QuitAllFlag != "QuitAll"; };
 }
 
 Shutdown::~Shutdown()
 {
+    m_windows.form2.onQueryUnload = nullptr;
     m_windows.frmPeriod.onQueryUnload = nullptr;
 }
 
@@ -46,6 +47,9 @@ void Shutdown::QuitAll()
             (void)window->unload();
         }
     }
+    // The end of the program takes the panel window down with it.
+    m_programEnding = true;
+    (void)m_windows.form2.unload();
     m_programEnd.endProgram();
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of the program: QuitAll unloads every loaded window in a fixed order and ends the
-// program. The panel window refuses every other close, and the utility window every unload but
-// this one.
+// program. The panel window refuses every close until the program ends, and the utility window
+// every unload but this one.
 
 #include "shell/ShellWindows.h"
 
@@ -25,6 +25,7 @@ private:
     ShellState& m_state;
     ShellWindows m_windows;
     ProgramEnd& m_programEnd;
+    bool m_programEnding = false;
 };
 
 } // namespace corvandel::shell

@@ -6,8 +6,10 @@
 #include "shell/LanguageCaptions.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
+#include "shell/StartupServices.h"
 #include "windows/Form1.h"
 
+#include <array>
 #include <string>
 
 namespace corvandel::shell {
@@ -35,11 +37,13 @@ void setBold(forms::Label& label, bool bold)
 StartPanel::StartPanel(ShellState& state,
     windows::Form1& form1,
     const platform::Machine& machine,
+    StartupLayout& layout,
     LanguageCaptions& captions,
     Shutdown& shutdown)
     : m_state(state)
     , m_form1(form1)
     , m_machine(machine)
+    , m_layout(layout)
     , m_captions(captions)
     , m_shutdown(shutdown)
 {
@@ -55,6 +59,12 @@ StartPanel::StartPanel(ShellState& state,
     start.Option2Disagree.onMouseMove = [this](const forms::MouseEvent&) { hoverDisagree(); };
     start.LblTranslate.onMouseMove = [this](const forms::MouseEvent&) { hoverLanguageLink(); };
     start.Image2.onMouseMove = [this](const forms::MouseEvent&) { hoverPanelBackground(); };
+    start.ImgCloseWndw.onMouseMove = [this](const forms::MouseEvent&) { hoverCloseBox(); };
+    // The window has no event for the pointer leaving a control: the controls around the terms
+    // options and the close box put them back to rest.
+    for (forms::Control* around : aroundThePanel()) {
+        around->onMouseMove = [this, around](const forms::MouseEvent&) { restAround(*around); };
+    }
 }
 
 StartPanel::~StartPanel()
@@ -68,13 +78,47 @@ StartPanel::~StartPanel()
     start.Option2Disagree.onMouseMove = nullptr;
     start.LblTranslate.onMouseMove = nullptr;
     start.Image2.onMouseMove = nullptr;
+    start.ImgCloseWndw.onMouseMove = nullptr;
+    for (forms::Control* around : aroundThePanel()) {
+        around->onMouseMove = nullptr;
+    }
+}
+
+std::array<forms::Control*, 6> StartPanel::aroundThePanel()
+{
+    windows::Form1Start& start = m_form1.start;
+    return {&start.Image1,
+        &start.Lbl1Right,
+        &start.LblRightsNotice,
+        &start.Lbl2Left,
+        &start.LblPeriodTtl,
+        &start.ImgTop};
+}
+
+void StartPanel::restAround(const forms::Control& control)
+{
+    windows::Form1Start& start = m_form1.start;
+    const bool besideTheText = &control == &start.Image1 || &control == &start.Lbl1Right
+        || &control == &start.LblRightsNotice || &control == &start.Lbl2Left;
+    const bool besideTheCloseBox =
+        &control == &start.Lbl2Left || &control == &start.LblPeriodTtl || &control == &start.ImgTop;
+    if (besideTheCloseBox) {
+        const forms::PicturePtr& rest = m_form1.layout.ImgXoutA.picture();
+        if (start.ImgCloseWndw.picture() != rest) {
+            start.ImgCloseWndw.setPicture(rest);
+        }
+    }
+    if (besideTheText && start.Frame1.visible()) {
+        setItalic(start.Option1Agree, false);
+        setItalic(start.Option2Disagree, false);
+    }
 }
 
 void StartPanel::agree()
 {
     using namespace forms::literals;
     windows::Form1Start& start = m_form1.start;
-    m_state.MainWindowMode = "Agree";
+    m_layout.setMainWindowMode("Agree");
     if (m_state.StartHeightPx < 600) {
         // The screen may have grown since the start: each try measures it again.
         const int height = m_machine.screenSize().heightPx;
@@ -141,6 +185,15 @@ void StartPanel::hoverPanelBackground()
     setBold(start.LblTranslate, false);
     setItalic(start.Option1Agree, false);
     setItalic(start.Option2Disagree, false);
+}
+
+void StartPanel::hoverCloseBox()
+{
+    forms::Image& box = m_form1.start.ImgCloseWndw;
+    const forms::PicturePtr& hover = m_form1.layout.ImgXoutB.picture();
+    if (box.picture() != hover) {
+        box.setPicture(hover);
+    }
 }
 
 } // namespace corvandel::shell

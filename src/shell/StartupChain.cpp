@@ -176,12 +176,8 @@ void StartupChain::showSplash()
 // The screen in twips divided by 15 is its size in pixels.
 void StartupChain::measureScreen()
 {
-    const platform::ScreenSize screen = m_services.machine.screenSize();
-    m_state.ScreenWidthPx = screen.widthPx;
-    m_state.ScreenHeightPx = screen.heightPx;
-    m_state.StartHeightPx = screen.heightPx;
-    m_state.LargeLayout = screen.widthPx >= 1024 && screen.heightPx >= 768;
-    m_state.ScreenHasMargin = !(screen.heightPx <= 600 || screen.heightPx == 768);
+    m_services.layout.measureScreenAtStart();
+    m_state.StartHeightPx = m_services.layout.lastScreenMeasure().heightPx;
 }
 
 void StartupChain::stagedLoadingTick()
@@ -220,6 +216,7 @@ void StartupChain::loadMainWindow()
 
     form1.setWidth(4800_tw);
     start.ImgTop.setWidth(4800_tw);
+    start.ImgBottom.setWidth(4800_px);
     form1.setHeight(2775_tw);
 
     const platform::ScreenSize screen = m_services.machine.screenSize();
@@ -230,10 +227,14 @@ void StartupChain::loadMainWindow()
     start.PicTopBrdr.setWidth(4830_px);
     start.ImgCloseWndw.setLeft(4600_tw);
     table.ImgBckPic.move(0_tw, 0_tw);
-    if (m_state.LargeLayout) {
+    if (m_services.layout.LargeLayout()) {
+        start.ImgRight.setLeft(12020_px);
+        start.ImgBolt2.setLeft(12030_px);
         table.FrameBoxes.move(20_px, 20_px, 984_px, 728_px);
         table.ImgBckPic.move(0_tw, 0_tw, 15060_tw, 11220_tw);
     } else {
+        start.ImgRight.setLeft(11670_px);
+        start.ImgBolt2.setLeft(11680_px);
         table.FrameBoxes.move(20_px, 20_px, 760_px, 560_px);
         table.ImgBckPic.move(0_tw, 0_tw, 11700_tw, 8700_tw);
     }
@@ -322,7 +323,7 @@ void StartupChain::screenCheckTick()
     if (!m_windows.form1.loaded()) {
         return;
     }
-    m_services.system.CheckScreenResolution({m_state.ScreenWidthPx, m_state.ScreenHeightPx});
+    m_services.system.CheckScreenResolution(m_services.layout.lastScreenMeasure());
     if (m_services.utilities.ScreenChanged == "Change") {
         m_services.layout.EcranResize();
     }

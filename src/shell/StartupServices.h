@@ -8,7 +8,9 @@
 #include "common/Card.h"
 #include "engine/Statistics.h"
 #include "forms/Picture.h"
+#include "platform/Machine.h"
 
+#include <string>
 #include <string_view>
 
 namespace corvandel::shell {
@@ -40,11 +42,21 @@ public:
     [[nodiscard]] virtual forms::PicturePtr cardFace(common::CardNumber card) const = 0;
 };
 
+// The screen measures and the main window's mode, which the table layout owns.
 class StartupLayout
 {
 public:
     virtual ~StartupLayout() = default;
-    // Measures the screen again and adapts the game window to it.
+    // The first measure: `ScreenWidthPx`, `ScreenHeightPx`, `LargeLayout` and `ScreenHasMargin`
+    // by the start-up rule.
+    virtual void measureScreenAtStart() = 0;
+    // The screen at the last measure, in pixels.
+    [[nodiscard]] virtual platform::ScreenSize lastScreenMeasure() const = 0;
+    [[nodiscard]] virtual bool LargeLayout() const = 0;
+    // "" at start, "Agree" once the terms are accepted, "Play" once PLAY laid the game window out.
+    [[nodiscard]] virtual std::string MainWindowMode() const = 0;
+    virtual void setMainWindowMode(std::string_view mode) = 0;
+    // Measures the screen again and adapts the windows to it.
     virtual void EcranResize() = 0;
 };
 

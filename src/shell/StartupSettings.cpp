@@ -12,6 +12,7 @@
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -80,11 +81,17 @@ void StartupSettings::restoreRecord()
 
     m_state.SpeedGame = record.isSpeedGame();
     m_state.SkunkOn = !m_state.SpeedGame;
+    showGameLength();
 
     m_state.MarathonOn = record.isMarathonOn();
     windows::Form1Table& table = m_form1.table;
+    windows::Form1Options& options = m_form1.options;
+    for (int length = 1; length <= 10; ++length) {
+        options.LblColorNumero[length].setBackStyle(forms::BackStyle::Transparent);
+    }
     if (m_state.MarathonOn) {
         m_state.MarathonLength = record.MarathonLength;
+        circleMarathonLength();
         m_services.engine.restoreStatistics(
             record.statistics, record.PlayerMarathonWins, record.ComputerMarathonWins);
         m_services.engine.PlaceMarathonMarkers();
@@ -93,7 +100,33 @@ void StartupSettings::restoreRecord()
         m_services.engine.restoreStatistics(record.statistics, 0, 0);
         table.ImgGWP.setVisible(false);
         table.ImgGWC.setVisible(false);
+        circleMarathonLength();
     }
+}
+
+// The chosen game length and skunk rule are the bold ones of their pairs.
+void StartupSettings::showGameLength()
+{
+    windows::Form1Options& options = m_form1.options;
+    const int chosen = m_state.SpeedGame ? 1 : 0;
+    for (int choice = 0; choice <= 1; ++choice) {
+        options.LblSkunkYN[choice].setFontBold(choice == chosen);
+        options.LblSpeedGameYN[choice].setFontBold(choice == chosen);
+    }
+    const bool french = m_state.LanguageIsFrench;
+    if (m_state.SpeedGame) {
+        m_form1.layout.LblinfoPts.setCaption(french ? "Match 61 Points" : "Game 61 Points");
+    } else {
+        m_form1.layout.LblinfoPts.setCaption(french ? "Match 121 Points" : "Game 121 Points");
+    }
+}
+
+// The ring round the marathon length sits 60 twips left of and above its label.
+void StartupSettings::circleMarathonLength()
+{
+    windows::Form1Options& options = m_form1.options;
+    const forms::Label& length = options.LblColorNumero[std::clamp(m_state.MarathonLength, 1, 10)];
+    options.ShapeMarathon.move(length.left() - 60_tw, length.top() - 60_tw);
 }
 
 void StartupSettings::drawBoard()
@@ -117,8 +150,13 @@ void StartupSettings::drawBoard()
 
 void StartupSettings::drawCardPack()
 {
-    const int draw = m_services.random.roll(8);
-    m_state.CardPackName = kCardPacks[static_cast<std::size_t>((draw - 1) / 2)];
+    windows::Form1Options& options = m_form1.options;
+    for (int pack = 1; pack <= 4; ++pack) {
+        options.LblPaquets[pack].setFontBold(false);
+    }
+    const int pack = (m_services.random.roll(8) + 1) / 2;
+    m_state.CardPackName = kCardPacks[static_cast<std::size_t>(pack - 1)];
+    options.LblPaquets[pack].setFontBold(true);
     m_services.pictures.LoadCardPack();
 }
 

@@ -52,6 +52,8 @@ public:
 
 private:
     void restoreRecord();
+    void showGameLength();
+    void circleMarathonLength();
     void drawBoard();
     void drawCardPack();
     void layDecorativeCrib();

@@ -51,6 +51,9 @@ Form1Start::Form1Start(forms::Window& w)
     , LblTranslate(Frame1, "LblTranslate")
     , ImgLtsPlay(w, "ImgLtsPlay")
     , LblLtsPlay(w, "LblLtsPlay")
+    , ImgBottom(w, "ImgBottom")
+    , ImgRight(w, "ImgRight")
+    , ImgBolt2(w, "ImgBolt2")
     , TimerSetupz(w, "TimerSetupz")
 {
     using namespace forms::literals;
@@ -118,6 +121,12 @@ Form1Start::Form1Start(forms::Window& w)
     LblLtsPlay.setAlignment(forms::Alignment::Center);
     LblLtsPlay.setBackStyle(forms::BackStyle::Transparent);
     LblLtsPlay.setVisible(false);
+
+    ImgBottom.setStretch(true);
+    ImgBottom.move(0_px, 225_px, 4800_px, 6_px);
+    ImgRight.setStretch(true);
+    ImgRight.move(11670_px, 20_px, 20_px, 560_px);
+    ImgBolt2.move(11680_px, 0_px, 20_px, 20_px);
 
     TimerSetupz.setInterval(1500ms);
     TimerSetupz.setEnabled(false);

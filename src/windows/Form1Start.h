@@ -53,6 +53,11 @@ struct Form1Start
     forms::Image ImgLtsPlay;
     forms::Label LblLtsPlay;
 
+    // The window's bottom bar under the PLAY button, and the right border with its corner.
+    forms::Image ImgBottom;
+    forms::Image ImgRight;
+    forms::Image ImgBolt2;
+
     forms::Timer TimerSetupz;
 };
 
