@@ -2,6 +2,7 @@
 #include "engine/HandCounter.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace corvandel::engine {
@@ -15,105 +16,62 @@ constexpr std::array<std::pair<CountedHand, std::string_view>, 5> kCountedHandWo
     {CountedHand::CribPlyr, "CribPlyr"},
 }};
 
-// Positions (0-based) of the sorted five ranks that the run steps test, in their order.
-constexpr std::array<std::array<int, 4>, 5> kFourSets {{
-    {0, 1, 2, 3},
-    {0, 1, 2, 4},
-    {0, 1, 3, 4},
-    {0, 2, 3, 4},
-    {1, 2, 3, 4},
-}};
-constexpr std::array<std::array<int, 3>, 10> kThreeSets {{
-    {0, 1, 2},
-    {0, 1, 3},
-    {0, 1, 4},
-    {0, 2, 3},
-    {0, 2, 4},
-    {0, 3, 4},
-    {1, 2, 3},
-    {1, 2, 4},
-    {1, 3, 4},
-    {2, 3, 4},
-}};
-
-template <std::size_t N>
-bool isRun(const std::array<int, 5>& ranks, const std::array<int, N>& positions)
+// The five ranks as counts per rank and as a set of present ranks (bit r for rank r).
+struct RankTally
 {
-    for (std::size_t k = 1; k < N; ++k) {
-        if (ranks[static_cast<std::size_t>(positions[k])]
-            != ranks[static_cast<std::size_t>(positions[k - 1])] + 1) {
-            return false;
-        }
+    std::uint64_t counts = 0; // four bits a rank
+    unsigned present = 0;
+
+    void add(int rank)
+    {
+        counts += std::uint64_t {1} << (4 * rank);
+        present |= 1U << rank;
     }
-    return true;
+    int count(int rank) const { return static_cast<int>((counts >> (4 * rank)) & 0xF); }
+};
+
+// Every run counts once for each way of taking one card of each of its ranks, so a duplicate card
+// gives its own run (a double run of three is 6). Only the longest runs count, and five cards hold
+// at most one run of three or more.
+int countRuns(const RankTally& tally)
+{
+    const unsigned p = tally.present;
+    const unsigned three = p & (p >> 1) & (p >> 2);
+    if (three == 0) {
+        return 0;
+    }
+    const unsigned four = three & (p >> 3);
+    const unsigned five = four & (p >> 4);
+    const int length = five != 0 ? 5 : (four != 0 ? 4 : 3);
+    const int lowest = __builtin_ctz(five != 0 ? five : (four != 0 ? four : three));
+    int ways = 1;
+    for (int rank = lowest; rank < lowest + length; ++rank) {
+        ways *= tally.count(rank);
+    }
+    return length * ways;
 }
 
-int countRuns(const std::array<int, 5>& sortedRanks)
+// 2 for each pair of cards of one rank: four of a kind 12, three of a kind 6, a pair 2.
+int countPairs(const RankTally& tally, const std::array<int, 5>& ranks)
 {
-    if (isRun(sortedRanks, std::array<int, 5> {0, 1, 2, 3, 4})) {
-        return 5;
+    int pairedCards = 0;
+    for (const int rank : ranks) {
+        pairedCards += tally.count(rank) - 1;
     }
-    int score = 0;
-    for (const auto& positions : kFourSets) {
-        if (isRun(sortedRanks, positions)) {
-            score += 4;
-        }
-    }
-    if (score > 0) {
-        return score;
-    }
-    for (const auto& positions : kThreeSets) {
-        if (isRun(sortedRanks, positions)) {
-            score += 3;
-        }
-    }
-    return score;
+    return pairedCards;
 }
 
-// Equal ranks sit side by side once sorted: a group of four is worth 12, of three 6, of two 2.
-int countPairs(const std::array<int, 5>& sortedRanks)
-{
-    constexpr std::array<int, 6> kGroupScore {0, 0, 2, 6, 12, 20};
-    int score = 0;
-    std::size_t start = 0;
-    while (start < sortedRanks.size()) {
-        std::size_t end = start + 1;
-        while (end < sortedRanks.size() && sortedRanks[end] == sortedRanks[start]) {
-            ++end;
-        }
-        score += kGroupScore[end - start];
-        start = end;
-    }
-    return score;
-}
-
+// 2 for each set of cards whose values sum to 15. Four bits k of `ways` hold the number of sets of
+// the cards seen so far that sum to k (0..15); each card adds its value to every set, and sums past
+// 15 fall off the top. Sets of positive values with one sum never contain each other, so at most 10
+// of the 32 sets share a sum and four bits never overflow.
 int countFifteens(const std::array<int, 5>& values)
 {
-    // Sums of every set of cards, each built from a smaller set by one more card.
-    std::array<int, 32> sums {};
-    int combinations = 0;
-    for (unsigned set = 1; set < 32; ++set) {
-        const unsigned lowest = set & (~set + 1);
-        const int card = __builtin_ctz(lowest);
-        sums[set] = sums[set ^ lowest] + values[static_cast<std::size_t>(card)];
-        if (sums[set] == 15) {
-            ++combinations;
-        }
+    std::uint64_t ways = 1;
+    for (const int value : values) {
+        ways += ways << (4 * value);
     }
-    return 2 * combinations;
-}
-
-void sortFive(std::array<int, 5>& ranks)
-{
-    for (std::size_t i = 1; i < ranks.size(); ++i) {
-        const int rank = ranks[i];
-        std::size_t j = i;
-        while (j > 0 && ranks[j - 1] > rank) {
-            ranks[j] = ranks[j - 1];
-            --j;
-        }
-        ranks[j] = rank;
-    }
+    return 2 * static_cast<int>(ways >> 60);
 }
 
 } // namespace
@@ -167,14 +125,17 @@ HandCount HighCombos(
         }
     }
 
-    std::array<int, 5> ranks {hand[0].rank.number(),
+    const std::array<int, 5> ranks {hand[0].rank.number(),
         hand[1].rank.number(),
         hand[2].rank.number(),
         hand[3].rank.number(),
         startCard.rank.number()};
-    sortFive(ranks);
-    count.RunsScore = countRuns(ranks);
-    count.PairsScore = countPairs(ranks);
+    RankTally tally;
+    for (const int rank : ranks) {
+        tally.add(rank);
+    }
+    count.RunsScore = countRuns(tally);
+    count.PairsScore = countPairs(tally, ranks);
 
     const bool handFlush = hand[0].suit == hand[1].suit && hand[1].suit == hand[2].suit
         && hand[2].suit == hand[3].suit;

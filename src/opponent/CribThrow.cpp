@@ -22,10 +22,9 @@ constexpr std::array<std::pair<ThrowRating, std::string_view>, 4> kRatingWords {
 class Chooser
 {
 public:
-    Chooser(std::span<const common::Card, 6> hand, common::Side dealer, const WorkingList& list)
-        : m_hand(hand)
-        , m_dealer(dealer)
-        , m_list(list)
+    Chooser(const WorkingList& list, const std::array<ThrowRating, 15>& ratings)
+        : m_list(list)
+        , m_ratings(ratings)
     { }
 
     bool chosen() const { return m_choice != 0; }
@@ -40,7 +39,7 @@ public:
 
     ThrowRating rate(int place)
     {
-        m_lastRating = RateCribThrow(m_hand, entry(place).combination, m_dealer);
+        m_lastRating = m_ratings[static_cast<std::size_t>(entry(place).combination - 1)];
         return m_lastRating;
     }
     // Rates the entry and takes it when the rating is the wanted one.
@@ -58,9 +57,8 @@ public:
     }
 
 private:
-    std::span<const common::Card, 6> m_hand;
-    common::Side m_dealer;
     const WorkingList& m_list;
+    const std::array<ThrowRating, 15>& m_ratings;
     ThrowRating m_lastRating = ThrowRating::None;
     int m_choice = 0;
 };
@@ -210,13 +208,15 @@ std::array<RatedCombination, 15> sortedCombinations(const std::array<int, 15>& C
     return list;
 }
 
-engine::ThrowChoice ComputerDiscard(
-    std::span<const common::Card, 6> hand, common::Side Dealer, common::RandomSource& random)
+int chooseKeptCombination(const std::array<int, 15>& ComboScores,
+    const std::array<ThrowRating, 15>& ratings,
+    common::Side Dealer,
+    common::RandomSource& random)
 {
-    const WorkingList list = sortedCombinations(scoreAllKeepCombinations(hand));
+    const WorkingList list = sortedCombinations(ComboScores);
     const int tied = tieCount(list);
     const bool ownCrib = Dealer == common::Side::Computer;
-    Chooser chooser(hand, Dealer, list);
+    Chooser chooser(list, ratings);
 
     if (tied == 1) {
         chooseWithoutTie(chooser, ownCrib);
@@ -226,10 +226,23 @@ engine::ThrowChoice ComputerDiscard(
         }
         chooseAmongTied(chooser, tied, random);
     }
+    return chooser.choice();
+}
 
-    const KeepCombination& kept = keepCombination(chooser.choice());
+engine::ThrowChoice ComputerDiscard(
+    std::span<const common::Card, 6> hand, common::Side Dealer, common::RandomSource& random)
+{
+    // A rating has no effect but its answer, so all fifteen can be rated before the choice.
+    std::array<ThrowRating, 15> ratings {};
+    for (int number = 1; number <= 15; ++number) {
+        ratings[static_cast<std::size_t>(number - 1)] = RateCribThrow(hand, number, Dealer);
+    }
+    const int combination =
+        chooseKeptCombination(scoreAllKeepCombinations(hand), ratings, Dealer, random);
+
+    const KeepCombination& kept = keepCombination(combination);
     engine::ThrowChoice choice;
-    choice.combination = chooser.choice();
+    choice.combination = combination;
     choice.thrownSlots = kept.thrown;
     choice.keptSlots = kept.kept;
     choice.faceDownOrder = kFaceDownOrders[static_cast<std::size_t>(common::die(random, 24) - 1)];

@@ -44,6 +44,13 @@ struct RatedCombination
 // and equal scores lie in the order that sort leaves.
 std::array<RatedCombination, 15> sortedCombinations(const std::array<int, 15>& ComboScores);
 
+// Chooses the kept combination from the scores and the throw ratings of combinations 1..15
+// (element n - 1 for combination n), drawing the dice of the tie breaks from `random`.
+int chooseKeptCombination(const std::array<int, 15>& ComboScores,
+    const std::array<ThrowRating, 15>& ratings,
+    common::Side Dealer,
+    common::RandomSource& random);
+
 // The whole choice for a hand of six sorted by rank, drawing its dice from `random` in the game's
 // order, the face-down order last.
 engine::ThrowChoice ComputerDiscard(

@@ -76,10 +76,9 @@ int ScoreKeepCombination(std::span<const common::Card, 6> hand, int number)
     }
 
     // Every set of two or more kept cards: the four, four triples and six pairs.
-    for (unsigned set = 1; set < 16; ++set) {
-        if (__builtin_popcount(set) < 2) {
-            continue;
-        }
+    constexpr std::array<unsigned, 11> kSets {
+        0b0011, 0b0101, 0b0110, 0b1001, 0b1010, 0b1100, 0b0111, 0b1011, 0b1101, 0b1110, 0b1111};
+    for (const unsigned set : kSets) {
         int sum = 0;
         for (std::size_t k = 0; k < 4; ++k) {
             if (set & (1U << k)) {
