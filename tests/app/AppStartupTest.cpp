@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole game's start on the virtual clock, from the launch to the enabled start window, in
+// the language the statistics file keeps; and the start window painted in each language.
+
+#include "app/App.h"
+
+#include "engine/StatisticsFile.h"
+#include "forms/Input.h"
+#include "forms/WindowPainter.h"
+#include "support/TestApp.h"
+#include "support/TestOutput.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace corvandel::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The start window is ready at the set-up timer's tenth tick, 25 s after the launch.
+constexpr auto kStartWindowReady = 25000ms;
+
+void storeLanguage(const testing::TestApp& game, bool french)
+{
+    engine::StatisticsRecord record;
+    record.languageCode = engine::StatisticsRecord::languageCodeFor(french);
+    record.statistics.PlayerGamesWon = 3;
+    ASSERT_TRUE(engine::writeStatisticsFile(game.dataFolder(), record));
+}
+
+struct StartLanguageRow
+{
+    const char* name;
+    bool french;
+    const char* title;
+    const char* link;
+    const char* rulesHeading;
+};
+
+constexpr StartLanguageRow kLanguages[] = {
+    {"English", false, "Play Corvandel Cribbage Game", "Francais", "Warning !"},
+    {"French", true, "Jouer au Rideror de Corvandel", "English", "Avertissement !"},
+};
+
+class AppStartupTest : public ::testing::TestWithParam<StartLanguageRow>
+{ };
+
+TEST_P(AppStartupTest, ShowsTheSplashThenTheStartWindowInTheStoredLanguage)
+{
+    const StartLanguageRow& row = GetParam();
+    testing::TestApp game;
+    storeLanguage(game, row.french);
+    game->start();
+    EXPECT_TRUE(game->form2().visible());
+    EXPECT_FALSE(game->form1().loaded());
+
+    game.advance(kStartWindowReady);
+    EXPECT_FALSE(game->form2().visible());
+    EXPECT_TRUE(game->form1().visible());
+    EXPECT_TRUE(game->form1().enabled());
+    EXPECT_EQ(game->shell().LanguageIsFrench, row.french);
+    EXPECT_EQ(game->startStatistics().statistics().PlayerGamesWon, 3);
+    const windows::Form1Start& start = game->form1().start;
+    EXPECT_EQ(start.LblPeriodTtl.caption(), row.title);
+    EXPECT_EQ(start.LblTranslate.caption(), row.link);
+    EXPECT_EQ(start.LblWarning.caption(), row.rulesHeading);
+    EXPECT_EQ(game->picturesState().LoadedPackName, game->shell().CardPackName);
+    EXPECT_EQ(game.soundNamesPlayed(), std::vector<std::string> {"KXBFRMZ"});
+
+    // The start window as the player sees it, for people to look at.
+    const QImage painted = forms::paintWindow(game->form1());
+    EXPECT_EQ(painted.width(), 320);
+    EXPECT_EQ(painted.height(), 251);
+    EXPECT_TRUE(
+        painted.save(QString::fromStdString(testing::testOutputPath(
+            std::string("start-window-") + row.name + ".png"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AppStartupTest, ::testing::ValuesIn(kLanguages), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(AppStartupTest, SplashPaintsWhileTheGameLoads)
+{
+    testing::TestApp game;
+    game->start();
+    const QImage painted = forms::paintWindow(game->form2());
+    EXPECT_EQ(painted.width(), 3320 / 15);
+    EXPECT_EQ(painted.height(), 3620 / 15 + 1);
+    EXPECT_TRUE(painted.save(QString::fromStdString(testing::testOutputPath("splash.png"))));
+}
+
+TEST(AppStartupTest, AgreeingAndPlayTurnTheStartWindowIntoTheGameWindow)
+{
+    testing::TestApp game;
+    game->start();
+    game.advance(kStartWindowReady);
+    ASSERT_TRUE(forms::click(game->form1().start.Option1Agree));
+    EXPECT_EQ(game->layout().state().MainWindowMode, "Agree");
+    ASSERT_TRUE(forms::click(game->form1().start.LblLtsPlay));
+    EXPECT_EQ(game->layout().state().MainWindowMode, "Play");
+    EXPECT_EQ(game->form1().width().pixels().value, 1024);
+}
+
+TEST(AppStartupTest, DisagreeingEndsTheProgram)
+{
+    testing::TestApp game;
+    int quits = 0;
+    game->setOnQuit([&] { ++quits; });
+    game->start();
+    game.advance(kStartWindowReady);
+    ASSERT_TRUE(forms::click(game->form1().start.Option2Disagree));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(game->quitRequested());
+    EXPECT_FALSE(game->form1().loaded());
+    EXPECT_FALSE(game->form2().loaded());
+}
+
+} // namespace
+} // namespace corvandel::app
