@@ -32,6 +32,35 @@ App::App(PlatformServices services)
     , m_shutdown(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           *this)
+    , m_optionsBridge(m_layout, m_pictureLoader, m_plainLook)
+    , m_optionsMenu(m_form1, m_optionsBridge, m_utilities, m_soundEffects)
+    , m_cribOptions(m_shell, m_form1, m_optionsBridge, m_utilities, m_soundEffects)
+    , m_tableSound(m_utilities, m_soundEffects)
+    , m_tablePictures({m_pictureLoader,
+          m_cardPacks,
+          m_picturesState,
+          m_shell,
+          m_plainLook,
+          m_layout,
+          m_form1,
+          m_frmPeriod})
+    , m_tableLayout(m_layout)
+    , m_tableOptions(m_optionsMenu, m_cribOptions)
+    , m_tableSettings(m_shell)
+    , m_engineRandom(*m_services.random)
+    , m_opponent(m_engineRandom)
+    , m_engine(m_form1,
+          engine::TableServices {m_tableSound,
+              m_tablePictures,
+              m_tableLayout,
+              m_tableOptions,
+              m_tableSettings,
+              m_peerLink,
+              m_opponent},
+          m_online,
+          m_engineRandom,
+          m_services.machine->dataFolder())
+    , m_engineStart(m_startStatistics, m_engine)
     , m_startupSettings(m_shell,
           m_form1,
           m_form2,
@@ -40,7 +69,7 @@ App::App(PlatformServices services)
               m_utilities,
               *m_services.random,
               m_pictureBridge,
-              m_startStatistics,
+              m_engineStart,
               m_captions})
     , m_startPanel(m_shell, m_form1, *m_services.machine, m_layoutBridge, m_captions, m_shutdown)
     , m_startupChain(m_shell,
@@ -62,11 +91,17 @@ App::App(PlatformServices services)
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
+    m_optionsBridge.setEngine(&m_engine);
+    m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
+    m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
 }
 
 App::~App()
 {
     m_skin.setOnSkinFinished(nullptr);
+    m_form1.options.LblBegin.onClick = nullptr;
+    m_form1.options.LblCancelGame.onClick = nullptr;
+    m_optionsBridge.setEngine(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 

@@ -6,16 +6,23 @@
 
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
+#include "app/TableBridges.h"
+#include "common/RandomSource.h"
+#include "engine/MatchEngine.h"
+#include "engine/OnlinePlay.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "layout/Layout.h"
+#include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Settings.h"
+#include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
+#include "shell/OptionsMenu.h"
 #include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -81,6 +88,8 @@ public:
     // The pictures and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
     layout::Layout& layout() { return m_layout; }
+    // The match engine on the game table.
+    const engine::EngineState& engine() const { return m_engine.state(); }
     // The statistics and marathon counts read from the statistics file at start.
     const StartStatistics& startStatistics() const { return m_startStatistics; }
 
@@ -129,6 +138,22 @@ private:
     shell::LanguageCaptions m_captions;
     shell::PlainStartupSkin m_skin;
     shell::Shutdown m_shutdown;
+
+    OptionsBridge m_optionsBridge;
+    shell::OptionsMenu m_optionsMenu;
+    shell::CribOptionsPanel m_cribOptions;
+    TableSoundBridge m_tableSound;
+    TablePicturesBridge m_tablePictures;
+    TableLayoutBridge m_tableLayout;
+    TableOptionsBridge m_tableOptions;
+    TableSettingsBridge m_tableSettings;
+    NoPeerLink m_peerLink;
+    engine::OnlineMailbox m_online;
+    common::RandomSourceOf<platform::Random> m_engineRandom;
+    opponent::ComputerPlayer m_opponent;
+    engine::MatchEngine m_engine;
+    EngineStartBridge m_engineStart;
+
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;
     shell::StartupChain m_startupChain;

@@ -24,4 +24,9 @@ void Layout::setMainWindowMode(std::string mode)
     m_state.MainWindowMode = std::move(mode);
 }
 
+void Layout::setPegColourStoreComputer(forms::Colour colour)
+{
+    m_state.PegColourStoreComputer = colour;
+}
+
 } // namespace corvandel::layout

@@ -48,6 +48,8 @@ public:
 
     // The start panel's agreement moves the window's mode on to "Agree".
     void setMainWindowMode(std::string mode);
+    // The computer side's colour of `PegColourStore`, which the deal renews.
+    void setPegColourStoreComputer(forms::Colour colour);
 
 private:
     LayoutState m_state;

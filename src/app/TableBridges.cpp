@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TableBridges.h"
+
+#include "app/StartupBridges.h"
+#include "engine/MatchEngine.h"
+#include "layout/GameWindowServices.h"
+#include "layout/Layout.h"
+#include "layout/PegColourRule.h"
+#include "pictures/CardPackLoader.h"
+#include "pictures/PicturesState.h"
+#include "pictures/ResourcePictureLoader.h"
+#include "platform/Log.h"
+#include "shell/CribOptionsPanel.h"
+#include "shell/OptionsMenu.h"
+#include "shell/ShellState.h"
+#include "shell/SoundEffects.h"
+#include "shell/UtilitiesState.h"
+#include "windows/Form1.h"
+#include "windows/FrmPeriod.h"
+
+namespace corvandel::app {
+
+namespace {
+
+// The plain look's colours until a skin gives its own.
+constexpr forms::Colour kPlainHighlight = forms::rgb(255, 232, 150);
+constexpr forms::Colour kPlainPanel = forms::rgb(236, 233, 216);
+
+} // namespace
+
+TableSoundBridge::TableSoundBridge(shell::UtilitiesState& utilities, shell::SoundEffects& sounds)
+    : m_utilities(utilities)
+    , m_sounds(sounds)
+{ }
+
+void TableSoundBridge::SonsHear(std::string_view SoundName)
+{
+    m_utilities.SoundName = std::string(SoundName);
+    m_sounds.SonsHear();
+}
+
+TablePicturesBridge::TablePicturesBridge(Parts parts)
+    : m_parts(parts)
+{ }
+
+void TablePicturesBridge::LoadResourcePicture(
+    std::string_view PictureRequestKey, std::string_view resourceName)
+{
+    m_parts.loader.requestPicture(std::string(PictureRequestKey), resourceName);
+}
+
+void TablePicturesBridge::LoadCardPack()
+{
+    if (const auto loaded = m_parts.packs.LoadCardPack(m_parts.shell.CardPackName); !loaded) {
+        platform::logWarning(
+            "card pack " + m_parts.shell.CardPackName + " kept: " + loaded.error());
+        return;
+    }
+    // The kept "Loading New Deck" prompt may end now.
+    m_parts.layout.pulse().setPulseKeep(layout::PulseKeep::None);
+}
+
+forms::Colour TablePicturesBridge::HighlightShade() const
+{
+    return kPlainHighlight;
+}
+
+forms::Colour TablePicturesBridge::SkinPanelColour() const
+{
+    return kPlainPanel;
+}
+
+int TablePicturesBridge::CardBackIndex() const
+{
+    return m_parts.look.CardBackIndex();
+}
+
+std::string TablePicturesBridge::CardPackName() const
+{
+    return m_parts.shell.CardPackName;
+}
+
+std::string TablePicturesBridge::LoadedPackName() const
+{
+    return m_parts.state.LoadedPackName;
+}
+
+forms::PicturePtr TablePicturesBridge::cardFace(common::CardNumber card) const
+{
+    return m_parts.frmPeriod.bank.img_Card[card.number()].picture();
+}
+
+forms::PicturePtr TablePicturesBridge::cardBack(int index) const
+{
+    const auto& backs = m_parts.form1.options.imgCardBack;
+    return backs.contains(index) ? backs[index].picture() : nullptr;
+}
+
+forms::PicturePtr TablePicturesBridge::cribPile(int cardBackIndex, bool allFourThrows) const
+{
+    const auto& piles =
+        allFourThrows ? m_parts.frmPeriod.bank.ImgCribPix : m_parts.frmPeriod.bank.ImgCribPix2;
+    return piles.contains(cardBackIndex) ? piles[cardBackIndex].picture() : nullptr;
+}
+
+forms::PicturePtr TablePicturesBridge::pegPicture(int colour) const
+{
+    const auto& pegs = m_parts.form1.options.ImgPegChoix;
+    return pegs.contains(colour) ? pegs[colour].picture() : nullptr;
+}
+
+TableLayoutBridge::TableLayoutBridge(layout::Layout& layout)
+    : m_layout(layout)
+{ }
+
+void TableLayoutBridge::setPulseKeep(std::string_view PulseKeep)
+{
+    m_layout.pulse().setPulseKeep(
+        layout::pulseKeepFromWord(PulseKeep).value_or(layout::PulseKeep::None));
+}
+
+void TableLayoutBridge::PulseStatusMessage()
+{
+    m_layout.pulse().setPulseTarget(layout::PulseTarget::LblDiscardNfoLblinfo2);
+    m_layout.pulse().PulseStatusMessage();
+}
+
+bool TableLayoutBridge::LargeLayout() const
+{
+    return m_layout.state().LargeLayout;
+}
+
+int TableLayoutBridge::ComputerPegColour() const
+{
+    return m_layout.state().ComputerPegColour;
+}
+
+forms::Colour TableLayoutBridge::pegColour(int colour) const
+{
+    return layout::PegColourTable(colour);
+}
+
+forms::Colour TableLayoutBridge::playerPegColourStore() const
+{
+    return m_layout.state().PegColourStorePlayer;
+}
+
+forms::Colour TableLayoutBridge::computerPegColourStore() const
+{
+    return m_layout.state().PegColourStoreComputer;
+}
+
+void TableLayoutBridge::setComputerPegColourStore(forms::Colour colour)
+{
+    m_layout.setPegColourStoreComputer(colour);
+}
+
+TableOptionsBridge::TableOptionsBridge(shell::OptionsMenu& menu, shell::CribOptionsPanel& panel)
+    : m_menu(menu)
+    , m_panel(panel)
+{ }
+
+void TableOptionsBridge::lockGameOptions()
+{
+    m_panel.lockGameOptions();
+}
+
+void TableOptionsBridge::hideCribOptions()
+{
+    m_panel.hideCribOptions();
+}
+
+void TableOptionsBridge::setCribOptionsEnabled(bool enabled)
+{
+    m_panel.setCribOptionsEnabled(enabled);
+}
+
+void TableOptionsBridge::closeOptionsMenu()
+{
+    m_menu.closeOptionsMenu();
+}
+
+TableSettingsBridge::TableSettingsBridge(const shell::ShellState& shell)
+    : m_shell(shell)
+{ }
+
+bool TableSettingsBridge::LanguageIsFrench() const
+{
+    return m_shell.LanguageIsFrench;
+}
+
+bool TableSettingsBridge::SpeedGame() const
+{
+    return m_shell.SpeedGame;
+}
+
+bool TableSettingsBridge::SkunkOn() const
+{
+    return m_shell.SkunkOn;
+}
+
+bool TableSettingsBridge::MarathonOn() const
+{
+    return m_shell.MarathonOn;
+}
+
+int TableSettingsBridge::MarathonLength() const
+{
+    return m_shell.MarathonLength;
+}
+
+int TableSettingsBridge::BoardStyle() const
+{
+    return m_shell.BoardStyle;
+}
+
+OptionsBridge::OptionsBridge(layout::Layout& layout,
+    pictures::ResourcePictureLoader& loader,
+    const layout::GameWindowServices& look)
+    : m_layout(layout)
+    , m_loader(loader)
+    , m_look(look)
+{ }
+
+bool OptionsBridge::NoGameRunning() const
+{
+    return m_engine == nullptr || m_engine->state().NoGameRunning;
+}
+
+void OptionsBridge::restartMarathon()
+{
+    if (m_engine != nullptr) {
+        m_engine->mutableState().PlayerMarathonWins = 0;
+        m_engine->mutableState().ComputerMarathonWins = 0;
+    }
+}
+
+bool OptionsBridge::LargeLayout() const
+{
+    return m_layout.state().LargeLayout;
+}
+
+void OptionsBridge::startRefusalPulse(std::string text)
+{
+    m_layout.pulse().startRefusalPulse(std::move(text));
+}
+
+void OptionsBridge::LoadResourcePicture(
+    std::string_view PictureRequestKey, std::string_view resourceName)
+{
+    m_loader.requestPicture(std::string(PictureRequestKey), resourceName);
+}
+
+int OptionsBridge::CardBackIndex() const
+{
+    return m_look.CardBackIndex();
+}
+
+EngineStartBridge::EngineStartBridge(StartStatistics& kept, engine::MatchEngine& engine)
+    : m_kept(kept)
+    , m_engine(engine)
+{ }
+
+void EngineStartBridge::restoreStatistics(
+    const engine::Statistics& statistics, int PlayerMarathonWins, int ComputerMarathonWins)
+{
+    m_kept.restoreStatistics(statistics, PlayerMarathonWins, ComputerMarathonWins);
+    engine::EngineState& state = m_engine.mutableState();
+    state.statistics = statistics;
+    state.PlayerMarathonWins = PlayerMarathonWins;
+    state.ComputerMarathonWins = ComputerMarathonWins;
+}
+
+void EngineStartBridge::PlaceMarathonMarkers()
+{
+    m_engine.PlaceMarathonMarkers();
+}
+
+} // namespace corvandel::app

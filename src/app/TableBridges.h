@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How the App hands the match engine and the options what other rooms own: the sound request, the
+// picture requests, the card pack and the table's pictures, the pulsing prompt and the peg
+// colours, the options panel, the settings, and whether a game runs.
+
+#include "engine/OnlinePlay.h"
+#include "engine/TableServices.h"
+#include "shell/OptionsServices.h"
+#include "shell/StartupServices.h"
+
+namespace corvandel::engine {
+class MatchEngine;
+} // namespace corvandel::engine
+
+namespace corvandel::layout {
+class GameWindowServices;
+class Layout;
+} // namespace corvandel::layout
+
+namespace corvandel::pictures {
+class CardPackLoader;
+class ResourcePictureLoader;
+struct PicturesState;
+} // namespace corvandel::pictures
+
+namespace corvandel::shell {
+class CribOptionsPanel;
+class OptionsMenu;
+class SoundEffects;
+struct ShellState;
+struct UtilitiesState;
+} // namespace corvandel::shell
+
+namespace corvandel::windows {
+class Form1;
+class FrmPeriod;
+} // namespace corvandel::windows
+
+namespace corvandel::app {
+
+class TableSoundBridge final : public engine::TableSound
+{
+public:
+    TableSoundBridge(shell::UtilitiesState& utilities, shell::SoundEffects& sounds);
+    void SonsHear(std::string_view SoundName) override;
+
+private:
+    shell::UtilitiesState& m_utilities;
+    shell::SoundEffects& m_sounds;
+};
+
+// The table's pictures while the game wears its plain look: the requests, the pack and the
+// picture bank are real; no skin yet gives a colour set, a highlight shade, thermometer pictures
+// or count digits.
+class TablePicturesBridge final : public engine::TablePictures
+{
+public:
+    struct Parts
+    {
+        pictures::ResourcePictureLoader& loader;
+        pictures::CardPackLoader& packs;
+        const pictures::PicturesState& state;
+        const shell::ShellState& shell;
+        const layout::GameWindowServices& look;
+        layout::Layout& layout;
+        windows::Form1& form1;
+        windows::FrmPeriod& frmPeriod;
+    };
+
+    explicit TablePicturesBridge(Parts parts);
+
+    void LoadResourcePicture(
+        std::string_view PictureRequestKey, std::string_view resourceName) override;
+    void LoadCardPack() override;
+    void PickHighlightShade() override { }
+    [[nodiscard]] forms::Colour HighlightShade() const override;
+    [[nodiscard]] forms::Colour SkinPanelColour() const override;
+    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
+    [[nodiscard]] int CardBackIndex() const override;
+    [[nodiscard]] bool OwnCardBacksInUse() const override { return false; }
+    [[nodiscard]] std::string CardPackName() const override;
+    [[nodiscard]] std::string LoadedPackName() const override;
+    [[nodiscard]] forms::PicturePtr cardFace(common::CardNumber card) const override;
+    [[nodiscard]] forms::PicturePtr cardBack(int index) const override;
+    [[nodiscard]] forms::PicturePtr cribPile(int cardBackIndex, bool allFourThrows) const override;
+    [[nodiscard]] forms::PicturePtr pegPicture(int colour) const override;
+    [[nodiscard]] forms::PicturePtr thermometerBulb(int) const override { return nullptr; }
+    [[nodiscard]] forms::PicturePtr thermometerBar(int) const override { return nullptr; }
+    void useCountDigitSet(std::string_view) override { }
+    [[nodiscard]] forms::PicturePtr countDigit(int) const override { return nullptr; }
+    void stopButtonGlow(std::string_view) override { }
+
+private:
+    Parts m_parts;
+};
+
+class TableLayoutBridge final : public engine::TableLayout
+{
+public:
+    TableLayoutBridge(layout::Layout& layout);
+
+    void setPulseKeep(std::string_view PulseKeep) override;
+    void PulseStatusMessage() override;
+    [[nodiscard]] bool LargeLayout() const override;
+    [[nodiscard]] int ComputerPegColour() const override;
+    [[nodiscard]] forms::Colour pegColour(int colour) const override;
+    [[nodiscard]] forms::Colour playerPegColourStore() const override;
+    [[nodiscard]] forms::Colour computerPegColourStore() const override;
+    void setComputerPegColourStore(forms::Colour colour) override;
+
+private:
+    layout::Layout& m_layout;
+};
+
+class TableOptionsBridge final : public engine::TableOptions
+{
+public:
+    TableOptionsBridge(shell::OptionsMenu& menu, shell::CribOptionsPanel& panel);
+
+    void lockGameOptions() override;
+    void hideCribOptions() override;
+    void setCribOptionsEnabled(bool enabled) override;
+    void closeOptionsMenu() override;
+
+private:
+    shell::OptionsMenu& m_menu;
+    shell::CribOptionsPanel& m_panel;
+};
+
+class TableSettingsBridge final : public engine::TableSettings
+{
+public:
+    explicit TableSettingsBridge(const shell::ShellState& shell);
+
+    [[nodiscard]] bool LanguageIsFrench() const override;
+    [[nodiscard]] bool SpeedGame() const override;
+    [[nodiscard]] bool SkunkOn() const override;
+    [[nodiscard]] bool MarathonOn() const override;
+    [[nodiscard]] int MarathonLength() const override;
+    [[nodiscard]] int BoardStyle() const override;
+    [[nodiscard]] std::string PlayerName() const override { return {}; }
+
+private:
+    const shell::ShellState& m_shell;
+};
+
+// No peer link exists before online play: the engine's online branches never run, since
+// `OnlineGame` stays false, and nothing is sent.
+class NoPeerLink final : public engine::OnlineLink
+{
+public:
+    void SendGameMessage() override { }
+    void UpdateMoveCountdown() override { }
+    void startConfirmSent() override { }
+    void startNeedData() override { }
+    void stopNeedData() override { }
+    void RemoveRequest() override { }
+    void hideRequestPanel() override { }
+    void closeLinkQuietly() override { }
+};
+
+// What the options menu and panel ask: the engine's game and marathon, the layout, the pictures.
+class OptionsBridge final : public shell::OptionsServices
+{
+public:
+    OptionsBridge(layout::Layout& layout,
+        pictures::ResourcePictureLoader& loader,
+        const layout::GameWindowServices& look);
+    // The engine is built after the options it calls back; the App hands it over once it stands.
+    void setEngine(engine::MatchEngine* engine) { m_engine = engine; }
+
+    [[nodiscard]] bool NoGameRunning() const override;
+    void restartMarathon() override;
+    [[nodiscard]] bool LargeLayout() const override;
+    void startRefusalPulse(std::string text) override;
+    void LoadResourcePicture(
+        std::string_view PictureRequestKey, std::string_view resourceName) override;
+    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
+    [[nodiscard]] int CardBackIndex() const override;
+
+private:
+    layout::Layout& m_layout;
+    pictures::ResourcePictureLoader& m_loader;
+    const layout::GameWindowServices& m_look;
+    engine::MatchEngine* m_engine = nullptr;
+};
+
+class StartStatistics;
+
+// The statistics and marathon counts read at start reach the match engine as well.
+class EngineStartBridge final : public shell::StartupEngine
+{
+public:
+    EngineStartBridge(StartStatistics& kept, engine::MatchEngine& engine);
+
+    void restoreStatistics(const engine::Statistics& statistics,
+        int PlayerMarathonWins,
+        int ComputerMarathonWins) override;
+    void PlaceMarathonMarkers() override;
+
+private:
+    StartStatistics& m_kept;
+    engine::MatchEngine& m_engine;
+};
+
+} // namespace corvandel::app

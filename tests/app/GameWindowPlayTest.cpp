@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game window as a player meets it: from the start window, PLAY lays the table out over the
+// screen; the options menu opens the crib-options panel, BEGIN starts a game, and the player's
+// clicks carry it to its winner and its written record. Screenshots of the table mid-play are
+// painted for people to look at.
+
+#include "app/App.h"
+#include "engine/StatisticsFile.h"
+#include "forms/Input.h"
+#include "forms/WindowPainter.h"
+#include "support/TestApp.h"
+#include "support/TestOutput.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace corvandel::app {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::GamePhase;
+
+constexpr auto kStartWindowReady = 25000ms;
+constexpr auto kStep = 100ms;
+
+// Takes the player from the launch to the game window.
+void reachTheGameWindow(testing::TestApp& game)
+{
+    game->start();
+    game.advance(kStartWindowReady);
+    ASSERT_TRUE(forms::click(game->form1().start.Option1Agree));
+    ASSERT_TRUE(forms::click(game->form1().start.LblLtsPlay));
+}
+
+// Sets the game length in the crib-options panel and presses BEGIN.
+void beginFromThePanel(testing::TestApp& game, int lengthChoice)
+{
+    windows::Form1Options& options = game->form1().options;
+    ASSERT_TRUE(forms::click(options.LblMainOps));
+    ASSERT_TRUE(forms::click(options.LblShowCribOptions));
+    ASSERT_TRUE(options.FrameCribOptions.shown());
+    ASSERT_TRUE(forms::click(options.LblSpeedGameYN[lengthChoice]));
+    ASSERT_TRUE(forms::click(options.LblBegin));
+}
+
+// One move of the player through the table's controls, when the table takes one now: the cut,
+// the shuffle, two throws and Discard, the first card that keeps the count at 31 or less, DEAL.
+bool playerActs(testing::TestApp& game)
+{
+    const engine::EngineState& s = game->engine();
+    windows::Form1Table& table = game->form1().table;
+    if ((s.CuttingForDeal && s.ComputerCutDone)
+        || (s.CuttingStartCard && s.StartCardCutState == engine::StartCardCutState::Playerdo)) {
+        if (forms::click(table.ImgCutCards)) {
+            return true;
+        }
+    }
+    if (s.GamePhase == GamePhase::LblShuffleDeal && forms::click(table.LblShuffleDeal)) {
+        return true;
+    }
+    if (s.DiscardAllowed) {
+        if (s.PlayerThrow1 != 0 && s.PlayerThrow2 != 0) {
+            return forms::click(table.LblDiscard);
+        }
+        for (int slot = 1; slot <= 6; ++slot) {
+            if (slot != s.PlayerThrow1 && slot != s.PlayerThrow2
+                && forms::rightClick(table.ImgPlyrCard[slot])) {
+                return true;
+            }
+        }
+    }
+    if (s.GamePhase == GamePhase::PlayACard && !s.play.PlayerGo) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (table.ImgHandCardPlyr[slot].visible()
+                && s.play.PlayCount + s.PlayerValues[slot] <= 31
+                && forms::doubleClick(table.ImgHandCardPlyr[slot])) {
+                return true;
+            }
+        }
+    }
+    return s.DealPending && forms::click(table.LblBrasser);
+}
+
+// Plays until the game has a winner, or the virtual time runs out; paints the table once, at
+// the first play of a card, when `screenshot` names a file.
+bool playToTheWinner(testing::TestApp& game, const std::string& screenshot = {})
+{
+    bool painted = screenshot.empty();
+    for (auto played = 0ms; played < 3h; played += kStep) {
+        if (game->engine().Winner != common::Side::None) {
+            return true;
+        }
+        if (!painted && game->engine().GamePhase == GamePhase::PlayACard
+            && game->engine().play.PlaySequenceLength >= 2) {
+            painted = forms::paintWindow(game->form1())
+                          .save(QString::fromStdString(testing::testOutputPath(screenshot)));
+            EXPECT_TRUE(painted);
+        }
+        if (!playerActs(game)) {
+            game.advance(kStep);
+        }
+    }
+    return false;
+}
+
+struct GameRow
+{
+    std::string_view name;
+    platform::ScreenSize screen;
+    int lengthChoice;
+    int target;
+    int playAreaWidth;
+    std::string_view screenshot;
+};
+
+constexpr GameRow kGames[] = {
+    {"Game121At800x600", {800, 600}, 0, 121, 800, "game-window-800x600.png"},
+    {"Game61At1024x768", {1024, 768}, 1, 61, 1024, "game-window-1024x768.png"},
+};
+
+class GameWindowPlayTest : public ::testing::TestWithParam<GameRow>
+{ };
+
+TEST_P(GameWindowPlayTest, BeginFromTheOptionsPanelAndPlayToTheWinner)
+{
+    const GameRow& row = GetParam();
+    testing::TestApp game({.screen = row.screen, .seed = 7});
+    reachTheGameWindow(game);
+    ASSERT_EQ(game->form1().table.PicturePobbin.width(),
+        forms::Length(forms::Pixels {row.playAreaWidth}));
+
+    beginFromThePanel(game, row.lengthChoice);
+    EXPECT_FALSE(game->form1().options.FrameCribOptions.visible());
+    EXPECT_FALSE(game->engine().NoGameRunning);
+
+    ASSERT_TRUE(playToTheWinner(game, std::string(row.screenshot)));
+
+    const engine::EngineState& s = game->engine();
+    const int winnerScore = s.Winner == common::Side::Player ? s.PlayerScore : s.ComputerScore;
+    EXPECT_EQ(winnerScore, row.target);
+    game.advance(30s);
+    EXPECT_TRUE(game->engine().NoGameRunning);
+    const auto record = engine::readStatisticsFile(game.dataFolder()).record;
+    EXPECT_EQ(record.statistics.PlayerGamesWon + record.statistics.ComputerGamesWon, 1);
+    EXPECT_EQ(record.isSpeedGame(), row.target == 61);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GameWindowPlayTest, ::testing::ValuesIn(kGames), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(GameWindowOptionsTest, CribOptionsAreRefusedDuringAGameAndOfferedAgainAfterIt)
+{
+    testing::TestApp game({.screen = {1280, 1024}, .seed = 3});
+    reachTheGameWindow(game);
+    beginFromThePanel(game, 1);
+    game.advance(5s);
+
+    windows::Form1Options& options = game->form1().options;
+    windows::Form1Table& table = game->form1().table;
+    ASSERT_TRUE(forms::click(options.LblMainOps));
+    EXPECT_TRUE(options.LblCancelGame.shown());
+    ASSERT_TRUE(forms::click(options.LblShowCribOptions));
+    EXPECT_FALSE(options.FrameCribOptions.visible());
+    EXPECT_EQ(table.Lblinfo2.caption(),
+        "Game Still Being Played, Cribbage Options Presently Unavailable");
+    EXPECT_TRUE(table.Lblinfo2.visible());
+
+    ASSERT_TRUE(playToTheWinner(game));
+    game.advance(30s);
+    ASSERT_TRUE(forms::click(options.LblMainOps));
+    EXPECT_FALSE(options.LblCancelGame.visible());
+    ASSERT_TRUE(forms::click(options.LblShowCribOptions));
+    EXPECT_TRUE(options.FrameCribOptions.shown());
+    EXPECT_EQ(options.FrameCribOptions.top(), forms::Length(forms::Pixels {104}));
+}
+
+} // namespace
+} // namespace corvandel::app
