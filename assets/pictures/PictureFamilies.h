@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Each family of built-in pictures adds the tasks that draw it.
+
+#include "Picture.h"
+
+namespace corvandel::assets {
+
+void addCardFaces(TaskList& tasks);
+void addShowPictures(TaskList& tasks);
+void addWinnerPictures(TaskList& tasks);
+void addPegBoards(TaskList& tasks);
+void addScoreBoards(TaskList& tasks);
+void addBoardThumbnails(TaskList& tasks);
+
+} // namespace corvandel::assets
