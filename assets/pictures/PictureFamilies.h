@@ -12,5 +12,9 @@ void addWinnerPictures(TaskList& tasks);
 void addPegBoards(TaskList& tasks);
 void addScoreBoards(TaskList& tasks);
 void addBoardThumbnails(TaskList& tasks);
+void addCardBacks(TaskList& tasks);
+void addVelourAndTubes(TaskList& tasks);
+void addPatternTiles(TaskList& tasks);
+void addShellAndNeonTiles(TaskList& tasks);
 
 } // namespace corvandel::assets

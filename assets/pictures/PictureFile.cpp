@@ -10,6 +10,9 @@ namespace corvandel::assets {
 namespace {
 
 constexpr int kJpegQuality = 88;
+// Tiny pictures (close boxes, tiles of a few pixels) would blur at the usual quality.
+constexpr int kSmallJpegQuality = 97;
+constexpr int kSmallPictureArea = 2000;
 
 std::optional<std::vector<unsigned char>> encodeWithQt(
     const QImage& image, const char* format, int quality)

@@ -44,6 +44,10 @@ TaskList allTasks()
     addPegBoards(tasks);
     addScoreBoards(tasks);
     addBoardThumbnails(tasks);
+    addCardBacks(tasks);
+    addVelourAndTubes(tasks);
+    addPatternTiles(tasks);
+    addShellAndNeonTiles(tasks);
     return tasks;
 }
 
