@@ -16,5 +16,8 @@ void addCardBacks(TaskList& tasks);
 void addVelourAndTubes(TaskList& tasks);
 void addPatternTiles(TaskList& tasks);
 void addShellAndNeonTiles(TaskList& tasks);
+void addPanelPictures(TaskList& tasks);
+void addAboutPictures(TaskList& tasks);
+void addInstructionPages(TaskList& tasks);
 
 } // namespace corvandel::assets

@@ -48,6 +48,9 @@ TaskList allTasks()
     addVelourAndTubes(tasks);
     addPatternTiles(tasks);
     addShellAndNeonTiles(tasks);
+    addPanelPictures(tasks);
+    addAboutPictures(tasks);
+    addInstructionPages(tasks);
     return tasks;
 }
 
