@@ -19,5 +19,11 @@ void addShellAndNeonTiles(TaskList& tasks);
 void addPanelPictures(TaskList& tasks);
 void addAboutPictures(TaskList& tasks);
 void addInstructionPages(TaskList& tasks);
+void addWindowBars(TaskList& tasks);
+void addButtonPictures(TaskList& tasks);
+void addSuitPictures(TaskList& tasks);
+void addPegPictures(TaskList& tasks);
+void addDigitPictures(TaskList& tasks);
+void addQuitAndLobbyPictures(TaskList& tasks);
 
 } // namespace corvandel::assets

@@ -51,6 +51,12 @@ TaskList allTasks()
     addPanelPictures(tasks);
     addAboutPictures(tasks);
     addInstructionPages(tasks);
+    addWindowBars(tasks);
+    addButtonPictures(tasks);
+    addSuitPictures(tasks);
+    addPegPictures(tasks);
+    addDigitPictures(tasks);
+    addQuitAndLobbyPictures(tasks);
     return tasks;
 }
 
