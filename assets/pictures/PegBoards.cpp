@@ -180,10 +180,10 @@ QImage drawPegBoard(int style, int gameLength, const ColourFamily* family)
         painter.drawPath(path);
     }
 
-    // A small mark beside every fifth point of the straights.
+    // A small bright mark between the tracks at every fifth point of the straights.
     const int pointsPerMark = gameLength == 121 ? 5 : 10;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(look.mark);
+    painter.setBrush(look.rim);
     for (int hole = pointsPerMark; hole <= 120; hole += pointsPerMark) {
         const bool straight = hole <= 35 || (hole >= 46 && hole <= 80) || hole >= 86;
         if (straight) {
