@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What every control has: a place in its container (in the container's unit), visibility,
+// enabled state, Tag and tooltip, z-order, the mouse events, and a way to paint itself.
+
+#include "forms/Mouse.h"
+#include "forms/Units.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QPainter;
+class QRect;
+
+namespace corvandel::forms {
+
+class Container;
+class Window;
+
+class Control
+{
+public:
+    Control(Container& container, std::string_view name);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    const std::string& name() const { return m_name; }
+    // The element number inside a control array, none for a single control.
+    std::optional<int> index() const { return m_index; }
+    Container& container() const { return m_container; }
+    Window& window() const;
+
+    Length left() const { return m_rect.left; }
+    Length top() const { return m_rect.top; }
+    Length width() const { return m_rect.width; }
+    Length height() const { return m_rect.height; }
+    Rect rect() const { return m_rect; }
+    // The top-left corner in the coordinates of the window, through every container.
+    Point positionInWindow() const;
+    bool visible() const { return m_visible; }
+    bool enabled() const { return m_enabled; }
+    const std::string& tag() const { return m_tag; }
+    const std::string& toolTipText() const { return m_toolTipText; }
+    // Visible here and in every container up to a shown window.
+    bool shown() const;
+    // Enabled here and in every container up to the window.
+    bool enabledWithContainers() const;
+    // Whether a mouse event at this control's place can reach it now: shown, enabled with its
+    // containers, in an enabled window that no other window's modal state shuts out.
+    bool receivesInput() const;
+    // Labels, images, shapes and lines: drawn on their container, always below other controls.
+    virtual bool isGraphical() const { return false; }
+    // Shapes and lines have no mouse events: the pointer reaches what lies under them.
+    virtual bool takesMouse() const { return true; }
+    // Most controls click on any mouse button; buttons, boxes and lists only on the left one.
+    virtual bool clicksOnAnyButton() const { return true; }
+
+    void setLeft(Length left);
+    void setTop(Length top);
+    virtual void setWidth(Length width);
+    virtual void setHeight(Length height);
+    void move(Length left, Length top);
+    void move(Length left, Length top, Length width, Length height);
+    void setVisible(bool visible);
+    void setEnabled(bool enabled);
+    void setTag(std::string tag);
+    void setToolTipText(std::string text);
+    // Front or back of its container's z-order (of its layer: graphical or not).
+    void bringToFront();
+    void sendToBack();
+
+    Handler onClick;
+    Handler onDblClick;
+    MouseHandler onMouseDown;
+    MouseHandler onMouseUp;
+    MouseHandler onMouseMove;
+
+    // Called as a mouse button goes down on the control, before MouseDown: lists pick the
+    // item under the pointer.
+    virtual void pressAt(Point point);
+    // What a left click does: runs Click; boxes and option buttons change their value first.
+    virtual void performClick();
+    // What a double click does: runs DblClick; a folder list opens the folder first.
+    virtual void performDoubleClick();
+
+    // Paints the control into its rectangle, given in pixels of the window being painted.
+    virtual void paint(QPainter& painter, const QRect& area) const = 0;
+
+    // Set by ControlArray for its elements.
+    void setIndex(int index) { m_index = index; }
+
+protected:
+    // Marks the window for repainting after a property changed.
+    void changed() const;
+
+private:
+    Container& m_container;
+    std::string m_name;
+    std::optional<int> m_index;
+    Rect m_rect;
+    bool m_visible = true;
+    bool m_enabled = true;
+    std::string m_tag;
+    std::string m_toolTipText;
+};
+
+} // namespace corvandel::forms

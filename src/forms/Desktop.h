@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The screen the windows live on: its size, the windows in z-order, the modal state, the
+// scheduler that runs their timers, and the routing of mouse input to controls. Every event
+// handler runs through runHandler, so work queued with post() (the steps after a modal window
+// closes) runs once the outermost handler has returned, as an event loop would run it.
+
+#include "forms/Mouse.h"
+#include "forms/Units.h"
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <vector>
+
+namespace corvandel::forms {
+
+class Control;
+class Scheduler;
+class Window;
+
+class Desktop
+{
+public:
+    explicit Desktop(Scheduler& scheduler);
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop();
+
+    Scheduler& scheduler() const { return m_scheduler; }
+    Pixels screenWidth() const { return m_screenWidth; }
+    Pixels screenHeight() const { return m_screenHeight; }
+    // Every window, back to front.
+    std::span<Window* const> windows() const { return m_windows; }
+    // The window shown modally now (the latest, when one opened another), or nullptr.
+    Window* modalWindow() const;
+    bool isInModalStack(const Window& window) const;
+    // Grows at every change of any window: the presenter polls it.
+    std::uint64_t revision() const { return m_revision; }
+    // The control a mouse event at a point of the window goes to: the topmost shown control
+    // there that takes the mouse, or nullptr for the window itself (also when that control, or
+    // a container of it, is disabled: the window then takes the event).
+    Control* controlAt(const Window& window, Point point) const;
+
+    void setScreenSize(Pixels width, Pixels height);
+
+    // Runs an event handler; nothing it throws escapes (it is logged).
+    void runHandler(const Handler& handler);
+    // Runs work after the handler that is running now, or at once outside any handler.
+    void post(Handler work);
+
+    // Mouse input at a point of a window (in the window's own coordinates), as the pointer
+    // gives it: press, the second press of a double click, release, move. A control that took
+    // the press takes the release too; Click follows a release over the pressed control.
+    void pointerPress(Window& window, Point point, MouseButton button);
+    void pointerDoublePress(Window& window, Point point, MouseButton button);
+    void pointerRelease(Window& window, Point point, MouseButton button);
+    void pointerMove(Window& window, Point point);
+
+    // Kept by windows.
+    void addWindow(Window& window);
+    void removeWindow(Window& window);
+    void raiseWindow(Window& window);
+    void pushModal(Window& window, Handler afterClose);
+    void endModal(Window& window);
+    void forgetControl(const Control& control);
+    void markChanged() { ++m_revision; }
+
+private:
+    struct ModalEntry
+    {
+        Window* window;
+        Handler afterClose;
+    };
+    // Whom a pointer event goes to: a control, or the window itself when control is nullptr.
+    struct Target
+    {
+        Window* window = nullptr;
+        Control* control = nullptr;
+    };
+
+    Target targetAt(Window& window, Point point) const;
+    void deliverDown(Target target, const MouseEvent& event);
+    void deliverUp(Target target, const MouseEvent& event);
+    void deliverClick(Target target, MouseButton button, bool doubleClick);
+    void runPosted();
+
+    Scheduler& m_scheduler;
+    Pixels m_screenWidth {1024};
+    Pixels m_screenHeight {768};
+    std::vector<Window*> m_windows;
+    std::vector<ModalEntry> m_modal;
+    std::deque<Handler> m_posted;
+    int m_handlerDepth = 0;
+    Target m_pressed;
+    bool m_pressWasDouble = false;
+    std::uint64_t m_revision = 0;
+};
+
+} // namespace corvandel::forms

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The kept drawing of a window or picture box: pictures drawn into it stay until it is cleared,
+// and it can be copied from (rectangle copies) and taken as a new picture.
+
+#include "forms/Colour.h"
+#include "forms/Picture.h"
+#include "forms/Units.h"
+
+#include <QImage>
+
+namespace corvandel::forms {
+
+class DrawingSurface
+{
+public:
+    DrawingSurface() = default;
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
+
+    Pixels width() const { return Pixels {m_image.width()}; }
+    Pixels height() const { return Pixels {m_image.height()}; }
+    // Transparent where nothing was drawn.
+    const QImage& image() const { return m_image; }
+    bool isBlank() const { return m_blank; }
+
+    // Keeps what is drawn at the top-left; new parts are blank.
+    void resize(Pixels width, Pixels height);
+    // Forgets everything drawn.
+    void clear();
+    // Draws a picture with its top-left corner at a point, at its natural size.
+    void drawPicture(const Picture& picture, Point at);
+    // Draws a picture scaled into a rectangle.
+    void drawPicture(const Picture& picture, Rect into);
+    void fill(Rect area, Colour colour);
+    // Copies a rectangle of a picture to a point, replacing what was there; parts outside
+    // the surface are clipped.
+    void copyRect(const QImage& source,
+        Pixels sourceLeft,
+        Pixels sourceTop,
+        Pixels width,
+        Pixels height,
+        Pixels destLeft,
+        Pixels destTop);
+
+private:
+    QImage m_image;
+    bool m_blank = true;
+};
+
+} // namespace corvandel::forms

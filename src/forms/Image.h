@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A picture on its container. Without Stretch the control takes the picture's natural size;
+// with Stretch the picture is scaled to the control.
+
+#include "forms/Colour.h"
+#include "forms/Control.h"
+#include "forms/Picture.h"
+#include "forms/Styles.h"
+
+namespace corvandel::forms {
+
+class Image : public Control
+{
+public:
+    explicit Image(Container& container, std::string_view name = {});
+
+    const PicturePtr& picture() const { return m_picture; }
+    bool stretch() const { return m_stretch; }
+    BorderStyle borderStyle() const { return m_borderStyle; }
+    bool isGraphical() const override { return true; }
+
+    // Shares the picture: code may compare it with another control's by identity.
+    void setPicture(PicturePtr picture);
+    void setStretch(bool stretch);
+    void setBorderStyle(BorderStyle style);
+
+    void paint(QPainter& painter, const QRect& area) const override;
+
+private:
+    void fitToPicture();
+
+    PicturePtr m_picture;
+    bool m_stretch = false;
+    BorderStyle m_borderStyle = BorderStyle::None;
+};
+
+} // namespace corvandel::forms

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/Label.h"
+
+#include "forms/PaintSupport.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+namespace corvandel::forms {
+
+Label::Label(Container& container, std::string_view name)
+    : Control(container, name)
+{ }
+
+void Label::setCaption(std::string caption)
+{
+    if (caption != m_caption) {
+        m_caption = std::move(caption);
+        fitToCaption();
+        changed();
+    }
+}
+
+void Label::setFont(Font font)
+{
+    if (font != m_font) {
+        m_font = std::move(font);
+        fitToCaption();
+        changed();
+    }
+}
+
+void Label::setFontName(std::string name)
+{
+    Font font = m_font;
+    font.name = std::move(name);
+    setFont(std::move(font));
+}
+
+void Label::setFontSize(double points)
+{
+    Font font = m_font;
+    font.sizePoints = points;
+    setFont(std::move(font));
+}
+
+void Label::setFontBold(bool bold)
+{
+    Font font = m_font;
+    font.bold = bold;
+    setFont(std::move(font));
+}
+
+void Label::setFontItalic(bool italic)
+{
+    Font font = m_font;
+    font.italic = italic;
+    setFont(std::move(font));
+}
+
+void Label::setFontUnderline(bool underline)
+{
+    Font font = m_font;
+    font.underline = underline;
+    setFont(std::move(font));
+}
+
+void Label::setForeColor(Colour colour)
+{
+    if (colour != m_foreColor) {
+        m_foreColor = colour;
+        changed();
+    }
+}
+
+void Label::setBackColor(Colour colour)
+{
+    if (colour != m_backColor) {
+        m_backColor = colour;
+        changed();
+    }
+}
+
+void Label::setBackStyle(BackStyle style)
+{
+    if (style != m_backStyle) {
+        m_backStyle = style;
+        changed();
+    }
+}
+
+void Label::setAlignment(Alignment alignment)
+{
+    if (alignment != m_alignment) {
+        m_alignment = alignment;
+        changed();
+    }
+}
+
+void Label::setWordWrap(bool wordWrap)
+{
+    if (wordWrap != m_wordWrap) {
+        m_wordWrap = wordWrap;
+        fitToCaption();
+        changed();
+    }
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    if (autoSize != m_autoSize) {
+        m_autoSize = autoSize;
+        fitToCaption();
+        changed();
+    }
+}
+
+void Label::setBorderStyle(BorderStyle style)
+{
+    if (style != m_borderStyle) {
+        m_borderStyle = style;
+        changed();
+    }
+}
+
+void Label::setWidth(Length width)
+{
+    Control::setWidth(width);
+    if (m_wordWrap) {
+        fitToCaption();
+    }
+}
+
+void Label::paint(QPainter& painter, const QRect& area) const
+{
+    if (m_backStyle == BackStyle::Opaque) {
+        painter.fillRect(area, toQColor(m_backColor));
+    }
+    QRect textArea = area;
+    if (m_borderStyle == BorderStyle::FixedSingle) {
+        drawSingleBorder(painter, area, colours::kBlack);
+        textArea = area.adjusted(1, 1, -1, -1);
+    }
+    drawText(painter, textArea, m_caption, m_font, m_foreColor, m_alignment, m_wordWrap);
+}
+
+void Label::fitToCaption()
+{
+    if (!m_autoSize) {
+        return;
+    }
+    // AutoSize grows the label to its caption: across and down, or only down when it wraps.
+    const QFontMetrics metrics(toQFont(m_font));
+    const QString text = QString::fromStdString(m_caption);
+    const int border = m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
+    if (m_wordWrap) {
+        const int widthPx = std::max(1, width().pixels().value - border);
+        const QRect bounds = metrics.boundingRect(
+            QRect(0, 0, widthPx, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        Control::setHeight(Pixels {std::max(bounds.height(), metrics.height()) + border});
+        return;
+    }
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+    Control::setWidth(Pixels {metrics.horizontalAdvance(text) + border});
+    Control::setHeight(Pixels {std::max(bounds.height(), metrics.height()) + border});
+}
+
+} // namespace corvandel::forms

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/PaintSupport.h"
+
+#include <QString>
+
+namespace corvandel::forms {
+
+void drawText(QPainter& painter,
+    const QRect& area,
+    const std::string& text,
+    const Font& font,
+    Colour colour,
+    Alignment alignment,
+    bool wordWrap)
+{
+    if (text.empty()) {
+        return;
+    }
+    int flags = Qt::AlignTop;
+    switch (alignment) {
+    case Alignment::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case Alignment::Right:
+        flags |= Qt::AlignRight;
+        break;
+    case Alignment::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    }
+    if (wordWrap) {
+        flags |= Qt::TextWordWrap;
+    }
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setFont(toQFont(font));
+    painter.setPen(toQColor(colour));
+    painter.drawText(area, flags, QString::fromStdString(text));
+    painter.restore();
+}
+
+void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour)
+{
+    if (area.width() <= 0 || area.height() <= 0) {
+        return;
+    }
+    painter.save();
+    painter.setPen(QPen(toQColor(colour), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+void drawSunkenBorder(QPainter& painter, const QRect& area)
+{
+    if (area.width() < 4 || area.height() < 4) {
+        return;
+    }
+    painter.save();
+    const QRect outer = area.adjusted(0, 0, -1, -1);
+    const QRect inner = area.adjusted(1, 1, -2, -2);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(QColor(212, 208, 200));
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+    painter.restore();
+}
+
+void drawButtonFace(QPainter& painter, const QRect& area, Colour face, bool pressedLook)
+{
+    painter.save();
+    painter.fillRect(area, toQColor(face));
+    const QRect edge = area.adjusted(0, 0, -1, -1);
+    const QColor light = pressedLook ? QColor(64, 64, 64) : QColor(255, 255, 255);
+    const QColor dark = pressedLook ? QColor(255, 255, 255) : QColor(64, 64, 64);
+    painter.setPen(light);
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(dark);
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
+    painter.restore();
+}
+
+} // namespace corvandel::forms

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Drawing steps that several controls share when they paint themselves.
+
+#include "forms/Colour.h"
+#include "forms/Font.h"
+#include "forms/Styles.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+#include <string>
+
+namespace corvandel::forms {
+
+inline QColor toQColor(Colour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+// Text in a rectangle, aligned across and starting at the top, broken at word boundaries
+// when wordWrap is set.
+void drawText(QPainter& painter,
+    const QRect& area,
+    const std::string& text,
+    const Font& font,
+    Colour colour,
+    Alignment alignment,
+    bool wordWrap);
+
+// A single-pixel line around the inside of a rectangle.
+void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour);
+
+// The sunken two-pixel border of picture boxes and text boxes.
+void drawSunkenBorder(QPainter& painter, const QRect& area);
+
+// A raised button face with its caption centred.
+void drawButtonFace(QPainter& painter, const QRect& area, Colour face, bool pressedLook);
+
+} // namespace corvandel::forms

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/Window.h"
+
+#include "forms/Desktop.h"
+#include "forms/Timer.h"
+
+#include <algorithm>
+
+namespace corvandel::forms {
+
+Window::Window(Desktop& desktop, std::string_view name, ScaleMode scaleMode)
+    : Container(scaleMode)
+    , m_desktop(desktop)
+    , m_name(name)
+{
+    m_desktop.addWindow(*this);
+}
+
+Window::~Window()
+{
+    if (isModal()) {
+        m_desktop.endModal(*this);
+    }
+    m_desktop.removeWindow(*this);
+}
+
+bool Window::receivesInput() const
+{
+    if (!m_loaded || !m_visible || !m_enabled) {
+        return false;
+    }
+    const Window* modal = m_desktop.modalWindow();
+    return modal == nullptr || modal == this;
+}
+
+bool Window::isModal() const
+{
+    return m_desktop.isInModalStack(*this);
+}
+
+void Window::setCaption(std::string caption)
+{
+    if (caption != m_caption) {
+        m_caption = std::move(caption);
+        markChanged();
+    }
+}
+
+void Window::setEnabled(bool enabled)
+{
+    if (enabled != m_enabled) {
+        m_enabled = enabled;
+        markChanged();
+    }
+}
+
+void Window::setLeft(Length left)
+{
+    move(left, m_rect.top);
+}
+
+void Window::setTop(Length top)
+{
+    move(m_rect.left, top);
+}
+
+void Window::setWidth(Length width)
+{
+    move(m_rect.left, m_rect.top, width, m_rect.height);
+}
+
+void Window::setHeight(Length height)
+{
+    move(m_rect.left, m_rect.top, m_rect.width, height);
+}
+
+void Window::move(Length left, Length top)
+{
+    move(left, top, m_rect.width, m_rect.height);
+}
+
+void Window::move(Length left, Length top, Length width, Length height)
+{
+    const Rect wanted {left, top, std::max(width, Length()), std::max(height, Length())};
+    if (wanted != m_rect) {
+        m_rect = wanted;
+        resizeSurface();
+        markChanged();
+    }
+}
+
+void Window::setBackColor(Colour colour)
+{
+    if (colour != m_backColor) {
+        m_backColor = colour;
+        markChanged();
+    }
+}
+
+void Window::setPicture(PicturePtr picture)
+{
+    if (picture != m_picture) {
+        m_picture = std::move(picture);
+        markChanged();
+    }
+}
+
+void Window::load()
+{
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    for (Timer* timer : m_timers) {
+        timer->restart();
+    }
+    if (onLoad) {
+        m_desktop.runHandler(onLoad);
+    }
+}
+
+bool Window::unload()
+{
+    if (!m_loaded) {
+        return true;
+    }
+    if (onQueryUnload) {
+        bool refused = false;
+        m_desktop.runHandler([&] { refused = onQueryUnload(); });
+        if (refused) {
+            return false;
+        }
+    }
+    hide();
+    m_loaded = false;
+    for (Timer* timer : m_timers) {
+        timer->stop();
+    }
+    if (onUnload) {
+        m_desktop.runHandler(onUnload);
+    }
+    return true;
+}
+
+void Window::show()
+{
+    load();
+    setVisible(true);
+    bringToFront();
+}
+
+void Window::showModal(Handler afterClose)
+{
+    show();
+    m_desktop.pushModal(*this, std::move(afterClose));
+}
+
+void Window::hide()
+{
+    setVisible(false);
+    if (isModal()) {
+        m_desktop.endModal(*this);
+    }
+}
+
+void Window::bringToFront()
+{
+    m_desktop.raiseWindow(*this);
+    markChanged();
+}
+
+void Window::markChanged()
+{
+    ++m_revision;
+    m_desktop.markChanged();
+}
+
+void Window::addTimer(Timer& timer)
+{
+    m_timers.push_back(&timer);
+}
+
+void Window::removeTimer(Timer& timer)
+{
+    std::erase(m_timers, &timer);
+}
+
+void Window::forgetControl(const Control& control)
+{
+    m_desktop.forgetControl(control);
+}
+
+void Window::setVisible(bool visible)
+{
+    if (visible != m_visible) {
+        m_visible = visible;
+        markChanged();
+    }
+}
+
+void Window::resizeSurface()
+{
+    m_surface.resize(m_rect.width.pixels(), m_rect.height.pixels());
+}
+
+} // namespace corvandel::forms

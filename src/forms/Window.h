@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A borderless top-level window: its place on the screen (twips), caption, visibility, enabled
+// state, load state, background, persistent drawing, its controls and timers, and its events.
+// A game window derives from it and holds its controls as members.
+
+#include "forms/Colour.h"
+#include "forms/Container.h"
+#include "forms/DrawingSurface.h"
+#include "forms/Mouse.h"
+#include "forms/Picture.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvandel::forms {
+
+class Desktop;
+class Timer;
+
+class Window : public Container
+{
+public:
+    Window(Desktop& desktop, std::string_view name, ScaleMode scaleMode);
+    ~Window() override;
+
+    Desktop& desktop() const { return m_desktop; }
+    const std::string& name() const { return m_name; }
+    const std::string& caption() const { return m_caption; }
+    bool loaded() const { return m_loaded; }
+    bool visible() const { return m_visible; }
+    bool enabled() const { return m_enabled; }
+    // Shown, enabled, and not shut out by another window shown modally.
+    bool receivesInput() const;
+    bool isModal() const;
+    // Place and size on the screen.
+    Length left() const { return m_rect.left; }
+    Length top() const { return m_rect.top; }
+    Length width() const { return m_rect.width; }
+    Length height() const { return m_rect.height; }
+    Rect rect() const { return m_rect; }
+    Colour backColor() const { return m_backColor; }
+    // The background picture, drawn at the top-left corner at its natural size.
+    const PicturePtr& picture() const { return m_picture; }
+    // What code has drawn on the window; kept, and painted over the background.
+    const DrawingSurface& surface() const { return m_surface; }
+    DrawingSurface& surface() { return m_surface; }
+    // Grows by one at every change that shows: the presenter repaints when it moved.
+    std::uint64_t revision() const { return m_revision; }
+
+    Window& window() override { return *this; }
+    const Window& window() const override { return *this; }
+    Control* asControl() override { return nullptr; }
+    const Control* asControl() const override { return nullptr; }
+
+    void setCaption(std::string caption);
+    void setEnabled(bool enabled);
+    void setLeft(Length left);
+    void setTop(Length top);
+    void setWidth(Length width);
+    void setHeight(Length height);
+    void move(Length left, Length top);
+    void move(Length left, Length top, Length width, Length height);
+    void setBackColor(Colour colour);
+    void setPicture(PicturePtr picture);
+
+    // Loads the window (once): its timers start counting and onLoad runs.
+    void load();
+    // Asks onQueryUnload, then hides the window, stops its timers, ends its modal state and
+    // runs onUnload. Returns false when the window refused.
+    bool unload();
+    // Shows the window (loading it first), on top of the others.
+    void show();
+    // Shows the window modally: only it takes input until it is hidden or unloaded; then
+    // afterClose runs, once the handler that closed it has returned.
+    void showModal(Handler afterClose);
+    void hide();
+    void bringToFront();
+
+    Handler onLoad;
+    // Returns true to refuse the unload.
+    std::function<bool()> onQueryUnload;
+    Handler onUnload;
+    // Mouse events over the window where no control takes them.
+    Handler onClick;
+    Handler onDblClick;
+    MouseHandler onMouseDown;
+    MouseHandler onMouseUp;
+    MouseHandler onMouseMove;
+
+    // Kept by controls, timers and the painter.
+    void markChanged();
+    void addTimer(Timer& timer);
+    void removeTimer(Timer& timer);
+    void forgetControl(const Control& control);
+
+private:
+    void setVisible(bool visible);
+    void resizeSurface();
+
+    Desktop& m_desktop;
+    std::string m_name;
+    std::string m_caption;
+    bool m_loaded = false;
+    bool m_visible = false;
+    bool m_enabled = true;
+    Rect m_rect;
+    Colour m_backColor = colours::kButtonFace;
+    PicturePtr m_picture;
+    DrawingSurface m_surface;
+    std::vector<Timer*> m_timers;
+    std::uint64_t m_revision = 0;
+};
+
+} // namespace corvandel::forms

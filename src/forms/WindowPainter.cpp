@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/WindowPainter.h"
+
+#include "forms/Container.h"
+#include "forms/Control.h"
+#include "forms/PaintSupport.h"
+#include "forms/Window.h"
+
+#include <QPainter>
+
+namespace corvandel::forms {
+
+namespace {
+
+// The children of a container whose inside starts at a point of the window (twips, exact).
+void paintChildren(QPainter& painter, const Container& container, Point inside, const QRect& clip)
+{
+    for (const Control* child : container.childrenBackToFront()) {
+        if (!child->visible()) {
+            continue;
+        }
+        const Length left = inside.x + child->left();
+        const Length top = inside.y + child->top();
+        const int x = left.pixels().value;
+        const int y = top.pixels().value;
+        const QRect area(x,
+            y,
+            (left + child->width()).pixels().value - x,
+            (top + child->height()).pixels().value - y);
+        painter.save();
+        painter.setClipRect(clip, Qt::IntersectClip);
+        child->paint(painter, area);
+        painter.restore();
+        if (const auto* inner = dynamic_cast<const Container*>(child)) {
+            const Point origin = inner->clientOrigin();
+            const QRect innerClip = area.adjusted(origin.x.pixels().value,
+                                            origin.y.pixels().value,
+                                            -origin.x.pixels().value,
+                                            -origin.y.pixels().value)
+                                        .intersected(clip);
+            paintChildren(painter, *inner, Point {left + origin.x, top + origin.y}, innerClip);
+        }
+    }
+}
+
+} // namespace
+
+QImage paintWindow(const Window& window)
+{
+    const int width = window.width().pixels().value;
+    const int height = window.height().pixels().value;
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+    image.fill(toQColor(window.backColor()));
+    QPainter painter(&image);
+    if (window.picture()) {
+        painter.drawImage(0, 0, window.picture()->image());
+    }
+    if (!window.surface().isBlank()) {
+        painter.drawImage(0, 0, window.surface().image());
+    }
+    paintChildren(painter, window, Point {}, image.rect());
+    painter.end();
+    return image;
+}
+
+PicturePtr windowImage(const Window& window)
+{
+    return Picture::fromImage(paintWindow(window));
+}
+
+} // namespace corvandel::forms

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Paints a window, with everything shown on it, into an image: the presenter shows this image,
+// and tests and screenshots look at it without a display.
+
+#include "forms/Picture.h"
+
+#include <QImage>
+
+namespace corvandel::forms {
+
+class Window;
+
+// The window at its size in pixels, whether it is shown or not.
+QImage paintWindow(const Window& window);
+// The same as a new picture (what code copies from a window).
+PicturePtr windowImage(const Window& window);
+
+} // namespace corvandel::forms

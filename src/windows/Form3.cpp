@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/Form3.h"
+
+namespace corvandel::windows {
+
+Form3::Form3(forms::Desktop& desktop)
+    : forms::Window(desktop, "Form3", forms::ScaleMode::Pixels)
+{
+    setBackColor(forms::colours::kBlack);
+}
+
+} // namespace corvandel::windows
