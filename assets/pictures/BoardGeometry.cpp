@@ -91,8 +91,7 @@ double interpolate(std::span<const std::pair<int, double>> rows, int hole)
     return rows.back().second;
 }
 
-} // namespace
-
+// The top-left corner, in twips, of a peg standing in hole 1..121 of a track on board style 1..6.
 QPointF pegPlaceTwips(Track track, int hole, int boardStyle)
 {
     const bool one = track == Track::One;
@@ -117,6 +116,8 @@ QPointF pegPlaceTwips(Track track, int hole, int boardStyle)
     }
     throw std::out_of_range("no hole " + std::to_string(hole));
 }
+
+} // namespace
 
 QPointF holeCentre(Track track, int hole, int boardStyle)
 {

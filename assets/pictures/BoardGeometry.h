@@ -17,9 +17,6 @@ enum class Track
 constexpr double kTwipsPerPixel = 15.0;
 constexpr double kPegSizeTwips = 180.0;
 
-// The top-left corner, in twips, of a peg standing in hole 1..121 of a track on board style 1..6.
-[[nodiscard]] QPointF pegPlaceTwips(Track track, int hole, int boardStyle);
-
 // The hole's centre in pixels of the board picture.
 [[nodiscard]] QPointF holeCentre(Track track, int hole, int boardStyle);
 
@@ -32,8 +29,7 @@ constexpr double kPegSizeTwips = 180.0;
 // The top of a track's bar at hole 1..121 on the bar boards, in pixels.
 [[nodiscard]] double barTop(Track track, int hole);
 
-// The fixed bottom edge of track one's bar and the band track two's bar rises in, in pixels.
+// The fixed bottom edge of track one's bar, in pixels.
 constexpr double kTrackOneBarBottom = 3950.0 / kTwipsPerPixel;
-constexpr double kTrackTwoBandTop = 4000.0 / kTwipsPerPixel;
 
 } // namespace corvandel::assets

@@ -29,10 +29,6 @@ QFont letteringFont(Lettering lettering, double pixelSize)
         font.setBold(true);
         font.setItalic(true);
         break;
-    case Lettering::Mono:
-        font = QFont(QStringLiteral("Liberation Mono"));
-        font.setBold(true);
-        break;
     }
     font.setPixelSize(static_cast<int>(pixelSize));
     font.setHintingPreference(QFont::PreferNoHinting);

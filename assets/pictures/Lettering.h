@@ -19,7 +19,6 @@ enum class Lettering
     Serif, // Liberation Serif Bold, the "Times" style
     SansCondensed, // Liberation Sans Bold narrowed, the "Franklin" style
     SerifItalic,
-    Mono,
 };
 
 [[nodiscard]] QFont letteringFont(Lettering lettering, double pixelSize);
