@@ -89,6 +89,7 @@ void PlayStart::LblLtsPlay_Click()
 
     table.PicturePobbin.bringToFront();
     m_layout.layOut(LayoutOccasion::Play);
+    form1.layout.ImgRight2.setPicture(form1.start.ImgRight.picture());
     table.FramePCCards.setVisible(true);
     table.FramePlayerCards.setVisible(true);
     table.PicturePobbin.setVisible(true);
@@ -109,6 +110,9 @@ void PlayStart::hideStartWindow()
              &start.ImgIcoTtl,
              &start.LblPeriodTtl,
              &start.ImgTop,
+             &start.ImgBottom,
+             &start.ImgRight,
+             &start.ImgBolt2,
              &start.ImgLtsPlay,
              &start.LblLtsPlay,
              &start.Frame1,

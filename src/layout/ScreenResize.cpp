@@ -41,7 +41,15 @@ ScreenResize::ScreenResize(LayoutState& state,
     , m_machine(machine)
     , m_services(services)
     , m_layout(layout)
-{ }
+{
+    // The player's colour chip lays the window out again, and does nothing else.
+    m_windows.form1.table.ImgColorPlyr.onClick = [this] { EcranResize(); };
+}
+
+ScreenResize::~ScreenResize()
+{
+    m_windows.form1.table.ImgColorPlyr.onClick = nullptr;
+}
 
 void ScreenResize::measureScreenAtStart()
 {

@@ -39,6 +39,7 @@ public:
         GameWindowLayout& layout);
     ScreenResize(const ScreenResize&) = delete;
     ScreenResize& operator=(const ScreenResize&) = delete;
+    ~ScreenResize();
 
     // The panel window's first measure: the screen values by the start-up rule.
     void measureScreenAtStart();

@@ -64,6 +64,10 @@ Form1Layout::Form1Layout(forms::Window& window, Form1Table& table)
     designBar(ImgBoltRight, 781_px, 581_px, 18_px, 18_px);
     designBar(ImgLeft2, 0_px, 20_px, 20_px, 560_px);
     designBar(ImgRight2, 780_px, 20_px, 20_px, 560_px);
+    // The bars are the frame's ground: the colour chips and labels on them stay above.
+    for (forms::Image* bar : {&ImgTop2, &ImgBottom2, &ImgLeft2, &ImgRight2}) {
+        bar->sendToBack();
+    }
 
     LblinfoPts.setBackStyle(forms::BackStyle::Transparent);
     LblinfoPts.setFont(forms::Font {"Arial", 8, true});

@@ -144,8 +144,11 @@ TEST_P(GameWindowPlayTest, BeginFromTheOptionsPanelAndPlayToTheWinner)
     EXPECT_EQ(winnerScore, row.target);
     game.advance(30s);
     EXPECT_TRUE(game->engine().NoGameRunning);
+    // The winner's side has the win (two or three with a skunk), the loser's none.
     const auto record = engine::readStatisticsFile(game.dataFolder()).record;
-    EXPECT_EQ(record.statistics.PlayerGamesWon + record.statistics.ComputerGamesWon, 1);
+    const bool playerWon = s.Winner == common::Side::Player;
+    EXPECT_GE(playerWon ? record.statistics.PlayerGamesWon : record.statistics.ComputerGamesWon, 1);
+    EXPECT_EQ(playerWon ? record.statistics.ComputerGamesWon : record.statistics.PlayerGamesWon, 0);
     EXPECT_EQ(record.isSpeedGame(), row.target == 61);
 }
 

@@ -170,6 +170,7 @@ protected:
 
 TEST_F(PlayStartTest, StartWindowGivesWayToTheGameWindow)
 {
+    form1.start.ImgRight.setPicture(testing::blankPicture());
     pressPlay();
 
     EXPECT_EQ(layout.state().MainWindowMode, "Play");
@@ -178,6 +179,9 @@ TEST_F(PlayStartTest, StartWindowGivesWayToTheGameWindow)
     EXPECT_FALSE(form1.start.Frame1.visible());
     EXPECT_FALSE(form1.start.Lbl1Right.visible());
     EXPECT_FALSE(form1.start.PicTopBrdr.visible());
+    EXPECT_FALSE(form1.start.ImgBottom.visible());
+    ASSERT_NE(form1.start.ImgRight.picture(), nullptr);
+    EXPECT_EQ(form1.layout.ImgRight2.picture(), form1.start.ImgRight.picture());
     EXPECT_FALSE(form1.options.FrameOptions.visible());
     EXPECT_TRUE(table().FramePCCards.shown());
     EXPECT_TRUE(table().FramePlayerCards.shown());

@@ -119,6 +119,19 @@ TEST_F(ScreenResizeTest, BeforePlayOnlyTheValuesAndTheOtherWindowsFollow)
     EXPECT_EQ(services.backdropsDrawn, 1);
 }
 
+TEST_F(ScreenResizeTest, PlayersColourChipLaysTheWindowOutAgain)
+{
+    pressPlay();
+    machine.setScreenSize({1280, 720});
+
+    ASSERT_TRUE(forms::click(table().ImgColorPlyr));
+
+    EXPECT_FALSE(layout.state().LargeLayout);
+    EXPECT_EQ(table().PicturePobbin.left(), Length(Pixels {240}));
+    EXPECT_EQ(table().PicturePobbin.top(), Length(Pixels {60}));
+    EXPECT_EQ(layout.state().PlayerPegColour, 2);
+}
+
 TEST_F(ScreenResizeTest, TitleFollowsTheLanguage)
 {
     services.french = true;
