@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/App.h"
 
+#include "pictures/DesignPictures.h"
 #include "pictures/WindowPictureSlots.h"
 
 namespace corvandel::app {
@@ -90,6 +91,7 @@ App::App(PlatformServices services)
     const platform::ScreenSize screen = m_services.machine->screenSize();
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
+    pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
     m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
     m_optionsBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
