@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/WindowPainter.h"
+
+#include "forms/Desktop.h"
+#include "forms/Frame.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/Line.h"
+#include "forms/Scheduler.h"
+#include "forms/Shape.h"
+#include "forms/Window.h"
+#include "support/TestOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace corvandel::forms {
+namespace {
+
+using namespace literals;
+
+class WindowPainterTest : public ::testing::Test
+{
+protected:
+    WindowPainterTest()
+    {
+        window.move(0_tw, 0_tw, 200_px, 120_px);
+        window.setBackColor(rgb(0, 0, 128));
+    }
+
+    VirtualClock clock;
+    Scheduler scheduler {clock};
+    Desktop desktop {scheduler};
+    Window window {desktop, "window", ScaleMode::Pixels};
+};
+
+TEST_F(WindowPainterTest, LabelImageAndShapeAppearWhereTheyArePlaced)
+{
+    Label label(window, "label");
+    label.move(10_px, 10_px, 80_px, 20_px);
+    label.setBackColor(rgb(255, 255, 0));
+    label.setForeColor(rgb(0, 0, 0));
+    label.setFont(Font {"Arial", 12, true, false, false});
+    label.setCaption("Cribbage");
+    QImage tile(10, 10, QImage::Format_RGB32);
+    tile.fill(QColor(255, 0, 0));
+    Image image(window, "image");
+    image.move(100_px, 10_px, 40_px, 30_px);
+    image.setStretch(true);
+    image.setPicture(Picture::fromImage(tile));
+    Shape circle(window, "circle");
+    circle.move(20_px, 50_px, 60_px, 60_px);
+    circle.setShape(ShapeKind::Circle);
+    circle.setFillStyle(FillStyle::Solid);
+    circle.setFillColor(rgb(0, 255, 0));
+    circle.setBorderColor(rgb(255, 255, 255));
+    circle.setBorderWidth(2);
+
+    const QImage painted = paintWindow(window);
+    painted.save(QString::fromStdString(testing::testOutputPath("forms-window-painter.png")));
+
+    ASSERT_EQ(painted.size(), QSize(200, 120));
+    EXPECT_EQ(painted.pixelColor(199, 119), QColor(0, 0, 128));
+    // The label's opaque back, with dark text somewhere on it.
+    EXPECT_EQ(painted.pixelColor(11, 28), QColor(255, 255, 0));
+    bool textDrawn = false;
+    for (int x = 10; x < 90 && !textDrawn; ++x) {
+        for (int y = 10; y < 30 && !textDrawn; ++y) {
+            textDrawn = painted.pixelColor(x, y).red() < 100;
+        }
+    }
+    EXPECT_TRUE(textDrawn);
+    // The picture stretched over the whole image control, and nothing past it.
+    EXPECT_EQ(painted.pixelColor(100, 10), QColor(255, 0, 0));
+    EXPECT_EQ(painted.pixelColor(139, 39), QColor(255, 0, 0));
+    EXPECT_EQ(painted.pixelColor(140, 40), QColor(0, 0, 128));
+    // The circle's fill in its middle, its border on its edge, the corner of its box untouched.
+    EXPECT_EQ(painted.pixelColor(50, 80), QColor(0, 255, 0));
+    EXPECT_EQ(painted.pixelColor(50, 51), QColor(255, 255, 255));
+    EXPECT_EQ(painted.pixelColor(21, 51), QColor(0, 0, 128));
+}
+
+TEST_F(WindowPainterTest, TransparentLabelShowsWhatLiesBehind)
+{
+    Label label(window, "label");
+    label.move(0_px, 0_px, 100_px, 100_px);
+    label.setBackStyle(BackStyle::Transparent);
+    label.setCaption(" ");
+    EXPECT_EQ(paintWindow(window).pixelColor(50, 50), QColor(0, 0, 128));
+}
+
+TEST_F(WindowPainterTest, HiddenControlsAndControlsOfHiddenFramesAreNotPainted)
+{
+    Frame frame(window, "frame");
+    frame.setBorderStyle(BorderStyle::None);
+    frame.setBackColor(rgb(255, 0, 255));
+    frame.move(0_px, 0_px, 100_px, 100_px);
+    Label inside(frame, "inside");
+    inside.setBackColor(rgb(0, 255, 255));
+    inside.move(150_tw, 150_tw, 300_tw, 300_tw);
+
+    EXPECT_EQ(paintWindow(window).pixelColor(15, 15), QColor(0, 255, 255));
+    inside.setVisible(false);
+    EXPECT_EQ(paintWindow(window).pixelColor(15, 15), QColor(255, 0, 255));
+    inside.setVisible(true);
+    frame.setVisible(false);
+    EXPECT_EQ(paintWindow(window).pixelColor(15, 15), QColor(0, 0, 128));
+}
+
+TEST_F(WindowPainterTest, FrameClipsItsControls)
+{
+    Frame frame(window, "frame");
+    frame.setBorderStyle(BorderStyle::None);
+    frame.setBackColor(rgb(255, 0, 255));
+    frame.move(0_px, 0_px, 50_px, 50_px);
+    Label wide(frame, "wide");
+    wide.setBackColor(rgb(0, 255, 255));
+    wide.move(0_tw, 0_tw, 1500_tw, 300_tw);
+
+    const QImage painted = paintWindow(window);
+    EXPECT_EQ(painted.pixelColor(49, 5), QColor(0, 255, 255));
+    EXPECT_EQ(painted.pixelColor(50, 5), QColor(0, 0, 128));
+}
+
+TEST_F(WindowPainterTest, LineRunsBetweenItsEnds)
+{
+    Line line(window, "line");
+    line.setBorderColor(rgb(255, 255, 255));
+    line.setBorderWidth(1);
+    line.setEnds(10_px, 100_px, 110_px, 0_px);
+
+    const QImage painted = paintWindow(window);
+    EXPECT_EQ(painted.pixelColor(60, 50), QColor(255, 255, 255));
+    EXPECT_EQ(painted.pixelColor(60, 60), QColor(0, 0, 128));
+}
+
+} // namespace
+} // namespace corvandel::forms
