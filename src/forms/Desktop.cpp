@@ -3,6 +3,7 @@
 
 #include "forms/Container.h"
 #include "forms/Control.h"
+#include "forms/TextBox.h"
 #include "forms/Window.h"
 
 #include <QDebug>
@@ -85,6 +86,24 @@ void Desktop::setScreenSize(Pixels width, Pixels height)
     markChanged();
 }
 
+bool Desktop::moveFocus(Control& control)
+{
+    if (m_focused == &control) {
+        return true;
+    }
+    if (auto* box = dynamic_cast<TextBox*>(m_focused); box != nullptr && box->onValidate) {
+        bool keep = false;
+        runHandler([&] { keep = box->onValidate(); });
+        if (keep) {
+            markChanged();
+            return false;
+        }
+    }
+    m_focused = &control;
+    markChanged();
+    return true;
+}
+
 void Desktop::runHandler(const Handler& handler)
 {
     ++m_handlerDepth;
@@ -119,6 +138,9 @@ void Desktop::pointerPress(Window& window, Point point, MouseButton button)
         return;
     }
     const Target target = targetAt(window, point);
+    if (target.control != nullptr && target.control->takesFocus() && !moveFocus(*target.control)) {
+        return;
+    }
     m_pressed = target;
     m_pressWasDouble = false;
     deliverDown(target, MouseEvent {button, relativeTo(target.control, point)});
@@ -214,6 +236,9 @@ void Desktop::endModal(Window& window)
 
 void Desktop::forgetControl(const Control& control)
 {
+    if (m_focused == &control) {
+        m_focused = nullptr;
+    }
     if (m_pressed.control == &control) {
         m_pressed = Target {};
     }

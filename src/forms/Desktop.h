@@ -35,6 +35,8 @@ public:
     // The window shown modally now (the latest, when one opened another), or nullptr.
     Window* modalWindow() const;
     bool isInModalStack(const Window& window) const;
+    // The control that has the focus, or nullptr.
+    Control* focusedControl() const { return m_focused; }
     // Grows at every change of any window: the presenter polls it.
     std::uint64_t revision() const { return m_revision; }
     // The control a mouse event at a point of the window goes to: the topmost shown control
@@ -43,6 +45,10 @@ public:
     Control* controlAt(const Window& window, Point point) const;
 
     void setScreenSize(Pixels width, Pixels height);
+
+    // Moves the focus to a control. A text box losing it runs its Validate first and may keep
+    // it: then nothing moves and the result is false.
+    bool moveFocus(Control& control);
 
     // Runs an event handler; nothing it throws escapes (it is logged).
     void runHandler(const Handler& handler);
@@ -93,6 +99,7 @@ private:
     std::deque<Handler> m_posted;
     int m_handlerDepth = 0;
     Target m_pressed;
+    Control* m_focused = nullptr;
     bool m_pressWasDouble = false;
     std::uint64_t m_revision = 0;
 };

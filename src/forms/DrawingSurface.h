@@ -9,12 +9,15 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace corvandel::forms {
 
 class DrawingSurface
 {
 public:
-    DrawingSurface() = default;
+    // drawn runs after every change of what the surface shows, so its owner gets repainted.
+    explicit DrawingSurface(std::function<void()> drawn);
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
@@ -44,6 +47,7 @@ public:
         Pixels destTop);
 
 private:
+    std::function<void()> m_drawn;
     QImage m_image;
     bool m_blank = true;
 };

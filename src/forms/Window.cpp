@@ -12,6 +12,7 @@ Window::Window(Desktop& desktop, std::string_view name, ScaleMode scaleMode)
     : Container(scaleMode)
     , m_desktop(desktop)
     , m_name(name)
+    , m_surface([this] { markChanged(); })
 {
     m_desktop.addWindow(*this);
 }
@@ -93,6 +94,14 @@ void Window::setBackColor(Colour colour)
 {
     if (colour != m_backColor) {
         m_backColor = colour;
+        markChanged();
+    }
+}
+
+void Window::setShowInTaskbar(bool show)
+{
+    if (show != m_showInTaskbar) {
+        m_showInTaskbar = show;
         markChanged();
     }
 }

@@ -121,6 +121,20 @@ TEST_F(WindowPainterTest, FrameClipsItsControls)
     EXPECT_EQ(painted.pixelColor(50, 5), QColor(0, 0, 128));
 }
 
+TEST_F(WindowPainterTest, DrawingOnTheWindowIsKeptAndMarksItForRepaint)
+{
+    QImage tile(20, 20, QImage::Format_RGB32);
+    tile.fill(QColor(255, 128, 0));
+    const auto before = window.revision();
+
+    window.surface().drawPicture(*Picture::fromImage(tile), Point {30_px, 40_px});
+
+    EXPECT_GT(window.revision(), before);
+    const QImage painted = paintWindow(window);
+    EXPECT_EQ(painted.pixelColor(30, 40), QColor(255, 128, 0));
+    EXPECT_EQ(painted.pixelColor(50, 60), QColor(0, 0, 128));
+}
+
 TEST_F(WindowPainterTest, LineRunsBetweenItsEnds)
 {
     Line line(window, "line");

@@ -112,6 +112,11 @@ TEST_F(PresenterTest, TextBoxIsANativeInputInStepBothWays)
     presenter->sync();
     EXPECT_EQ(edit->text(), QString("Zoé"));
     EXPECT_EQ(changes, (std::vector<std::string> {"a", "Zoé"}));
+
+    box.setSelStart(0);
+    box.setSelLength(3);
+    presenter->sync();
+    EXPECT_EQ(edit->selectedText(), QString("Zoé"));
 }
 
 TEST_F(PresenterTest, NativeInputFollowsTheModalState)

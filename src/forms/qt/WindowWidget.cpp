@@ -69,6 +69,10 @@ void WindowWidget::syncFromModel()
         m_window.width().pixels().value,
         m_window.height().pixels().value);
     setWindowTitle(QString::fromStdString(m_window.caption()));
+    if (windowFlags().testFlag(Qt::Tool) == m_window.showInTaskbar()) {
+        // Changing the flag hides the widget; it is shown again below.
+        setWindowFlag(Qt::Tool, !m_window.showInTaskbar());
+    }
     syncNativeControls();
     if (!isVisible()) {
         show();
