@@ -55,6 +55,7 @@ Desktop::Desktop(Scheduler& scheduler)
 
 Desktop::~Desktop()
 {
+    m_owned.clear();
     assert(m_windows.empty() && "windows must be destroyed before their desktop");
 }
 
@@ -190,6 +191,17 @@ void Desktop::pointerMove(Window& window, Point point)
     } else if (window.onMouseMove) {
         runHandler([&] { window.onMouseMove(event); });
     }
+}
+
+void Desktop::adopt(std::unique_ptr<Window> window)
+{
+    m_owned.push_back(std::move(window));
+}
+
+void Desktop::release(Window& window)
+{
+    std::erase_if(
+        m_owned, [&](const std::unique_ptr<Window>& owned) { return owned.get() == &window; });
 }
 
 void Desktop::addWindow(Window& window)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
     void pointerRelease(Window& window, Point point, MouseButton button);
     void pointerMove(Window& window, Point point);
 
+    // Windows the desktop owns while they are open (message boxes); release frees one.
+    void adopt(std::unique_ptr<Window> window);
+    void release(Window& window);
+
     // Kept by windows.
     void addWindow(Window& window);
     void removeWindow(Window& window);
@@ -92,6 +97,7 @@ private:
     void runPosted();
 
     Scheduler& m_scheduler;
+    std::vector<std::unique_ptr<Window>> m_owned;
     Pixels m_screenWidth {1024};
     Pixels m_screenHeight {768};
     std::vector<Window*> m_windows;
