@@ -77,7 +77,10 @@ void WindowWidget::syncFromModel()
     if (!isVisible()) {
         show();
     }
-    update();
+    if (m_paintedRevision != m_window.revision()) {
+        m_paintedRevision = m_window.revision();
+        update();
+    }
 }
 
 void WindowWidget::paintEvent(QPaintEvent*)

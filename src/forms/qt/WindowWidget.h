@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 namespace corvandel::forms {
 class Control;
@@ -36,6 +38,8 @@ private:
     void syncNativeControls();
 
     Window& m_window;
+    // The window's revision last painted: other windows' changes cause no repaint.
+    std::optional<std::uint64_t> m_paintedRevision;
     // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.
     std::map<const Control*, QWidget*> m_natives;
 };
