@@ -79,6 +79,30 @@ TEST_F(WindowPainterTest, LabelImageAndShapeAppearWhereTheyArePlaced)
     EXPECT_EQ(painted.pixelColor(21, 51), QColor(0, 0, 128));
 }
 
+TEST_F(WindowPainterTest, FixedSizeLabelBreaksItsCaptionOverItsWidth)
+{
+    Label label(window, "label");
+    label.move(0_px, 0_px, 60_px, 100_px);
+    label.setBackColor(rgb(255, 255, 255));
+    label.setFont(Font {"Arial", 12, false, false, false});
+    label.setCaption("WWW WWW WWW");
+
+    const QImage painted = paintWindow(window);
+    // Each word goes on a line of its own: ink on the third line, none past the label.
+    const auto inkInRows = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                if (painted.pixelColor(x, y).red() < 100) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inkInRows(36, 54));
+    EXPECT_FALSE(inkInRows(60, 100));
+}
+
 TEST_F(WindowPainterTest, TransparentLabelShowsWhatLiesBehind)
 {
     Label label(window, "label");
