@@ -143,6 +143,7 @@ void Desktop::pointerPress(Window& window, Point point, MouseButton button)
         return;
     }
     m_pressed = target;
+    m_pressedButton = button;
     m_pressWasDouble = false;
     deliverDown(target, MouseEvent {button, relativeTo(target.control, point)});
 }
@@ -154,6 +155,7 @@ void Desktop::pointerDoublePress(Window& window, Point point, MouseButton button
     }
     const Target target = targetAt(window, point);
     m_pressed = target;
+    m_pressedButton = button;
     m_pressWasDouble = true;
     deliverClick(target, button, true);
 }
@@ -182,8 +184,10 @@ void Desktop::pointerMove(Window& window, Point point)
     if (!window.receivesInput()) {
         return;
     }
-    const Target target = m_pressed.window == &window ? m_pressed : targetAt(window, point);
-    const MouseEvent event {MouseButton::Left, relativeTo(target.control, point)};
+    const bool dragging = m_pressed.window == &window;
+    const Target target = dragging ? m_pressed : targetAt(window, point);
+    const MouseEvent event {
+        dragging ? m_pressedButton : MouseButton::None, relativeTo(target.control, point)};
     if (target.control != nullptr) {
         if (target.control->onMouseMove) {
             runHandler([&] { target.control->onMouseMove(event); });

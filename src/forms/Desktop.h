@@ -106,6 +106,7 @@ private:
     int m_handlerDepth = 0;
     Target m_pressed;
     Control* m_focused = nullptr;
+    MouseButton m_pressedButton = MouseButton::None;
     bool m_pressWasDouble = false;
     std::uint64_t m_revision = 0;
 };

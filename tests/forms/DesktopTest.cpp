@@ -233,7 +233,10 @@ TEST_F(DesktopTest, RightButtonReachesMouseDownWithItsButton)
 TEST_F(DesktopTest, MouseMoveGoesToTheControlUnderThePointer)
 {
     std::vector<std::string> moves;
-    f.plain.onMouseMove = [&](const MouseEvent&) { moves.push_back("plain"); };
+    f.plain.onMouseMove = [&](const MouseEvent& e) {
+        moves.push_back("plain");
+        EXPECT_EQ(e.button, MouseButton::None);
+    };
     f.main.onMouseMove = [&](const MouseEvent&) { moves.push_back("main"); };
     ASSERT_TRUE(moveMouse(f.plain));
     ASSERT_TRUE(moveMouseAt(f.main, Point {8000_tw, 5000_tw}));
