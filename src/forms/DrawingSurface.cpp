@@ -69,17 +69,6 @@ void DrawingSurface::drawPicture(const Picture& picture, Rect into)
     m_drawn();
 }
 
-void DrawingSurface::fill(Rect area, Colour colour)
-{
-    if (m_image.isNull()) {
-        return;
-    }
-    QPainter painter(&m_image);
-    painter.fillRect(pixelRect(area), QColor(colour.red, colour.green, colour.blue));
-    m_blank = false;
-    m_drawn();
-}
-
 void DrawingSurface::copyRect(const QImage& source,
     Pixels sourceLeft,
     Pixels sourceTop,

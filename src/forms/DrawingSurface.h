@@ -3,7 +3,6 @@
 // The kept drawing of a window or picture box: pictures drawn into it stay until it is cleared,
 // and it can be copied from (rectangle copies) and taken as a new picture.
 
-#include "forms/Colour.h"
 #include "forms/Picture.h"
 #include "forms/Units.h"
 
@@ -35,7 +34,6 @@ public:
     void drawPicture(const Picture& picture, Point at);
     // Draws a picture scaled into a rectangle.
     void drawPicture(const Picture& picture, Rect into);
-    void fill(Rect area, Colour colour);
     // Copies a rectangle of a picture to a point, replacing what was there; parts outside
     // the surface are clipped.
     void copyRect(const QImage& source,

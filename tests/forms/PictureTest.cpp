@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -111,6 +112,21 @@ TEST(Picture, DecodesGif)
     ASSERT_TRUE(picture.ok()) << picture.error();
     EXPECT_EQ(picture.value()->size(), (Size {1_px, 1_px}));
     EXPECT_EQ(picture.value()->image().pixelColor(0, 0), QColor(255, 0, 0));
+}
+
+TEST(Picture, SavedPictureReadsBackWithItsPixels)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("saved.bmp").toStdString();
+    const PicturePtr picture = Picture::fromBytes(encoded(12, 7, "PNG", Qt::magenta)).value();
+
+    ASSERT_TRUE(picture->save(path).ok());
+    const auto loaded = Picture::fromFile(path);
+
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    EXPECT_EQ(loaded.value()->size(), (Size {12_px, 7_px}));
+    EXPECT_EQ(loaded.value()->image().pixelColor(11, 6), QColor(Qt::magenta));
+    EXPECT_FALSE(picture->save(dir.filePath("missing/folder/x.bmp").toStdString()).ok());
 }
 
 TEST(Picture, RefusesBytesThatAreNoPicture)
