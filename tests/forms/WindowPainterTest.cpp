@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/WindowPainter.h"
 
+#include "forms/CheckBox.h"
+#include "forms/CommandButton.h"
 #include "forms/Desktop.h"
 #include "forms/Frame.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
+#include "forms/OptionButton.h"
 #include "forms/Scheduler.h"
 #include "forms/Shape.h"
+#include "forms/TextBox.h"
 #include "forms/Window.h"
 #include "support/TestOutput.h"
 
@@ -101,6 +105,37 @@ TEST_F(WindowPainterTest, FixedSizeLabelBreaksItsCaptionOverItsWidth)
     };
     EXPECT_TRUE(inkInRows(36, 54));
     EXPECT_FALSE(inkInRows(60, 100));
+}
+
+TEST_F(WindowPainterTest, StandardControlsPaintTheirFaces)
+{
+    Frame frame(window, "frame");
+    frame.setCaption("Options");
+    frame.move(5_px, 5_px, 190_px, 110_px);
+    TextBox box(frame, "box");
+    box.move(150_tw, 300_tw, 1500_tw, 330_tw);
+    box.setText("Zoé");
+    CommandButton button(frame, "button");
+    button.move(1800_tw, 300_tw, 900_tw, 375_tw);
+    button.setCaption("OK");
+    CheckBox check(frame, "check");
+    check.move(150_tw, 900_tw, 1500_tw, 300_tw);
+    check.setCaption("Skunk");
+    check.setValue(CheckState::Checked);
+    OptionButton option(frame, "option");
+    option.move(150_tw, 1200_tw, 1500_tw, 300_tw);
+    option.setCaption("121");
+    option.setValue(true);
+
+    const QImage painted = paintWindow(window);
+    painted.save(QString::fromStdString(testing::testOutputPath("forms-standard-controls.png")));
+
+    // Inside the text box, past its text: white; the button's face: the button colour.
+    EXPECT_EQ(painted.pixelColor(5 + 95, 5 + 27), QColor(255, 255, 255));
+    EXPECT_EQ(painted.pixelColor(5 + 122, 5 + 22), QColor(212, 208, 200));
+    // The frame's back outside any control, and the window beyond the frame.
+    EXPECT_EQ(painted.pixelColor(5 + 180, 5 + 100), QColor(212, 208, 200));
+    EXPECT_EQ(painted.pixelColor(198, 118), QColor(0, 0, 128));
 }
 
 TEST_F(WindowPainterTest, TransparentLabelShowsWhatLiesBehind)
