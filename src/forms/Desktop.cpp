@@ -250,8 +250,16 @@ void Desktop::endModal(Window& window)
     post(std::move(afterClose));
 }
 
+void Desktop::setControlGoneListener(std::function<void(const Control&)> listener)
+{
+    m_controlGone = std::move(listener);
+}
+
 void Desktop::forgetControl(const Control& control)
 {
+    if (m_controlGone) {
+        m_controlGone(control);
+    }
     if (m_focused == &control) {
         m_focused = nullptr;
     }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -64,6 +65,9 @@ public:
     void pointerRelease(Window& window, Point point, MouseButton button);
     void pointerMove(Window& window, Point point);
 
+    // Told of every control as it is destroyed (the presenter drops what stands for it).
+    void setControlGoneListener(std::function<void(const Control&)> listener);
+
     // Windows the desktop owns while they are open (message boxes); release frees one.
     void adopt(std::unique_ptr<Window> window);
     void release(Window& window);
@@ -98,6 +102,7 @@ private:
 
     Scheduler& m_scheduler;
     std::vector<std::unique_ptr<Window>> m_owned;
+    std::function<void(const Control&)> m_controlGone;
     Pixels m_screenWidth {1024};
     Pixels m_screenHeight {768};
     std::vector<Window*> m_windows;

@@ -2,6 +2,7 @@
 #include "forms/qt/Presenter.h"
 
 #include "forms/Desktop.h"
+#include "forms/FileListBox.h"
 #include "forms/Label.h"
 #include "forms/Scheduler.h"
 #include "forms/TextBox.h"
@@ -10,9 +11,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace corvandel::forms::qt {
 namespace {
@@ -117,6 +122,77 @@ TEST_F(PresenterTest, TextBoxIsANativeInputInStepBothWays)
     box.setSelLength(3);
     presenter->sync();
     EXPECT_EQ(edit->selectedText(), QString("Zoé"));
+}
+
+TEST_F(PresenterTest, DoubleClickOnTheWidgetReachesTheModelAsDblClick)
+{
+    std::vector<std::string> events;
+    label.onClick = [&] { events.push_back("click"); };
+    label.onDblClick = [&] { events.push_back("dblclick"); };
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+
+    sendMouse(*widget, QEvent::MouseButtonPress, QPoint(30, 30), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonRelease, QPoint(30, 30), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonDblClick, QPoint(30, 30), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonRelease, QPoint(30, 30), Qt::LeftButton);
+
+    EXPECT_EQ(events, (std::vector<std::string> {"click", "dblclick"}));
+}
+
+TEST_F(PresenterTest, FileListIsANativeListInStepBothWays)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.gif", "b.jpg"}) {
+        std::ofstream(dir.filePath(name).toStdString()) << "x";
+    }
+    FileListBox files(window, "File1");
+    files.move(3000_tw, 300_tw, 1500_tw, 1500_tw);
+    ASSERT_TRUE(files.setPath(dir.path().toStdString()).ok());
+    std::vector<std::string> picked;
+    files.onClick = [&] { picked.push_back(files.fileName()); };
+    window.show();
+    presenter->sync();
+    auto* list = presenter->widgetFor(window)->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "b.jpg");
+
+    list->setCurrentRow(1);
+    EXPECT_EQ(picked, (std::vector<std::string> {"b.jpg"}));
+
+    files.setListIndex(0);
+    presenter->sync();
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(picked, (std::vector<std::string> {"b.jpg", "a.gif"}));
+}
+
+TEST_F(PresenterTest, NativeInputOfADestroyedControlGoesAtOnce)
+{
+    auto late = std::make_unique<TextBox>(window, "TxtLate");
+    late->move(300_tw, 2000_tw, 1500_tw, 300_tw);
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_EQ(widget->findChildren<QLineEdit*>().size(), 2);
+    QLineEdit* lateEdit = nullptr;
+    for (QLineEdit* edit : widget->findChildren<QLineEdit*>()) {
+        if (edit->geometry().top() == 133) {
+            lateEdit = edit;
+        }
+    }
+    ASSERT_NE(lateEdit, nullptr);
+
+    late.reset();
+    EXPECT_FALSE(lateEdit->isVisible());
+    // Typing into the stale widget before the next sync must reach no freed control (the
+    // sanitizer build would report it).
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(lateEdit, &key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(widget->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 TEST_F(PresenterTest, NativeInputFollowsTheModalState)

@@ -28,10 +28,14 @@ namespace {
 class FocusRelay : public QObject
 {
 public:
+    static constexpr const char* kName = "corvandelFocusRelay";
+
     FocusRelay(Control& control, QObject* parent)
         : QObject(parent)
         , m_control(control)
-    { }
+    {
+        setObjectName(kName);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -197,6 +201,16 @@ QWidget* createNativeInput(Control& control, QWidget* parent)
         return native;
     }
     return nullptr;
+}
+
+void detachNativeInput(QWidget& native)
+{
+    native.disconnect();
+    if (QObject* relay =
+            native.findChild<QObject*>(FocusRelay::kName, Qt::FindDirectChildrenOnly)) {
+        native.removeEventFilter(relay);
+        relay->deleteLater();
+    }
 }
 
 void syncNativeInput(const Control& control, QWidget& native)

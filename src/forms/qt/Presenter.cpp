@@ -27,10 +27,18 @@ Presenter::Presenter(Desktop& desktop)
         }
     });
     m_poll.start();
+    m_desktop.setControlGoneListener([this](const Control& control) {
+        for (auto& [window, widget] : m_widgets) {
+            widget->forgetControl(control);
+        }
+    });
     sync();
 }
 
-Presenter::~Presenter() = default;
+Presenter::~Presenter()
+{
+    m_desktop.setControlGoneListener({});
+}
 
 QWidget* Presenter::widgetFor(const Window& window) const
 {

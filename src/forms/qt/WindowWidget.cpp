@@ -83,6 +83,19 @@ void WindowWidget::syncFromModel()
     }
 }
 
+void WindowWidget::forgetControl(const Control& control)
+{
+    const auto found = m_natives.find(&control);
+    if (found == m_natives.end()) {
+        return;
+    }
+    QWidget* native = found->second;
+    m_natives.erase(found);
+    detachNativeInput(*native);
+    native->hide();
+    native->deleteLater();
+}
+
 void WindowWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -159,6 +172,7 @@ void WindowWidget::syncNativeControls()
         if (live.contains(it->first)) {
             ++it;
         } else {
+            detachNativeInput(*it->second);
             it->second->deleteLater();
             it = m_natives.erase(it);
         }

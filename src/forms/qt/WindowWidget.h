@@ -24,6 +24,8 @@ public:
 
     // Place, size, caption, native inputs and a repaint, from the model.
     void syncFromModel();
+    // Drops the native input of a control that is going away, before it can reach it.
+    void forgetControl(const Control& control);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
