@@ -216,6 +216,9 @@ void Desktop::addWindow(Window& window)
 
 void Desktop::removeWindow(Window& window)
 {
+    if (m_windowGone) {
+        m_windowGone(window);
+    }
     std::erase(m_windows, &window);
     if (m_pressed.window == &window) {
         m_pressed = Target {};
@@ -253,6 +256,11 @@ void Desktop::endModal(Window& window)
 void Desktop::setControlGoneListener(std::function<void(const Control&)> listener)
 {
     m_controlGone = std::move(listener);
+}
+
+void Desktop::setWindowGoneListener(std::function<void(const Window&)> listener)
+{
+    m_windowGone = std::move(listener);
 }
 
 void Desktop::forgetControl(const Control& control)

@@ -65,8 +65,10 @@ public:
     void pointerRelease(Window& window, Point point, MouseButton button);
     void pointerMove(Window& window, Point point);
 
-    // Told of every control as it is destroyed (the presenter drops what stands for it).
+    // Told of every control and window as it is destroyed (the presenter drops what stands
+    // for it at once).
     void setControlGoneListener(std::function<void(const Control&)> listener);
+    void setWindowGoneListener(std::function<void(const Window&)> listener);
 
     // Windows the desktop owns while they are open (message boxes); release frees one.
     void adopt(std::unique_ptr<Window> window);
@@ -103,6 +105,7 @@ private:
     Scheduler& m_scheduler;
     std::vector<std::unique_ptr<Window>> m_owned;
     std::function<void(const Control&)> m_controlGone;
+    std::function<void(const Window&)> m_windowGone;
     Pixels m_screenWidth {1024};
     Pixels m_screenHeight {768};
     std::vector<Window*> m_windows;

@@ -4,6 +4,7 @@
 #include "forms/Desktop.h"
 #include "forms/FileListBox.h"
 #include "forms/Label.h"
+#include "forms/MessageBox.h"
 #include "forms/Scheduler.h"
 #include "forms/TextBox.h"
 #include "forms/Window.h"
@@ -13,11 +14,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace corvandel::forms::qt {
 namespace {
@@ -193,6 +196,35 @@ TEST_F(PresenterTest, NativeInputOfADestroyedControlGoesAtOnce)
     QApplication::sendEvent(lateEdit, &key);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(widget->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+TEST_F(PresenterTest, QuestionBoxAnsweredOnItsWidgetClosesAndItsWidgetGoes)
+{
+    window.show();
+    std::optional<MessageAnswer> answer;
+    MessageBox& box = MessageBox::ask(desktop,
+        "Error",
+        "The drive is not ready! Try again?",
+        MessageButtons::YesNo,
+        MessageIcon::Warning,
+        [&](MessageAnswer given) { answer = given; });
+    presenter->sync();
+    QPointer<QWidget> boxWidget = presenter->widgetFor(box);
+    ASSERT_FALSE(boxWidget.isNull());
+    const CommandButton& no = box.button(MessageAnswer::No);
+    const QPoint onNo(
+        (no.left() + Pixels {5}).pixels().value, (no.top() + Pixels {5}).pixels().value);
+
+    sendMouse(*boxWidget, QEvent::MouseButtonPress, onNo, Qt::LeftButton);
+    sendMouse(*boxWidget, QEvent::MouseButtonRelease, onNo, Qt::LeftButton);
+
+    EXPECT_EQ(answer, MessageAnswer::No);
+    ASSERT_FALSE(boxWidget.isNull());
+    EXPECT_FALSE(boxWidget->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxWidget.isNull());
+    presenter->sync();
+    EXPECT_NE(presenter->widgetFor(window), nullptr);
 }
 
 TEST_F(PresenterTest, NativeInputFollowsTheModalState)

@@ -26,6 +26,8 @@ public:
     void syncFromModel();
     // Drops the native input of a control that is going away, before it can reach it.
     void forgetControl(const Control& control);
+    // The model window is going away: the widget hides, touches it no more, and frees itself.
+    void windowGone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +42,7 @@ private:
     void syncNativeControls();
 
     Window& m_window;
+    bool m_windowGone = false;
     // The window's revision last painted: other windows' changes cause no repaint.
     std::optional<std::uint64_t> m_paintedRevision;
     // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.
