@@ -4,6 +4,8 @@
 #include "forms/Desktop.h"
 #include "forms/Timer.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
 namespace corvandel::forms {
@@ -160,6 +162,11 @@ void Window::show()
 
 void Window::showModal(Handler afterClose)
 {
+    if (isModal()) {
+        // Already waited on: a second wait would never be told apart from the first.
+        qWarning() << "window" << m_name.c_str() << "is already shown modally";
+        return;
+    }
     show();
     m_desktop.pushModal(*this, std::move(afterClose));
 }

@@ -78,7 +78,8 @@ public:
     // Shows the window (loading it first), on top of the others.
     void show();
     // Shows the window modally: only it takes input until it is hidden or unloaded; then
-    // afterClose runs, once the handler that closed it has returned.
+    // afterClose runs, once the handler that closed it has returned. A window already shown
+    // modally stays so and the second call is refused (logged).
     void showModal(Handler afterClose);
     void hide();
     void bringToFront();

@@ -185,6 +185,16 @@ TEST_F(DesktopTest, ClosingAModalWindowOutsideAHandlerRunsTheContinuationAtOnce)
     EXPECT_FALSE(f.dialog.visible());
 }
 
+TEST_F(DesktopTest, ShowingAModalWindowAgainKeepsTheFirstContinuation)
+{
+    std::vector<std::string> ran;
+    f.dialog.showModal([&] { ran.push_back("first"); });
+    f.dialog.showModal([&] { ran.push_back("second"); });
+    f.dialog.hide();
+    EXPECT_EQ(ran, (std::vector<std::string> {"first"}));
+    EXPECT_EQ(f.desktop.modalWindow(), nullptr);
+}
+
 TEST_F(DesktopTest, NestedModalWindowsReturnInputInTurn)
 {
     Window second(f.desktop, "second", ScaleMode::Twips);
