@@ -34,7 +34,8 @@ public:
     // How far the open tune has played; equal to tuneLength() once it has played to its end.
     [[nodiscard]] virtual std::chrono::milliseconds tunePosition() const = 0;
     [[nodiscard]] virtual std::chrono::milliseconds tuneLength() const = 0;
-    // Closes the open tune first. Failure leaves no tune open.
+    // Closes the open tune first. Bytes that are no standard MIDI file fail, and a failure leaves
+    // no tune open.
     [[nodiscard]] virtual common::Status openTune(std::span<const unsigned char> midi) = 0;
     // From the start of the open tune, also when it was playing.
     [[nodiscard]] virtual common::Status playTune() = 0;

@@ -27,7 +27,10 @@ QString decodeBody(const QByteArray& body, const QByteArray& contentType)
     const qsizetype charsetAt = contentType.toLower().indexOf("charset=");
     if (charsetAt >= 0) {
         QByteArray name = contentType.mid(charsetAt + 8);
-        name = name.left(name.indexOf(';')).trimmed().replace("\"", "");
+        if (const qsizetype end = name.indexOf(';'); end >= 0) {
+            name.truncate(end);
+        }
+        name = name.trimmed().replace("\"", "");
         if (const auto encoding = QStringConverter::encodingForName(name.constData())) {
             QStringDecoder decoder(*encoding);
             return decoder.decode(body);
@@ -62,6 +65,7 @@ std::string HttpPageText::fetchPageText(const std::string& url)
     QEventLoop wait;
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
     bool tooLarge = false;
     QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
     QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);

@@ -168,13 +168,12 @@ std::chrono::milliseconds SdlAudio::tunePosition() const
     if (!m_tunePlaying) {
         return m_stoppedAt;
     }
-    const std::chrono::milliseconds played(m_sincePlay.elapsed());
-    return m_tuneLength ? std::min(played, *m_tuneLength) : played;
+    return std::min(std::chrono::milliseconds(m_sincePlay.elapsed()), m_tuneLength);
 }
 
 std::chrono::milliseconds SdlAudio::tuneLength() const
 {
-    return m_tuneLength.value_or(std::chrono::milliseconds(0));
+    return m_tuneLength;
 }
 
 common::Status SdlAudio::openTune(std::span<const unsigned char> midi)
@@ -183,13 +182,19 @@ common::Status SdlAudio::openTune(std::span<const unsigned char> midi)
     if (!m_deviceOpen) {
         return common::failure("no sound device");
     }
+    // The synthesizer takes any bytes and only fails when it plays them; a tune that is no MIDI
+    // file must fail here, where the music code expects it.
+    const auto length = midiDuration(midi);
+    if (!length) {
+        return common::failure("the tune is no standard MIDI file");
+    }
     SDL_RWops* bytes = SDL_RWFromConstMem(midi.data(), int(midi.size()));
     _Mix_Music* music = bytes != nullptr ? Mix_LoadMUSType_RW(bytes, MUS_MID, 1) : nullptr;
     if (music == nullptr) {
         return mixerFailure("cannot read the tune");
     }
     m_tune.reset(music);
-    m_tuneLength = midiDuration(midi);
+    m_tuneLength = *length;
     return common::success();
 }
 
@@ -236,7 +241,7 @@ void SdlAudio::closeTune()
 {
     stopTune();
     m_tune.reset();
-    m_tuneLength.reset();
+    m_tuneLength = std::chrono::milliseconds(0);
     m_tuneEnded = false;
     m_stoppedAt = std::chrono::milliseconds(0);
 }
@@ -264,9 +269,6 @@ void SdlAudio::endOfTuneArrived(std::uint64_t generation)
 {
     if (generation != m_playGeneration || !m_tunePlaying) {
         return;
-    }
-    if (!m_tuneLength) {
-        m_tuneLength = std::chrono::milliseconds(m_sincePlay.elapsed());
     }
     m_tunePlaying = false;
     m_tuneEnded = true;

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 struct Mix_Chunk;
@@ -61,7 +60,7 @@ private:
     std::unique_ptr<Mix_Chunk, FreeChunk> m_sound;
 
     std::unique_ptr<_Mix_Music, FreeMusic> m_tune;
-    std::optional<std::chrono::milliseconds> m_tuneLength;
+    std::chrono::milliseconds m_tuneLength {0};
     bool m_tunePlaying = false;
     bool m_tuneEnded = false;
     std::chrono::milliseconds m_stoppedAt {0};

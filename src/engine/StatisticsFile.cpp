@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/StatisticsFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace corvandel::engine {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Far beyond any record: a file this long is garbage, and reading more would only cost memory.
+constexpr std::size_t kReadLimit = 1 << 20;
+
+std::filesystem::path mainPath(const std::filesystem::path& folder)
+{
+    return folder / kStatisticsFileName;
+}
+
+std::filesystem::path backupFolder(const std::filesystem::path& folder)
+{
+    return folder / kStatisticsBackupFolder;
+}
+
+std::optional<Bytes> readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    Bytes bytes(kReadLimit);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+std::string describe(const std::filesystem::path& path, int error)
+{
+    return path.string() + ": " + std::strerror(error);
+}
+
+bool writeAll(int descriptor, const Bytes& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes a new file beside the target, flushes it to disk and renames it over the target, so the
+// target holds either its old bytes or all the new ones.
+common::Status replaceFile(const std::filesystem::path& target, const Bytes& bytes)
+{
+    std::filesystem::path temporary = target;
+    temporary += ".new";
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return common::failure(describe(temporary, errno));
+    }
+    const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return common::failure(describe(temporary, written ? errno : writeError));
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int renameError = errno;
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return common::failure(describe(target, renameError));
+    }
+    // The rename itself reaches the disk with the folder.
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return common::success();
+}
+
+void createEmptyWhenMissing(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) {
+        const std::ofstream created(path, std::ios::binary);
+    }
+}
+
+StatisticsRecord withoutHistoriesWhenNoWins(StatisticsRecord record)
+{
+    Statistics& s = record.statistics;
+    if (s.ComputerGamesWon == 0 && s.PlayerGamesWon == 0) {
+        s.PlayerScoreHistory = {};
+        s.ComputerScoreHistory = {};
+        s.PlayerBestCountHistory = {};
+        s.ComputerBestCountHistory = {};
+    }
+    return record;
+}
+
+bool showsWins(const StatisticsRecord& record)
+{
+    return record.statistics.ComputerGamesWon != 0 || record.statistics.PlayerGamesWon != 0;
+}
+
+} // namespace
+
+common::Status writeStatisticsFile(
+    const std::filesystem::path& dataFolder, const StatisticsRecord& record)
+{
+    const StatisticsBytes encoded = encodeStatisticsRecord(record);
+    Bytes contents(encoded.begin(), encoded.end());
+    // An older, longer file keeps its bytes beyond the record.
+    if (const auto old = readFile(mainPath(dataFolder)); old && old->size() > contents.size()) {
+        contents.insert(contents.end(), old->begin() + kStatisticsRecordSize, old->end());
+    }
+
+    if (auto written = replaceFile(mainPath(dataFolder), contents); !written) {
+        return written;
+    }
+
+    const std::filesystem::path copyFolder = backupFolder(dataFolder);
+    std::error_code error;
+    if (!std::filesystem::is_directory(copyFolder, error)) {
+        std::filesystem::create_directory(copyFolder, error);
+        if (error) {
+            return common::failure(copyFolder.string() + ": " + error.message());
+        }
+    }
+    return replaceFile(mainPath(copyFolder), contents);
+}
+
+StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
+{
+    const std::filesystem::path main = mainPath(dataFolder);
+    createEmptyWhenMissing(main);
+    const auto mainBytes = readFile(main);
+    const auto mainRecord = mainBytes ? decodeStatisticsRecord(*mainBytes) : std::nullopt;
+
+    if (!mainRecord || !showsWins(*mainRecord)) {
+        std::error_code error;
+        const std::filesystem::path copyFolder = backupFolder(dataFolder);
+        if (std::filesystem::is_directory(copyFolder, error)) {
+            const auto backupBytes = readFile(mainPath(copyFolder));
+            const auto backupRecord =
+                backupBytes ? decodeStatisticsRecord(*backupBytes) : std::nullopt;
+            if (backupRecord) {
+                // The main file is mended from the copy; if that fails the copy still serves.
+                (void)replaceFile(main, *backupBytes);
+                return {withoutHistoriesWhenNoWins(*backupRecord), StatisticsLoad::Source::Backup};
+            }
+        }
+    }
+    if (mainRecord) {
+        return {withoutHistoriesWhenNoWins(*mainRecord), StatisticsLoad::Source::MainFile};
+    }
+    return {StatisticsRecord {}, StatisticsLoad::Source::Defaults};
+}
+
+} // namespace corvandel::engine

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/StatisticsRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <vector>
+
+namespace corvandel::engine {
+namespace {
+
+// A record whose every field differs, with the bytes the layout gives it, worked out by hand.
+StatisticsRecord sampleRecord()
+{
+    StatisticsRecord record;
+    record.languageCode = 1;
+    record.gameLengthCode = 1;
+    record.statistics.ComputerGamesWon = 0x00012345; // 74565
+    record.statistics.PlayerGamesWon = 99999; // 0x0001869F
+    record.statistics.ComputerSkunks = 258; // 0x0102
+    record.statistics.PlayerSkunks = 7;
+    for (std::size_t i = 0; i < 12; ++i) {
+        record.statistics.PlayerScoreHistory[i] = static_cast<std::uint8_t>(110 + i);
+        record.statistics.ComputerScoreHistory[i] = static_cast<std::uint8_t>(40 + i);
+        record.statistics.PlayerBestCountHistory[i] = static_cast<std::uint8_t>(i);
+        record.statistics.ComputerBestCountHistory[i] = static_cast<std::uint8_t>(29 - i);
+    }
+    record.marathonCode = 1;
+    record.MarathonLength = 10;
+    record.PlayerMarathonWins = 3;
+    record.ComputerMarathonWins = 9;
+    return record;
+}
+
+StatisticsBytes sampleBytes()
+{
+    StatisticsBytes bytes {};
+    const std::uint8_t head[] = {0x01,
+        0x00,
+        0x01,
+        0x00,
+        0x45,
+        0x23,
+        0x01,
+        0x00,
+        0x9F,
+        0x86,
+        0x01,
+        0x00,
+        0x02,
+        0x01,
+        0x00,
+        0x00,
+        0x07,
+        0x00,
+        0x00,
+        0x00};
+    std::copy(std::begin(head), std::end(head), bytes.begin());
+    for (std::size_t i = 0; i < 12; ++i) {
+        bytes[20 + 2 * i] = static_cast<std::uint8_t>(110 + i);
+        bytes[21 + 2 * i] = static_cast<std::uint8_t>(40 + i);
+    }
+    const std::uint8_t marathon[] = {0x01, 0x0A, 0x00, 0x03, 0x00, 0x09, 0x00};
+    std::copy(std::begin(marathon), std::end(marathon), bytes.begin() + 44);
+    for (std::size_t i = 0; i < 12; ++i) {
+        bytes[51 + 2 * i] = static_cast<std::uint8_t>(i);
+        bytes[52 + 2 * i] = static_cast<std::uint8_t>(29 - i);
+    }
+    return bytes;
+}
+
+TEST(StatisticsRecordTest, EncodesEveryFieldAtItsOffset)
+{
+    EXPECT_EQ(encodeStatisticsRecord(sampleRecord()), sampleBytes());
+}
+
+TEST(StatisticsRecordTest, DecodesTheBytesBack)
+{
+    const StatisticsBytes bytes = sampleBytes();
+    const auto record = decodeStatisticsRecord(bytes);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(*record, sampleRecord());
+}
+
+TEST(StatisticsRecordTest, BytesBeyondTheRecordAreIgnored)
+{
+    const StatisticsBytes bytes = sampleBytes();
+    std::vector<std::uint8_t> longer(bytes.begin(), bytes.end());
+    longer.resize(100, 0xEE);
+    EXPECT_EQ(decodeStatisticsRecord(longer), sampleRecord());
+}
+
+TEST(StatisticsRecordTest, DefaultsAreEnglishGameOf121WithoutMarathon)
+{
+    const StatisticsRecord defaults;
+    EXPECT_FALSE(defaults.isFrench());
+    EXPECT_FALSE(defaults.isSpeedGame());
+    EXPECT_FALSE(defaults.isMarathonOn());
+    EXPECT_EQ(defaults.MarathonLength, 1);
+    EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(defaults)), defaults);
+}
+
+struct CodeRow
+{
+    const char* name;
+    std::int16_t languageCode;
+    std::int16_t gameLengthCode;
+    std::uint8_t marathonCode;
+    bool french;
+    bool speedGame;
+    bool marathon;
+};
+
+void PrintTo(const CodeRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr CodeRow kCodes[] = {
+    {"AllZero", 0, 0, 0, false, false, false},
+    {"AllOne", 1, 1, 1, true, true, true},
+    {"DamagedLanguageReadsAsFrench", 2, 0, 0, true, false, false},
+    {"DamagedLengthReadsAsGameOf61", 0, 5, 0, false, true, false},
+    {"NegativeCodesReadAsSet", -1, -1, 200, true, true, true},
+};
+
+class StatisticsRecordCodesTest : public ::testing::TestWithParam<CodeRow>
+{ };
+
+TEST_P(StatisticsRecordCodesTest, AnyCodeButZeroIsSet)
+{
+    const CodeRow& row = GetParam();
+    StatisticsRecord record;
+    record.languageCode = row.languageCode;
+    record.gameLengthCode = row.gameLengthCode;
+    record.marathonCode = row.marathonCode;
+    const auto read = decodeStatisticsRecord(encodeStatisticsRecord(record));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->isFrench(), row.french);
+    EXPECT_EQ(read->isSpeedGame(), row.speedGame);
+    EXPECT_EQ(read->isMarathonOn(), row.marathon);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatisticsRecordTest,
+    StatisticsRecordCodesTest,
+    ::testing::ValuesIn(kCodes),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DamageRow
+{
+    const char* name;
+    std::size_t offset;
+    int width; // bytes of the field
+    std::uint32_t value; // written little-endian over the field
+    bool sound;
+};
+
+void PrintTo(const DamageRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr DamageRow kDamages[] = {
+    {"MarathonLengthZero", 45, 2, 0, false},
+    {"MarathonLengthEleven", 45, 2, 11, false},
+    {"MarathonLengthTen", 45, 2, 10, true},
+    {"MarathonLengthNegative", 45, 2, 0xFFFF, false},
+    {"PlayerMarathonWinsEleven", 47, 2, 11, false},
+    {"ComputerMarathonWinsNegative", 49, 2, 0xFFFF, false},
+    {"PlayerScore122", 20, 1, 122, false},
+    {"PlayerScore121", 20, 1, 121, true},
+    {"OldestComputerScore200", 43, 1, 200, false},
+    {"PlayerBestCount30", 51, 1, 30, false},
+    {"OldestComputerBestCount29", 74, 1, 29, true},
+    {"ComputerGamesWonNegative", 4, 4, 0x80000000, false},
+    {"PlayerGamesWon100000", 8, 4, 100000, false},
+    {"PlayerGamesWon99999", 8, 4, 99999, true},
+    {"PlayerSkunks100000", 16, 4, 100000, false},
+};
+
+class StatisticsRecordDamageTest : public ::testing::TestWithParam<DamageRow>
+{ };
+
+TEST_P(StatisticsRecordDamageTest, FieldOutOfRangeMakesTheRecordDamaged)
+{
+    const DamageRow& row = GetParam();
+    StatisticsBytes bytes = encodeStatisticsRecord(StatisticsRecord {});
+    for (int k = 0; k < row.width; ++k) {
+        bytes[row.offset + static_cast<std::size_t>(k)] =
+            static_cast<std::uint8_t>((row.value >> (8 * k)) & 0xFF);
+    }
+    EXPECT_EQ(decodeStatisticsRecord(bytes).has_value(), row.sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatisticsRecordTest,
+    StatisticsRecordDamageTest,
+    ::testing::ValuesIn(kDamages),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StatisticsRecordTest, EveryShortLengthIsDamagedAndLongerOnesAreRead)
+{
+    const StatisticsBytes bytes = sampleBytes();
+    std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
+    file.resize(80, 0);
+    for (std::size_t length = 0; length <= 80; ++length) {
+        const auto record = decodeStatisticsRecord(std::span(file).first(length));
+        EXPECT_EQ(record.has_value(), length >= kStatisticsRecordSize) << length;
+    }
+}
+
+TEST(StatisticsRecordTest, RandomGarbageNeverGivesAnOutOfRangeRecord)
+{
+    std::mt19937 engine(75);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<std::size_t> length(0, 120);
+    int sound = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::vector<std::uint8_t> garbage(length(engine));
+        for (auto& b : garbage) {
+            b = static_cast<std::uint8_t>(byte(engine));
+        }
+        if (garbage.size() >= kStatisticsRecordSize && trial % 2 == 0) {
+            // Half the long ones start from a sound record with a few bytes spoilt.
+            const StatisticsBytes good = sampleBytes();
+            std::copy(good.begin(), good.end(), garbage.begin());
+            garbage[static_cast<std::size_t>(trial) % kStatisticsRecordSize] ^= 0x5A;
+        }
+        const auto record = decodeStatisticsRecord(garbage);
+        if (record) {
+            ++sound;
+            EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(*record)), record);
+            EXPECT_GE(record->MarathonLength, 1);
+            EXPECT_LE(record->MarathonLength, 10);
+            EXPECT_LE(record->statistics.PlayerGamesWon, 99999);
+            EXPECT_GE(record->statistics.PlayerGamesWon, 0);
+        }
+    }
+    EXPECT_GT(sound, 0);
+}
+
+} // namespace
+} // namespace corvandel::engine
