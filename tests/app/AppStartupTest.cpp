@@ -3,7 +3,6 @@
 // the language the statistics file keeps; and the start window painted in each language.
 
 #include "app/App.h"
-
 #include "engine/StatisticsFile.h"
 #include "forms/Input.h"
 #include "forms/WindowPainter.h"
@@ -97,9 +96,8 @@ TEST_P(AppStartupTest, ShowsTheSplashThenTheStartWindowInTheStoredLanguage)
     const QImage painted = forms::paintWindow(game->form1());
     EXPECT_EQ(painted.width(), 320);
     EXPECT_EQ(painted.height(), 251);
-    EXPECT_TRUE(
-        painted.save(QString::fromStdString(testing::testOutputPath(
-            std::string("start-window-") + row.name + ".png"))));
+    EXPECT_TRUE(painted.save(QString::fromStdString(
+        testing::testOutputPath(std::string("start-window-") + row.name + ".png"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,6 +126,19 @@ TEST(AppStartupTest, AgreeingAndPlayTurnTheStartWindowIntoTheGameWindow)
     ASSERT_TRUE(forms::click(game->form1().start.LblLtsPlay));
     EXPECT_EQ(game->layout().state().MainWindowMode, "Play");
     EXPECT_EQ(game->form1().width().pixels().value, 1024);
+}
+
+TEST(AppStartupTest, ScreenCheckLaysTheWindowsOutForAChangedScreen)
+{
+    testing::TestApp game;
+    game->start();
+    game.advance(kStartWindowReady);
+    EXPECT_TRUE(game->layout().state().LargeLayout);
+    game.machine().setScreenSize({800, 600});
+    game.advance(30000ms - kStartWindowReady);
+    EXPECT_EQ(game->layout().state().ScreenHeightPx.value, 600);
+    EXPECT_FALSE(game->layout().state().LargeLayout);
+    EXPECT_EQ(game->utilities().ScreenChanged, "");
 }
 
 TEST(AppStartupTest, DisagreeingEndsTheProgram)
