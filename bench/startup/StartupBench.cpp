@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start as the player meets it: the real services, Qt windows and resources, in a
-// data folder of its own. It prints the wall-clock moment the splash has been painted, then runs
-// the start-up timers on a virtual clock to the start window and prints the resident memory there.
+// data folder of its own. It prints the wall time from the creation of its process to the painted
+// splash, then runs the start-up timers on a virtual clock to the start window and prints the
+// resident memory there.
 //
 //     startup_bench DATA_FOLDER
-//     splash-painted-ns <CLOCK_REALTIME nanoseconds>
+//     splash-painted-after-launch-ms <milliseconds>
 //     start-window-rss-kb <kilobytes>
 
 #include "app/App.h"
@@ -26,16 +27,29 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-long long realTimeNanoseconds()
+// Since the kernel created this process, by the start time it keeps in clock ticks since boot.
+long long millisecondsSinceLaunch()
 {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which ends with the last ')'; the start time is the
+    // 22nd field of the line, the 20th after the name.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 20 && fields >> field; ++i) { }
+    const long long startTicks = std::stoll(field);
     timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const long long nowMs = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    return nowMs - startTicks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 long residentKilobytes()
@@ -87,7 +101,7 @@ int main(int argc, char** argv)
         return 1;
     }
     splash->repaint();
-    std::cout << "splash-painted-ns " << realTimeNanoseconds() << '\n';
+    std::cout << "splash-painted-after-launch-ms " << millisecondsSinceLaunch() << '\n';
 
     // The start window is complete at the set-up timer's tenth tick, 25 s after the launch.
     game.scheduler().advance(std::chrono::milliseconds(25000));
