@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/App.h"
 
+#include "pictures/WindowPictureSlots.h"
+
 namespace corvandel::app {
 
 App::App(PlatformServices services)
@@ -18,15 +20,53 @@ App::App(PlatformServices services)
     , m_soundEffects(m_utilities, *m_services.resources, *m_services.audio)
     , m_fileUtilities(m_utilities, m_services.machine->dataFolder())
     , m_systemUtilities(m_utilities, *m_services.machine)
+    , m_pictureLoader(m_picturesState, *m_services.resources, m_pictureSlots)
+    , m_cardPacks(m_picturesState, *m_services.resources, m_frmPeriod)
+    , m_plainLook(m_shell, m_utilities, m_soundEffects)
+    , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
+          {*m_services.machine, *m_services.random, m_plainLook, m_plainLook})
+    , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
+    , m_layoutBridge(m_layout, m_utilities)
+    , m_captions(m_shell, m_form1, m_form2)
+    , m_skin(m_form1, m_music)
+    , m_shutdown(m_shell,
+          {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
+          *this)
+    , m_startupSettings(m_shell,
+          m_form1,
+          m_form2,
+          m_services.machine->dataFolder(),
+          {m_fileUtilities,
+              m_utilities,
+              *m_services.random,
+              m_pictureBridge,
+              m_startStatistics,
+              m_captions})
+    , m_startPanel(m_shell, m_form1, *m_services.machine, m_layoutBridge, m_captions, m_shutdown)
+    , m_startupChain(m_shell,
+          {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
+          {*m_services.machine,
+              *m_services.random,
+              m_utilities,
+              m_fileUtilities,
+              m_soundEffects,
+              m_systemUtilities,
+              m_pictureBridge,
+              m_skin,
+              m_layoutBridge,
+              m_music,
+              m_startupSettings,
+              m_shutdown})
 {
     const platform::ScreenSize screen = m_services.machine->screenSize();
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
-    m_form2.onUnload = [this] { quit(); };
+    pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
+    m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
 }
 
 App::~App()
 {
-    m_form2.onUnload = nullptr;
+    m_skin.setOnSkinFinished(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 
@@ -37,17 +77,17 @@ void App::start()
 
 void App::quit()
 {
+    if (!m_quitRequested) {
+        m_shutdown.QuitAll();
+    }
+}
+
+void App::endProgram()
+{
     if (m_quitRequested) {
         return;
     }
     m_quitRequested = true;
-    forms::Window* const order[] = {
-        &m_frmPeriod, &m_frmUpdate, &m_form3, &m_form1, &m_formClient, &m_formServer, &m_form2};
-    for (forms::Window* window : order) {
-        if (window->loaded()) {
-            window->unload();
-        }
-    }
     if (m_onQuit) {
         m_onQuit();
     }

@@ -5,11 +5,25 @@
 // two Apps can run side by side in one process.
 
 #include "app/PlatformServices.h"
+#include "app/StartupBridges.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
+#include "layout/Layout.h"
+#include "pictures/CardPackLoader.h"
+#include "pictures/PictureSlots.h"
+#include "pictures/PicturesState.h"
+#include "pictures/ResourcePictureLoader.h"
 #include "platform/Settings.h"
 #include "shell/FileUtilities.h"
+#include "shell/LanguageCaptions.h"
+#include "shell/PlainStartupSkin.h"
+#include "shell/ShellState.h"
+#include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
+#include "shell/StartPanel.h"
+#include "shell/StartupChain.h"
+#include "shell/StartupServices.h"
+#include "shell/StartupSettings.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
 #include "windows/Form1.h"
@@ -24,7 +38,7 @@
 
 namespace corvandel::app {
 
-class App
+class App final : private shell::ProgramEnd
 {
 public:
     explicit App(PlatformServices services);
@@ -62,17 +76,26 @@ public:
     shell::SoundEffects& soundEffects() { return m_soundEffects; }
     shell::FileUtilities& fileUtilities() { return m_fileUtilities; }
     shell::SystemUtilities& systemUtilities() { return m_systemUtilities; }
+    const shell::ShellState& shell() const { return m_shell; }
+
+    // The pictures and the table layout.
+    const pictures::PicturesState& picturesState() const { return m_picturesState; }
+    layout::Layout& layout() { return m_layout; }
+    // The statistics and marathon counts read from the statistics file at start.
+    const StartStatistics& startStatistics() const { return m_startStatistics; }
 
     bool quitRequested() const { return m_quitRequested; }
 
-    // Starts the game: the panel window shows first.
+    // Starts the game: the panel window shows first and chains the rest of the start-up.
     void start();
-    // Unloads every loaded window and tells the owner to end the program.
+    // QuitAll: unloads every loaded window in its order and tells the owner to end the program.
     void quit();
     // Called once when the game has ended; the program leaves its event loop there.
     void setOnQuit(std::function<void()> onQuit) { m_onQuit = std::move(onQuit); }
 
 private:
+    void endProgram() override;
+
     PlatformServices m_services;
     platform::Settings m_settings;
     forms::Scheduler m_scheduler;
@@ -90,6 +113,25 @@ private:
     shell::SoundEffects m_soundEffects;
     shell::FileUtilities m_fileUtilities;
     shell::SystemUtilities m_systemUtilities;
+    shell::ShellState m_shell;
+
+    pictures::PicturesState m_picturesState;
+    pictures::PictureSlots m_pictureSlots;
+    pictures::ResourcePictureLoader m_pictureLoader;
+    pictures::CardPackLoader m_cardPacks;
+    PlainLookServices m_plainLook;
+    layout::Layout m_layout;
+
+    PictureBridge m_pictureBridge;
+    LayoutBridge m_layoutBridge;
+    SilentMusic m_music;
+    StartStatistics m_startStatistics;
+    shell::LanguageCaptions m_captions;
+    shell::PlainStartupSkin m_skin;
+    shell::Shutdown m_shutdown;
+    shell::StartupSettings m_startupSettings;
+    shell::StartPanel m_startPanel;
+    shell::StartupChain m_startupChain;
 
     std::function<void()> m_onQuit;
     bool m_quitRequested = false;

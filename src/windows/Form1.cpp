@@ -5,6 +5,10 @@ namespace corvandel::windows {
 
 Form1::Form1(forms::Desktop& desktop)
     : forms::Window(desktop, "Form1", forms::ScaleMode::Pixels)
+    , table(*this)
+    , layout(*this, table)
+    , options(table)
+    , start(*this)
 {
     using namespace forms::literals;
     setWidth(12000_tw);

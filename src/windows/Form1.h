@@ -4,6 +4,10 @@
 // part-struct of its own header, declared as a member below.
 
 #include "forms/Window.h"
+#include "windows/Form1Layout.h"
+#include "windows/Form1Options.h"
+#include "windows/Form1Start.h"
+#include "windows/Form1Table.h"
 
 namespace corvandel::windows {
 
@@ -16,6 +20,10 @@ public:
     //     Form1Table table;   // Form1Table.h; in Form1.cpp: , table(*this)
     // Members are built in the order declared, so an area may take another's frame as its
     // controls' container only when that area is declared first.
+    Form1Table table;
+    Form1Layout layout;
+    Form1Options options;
+    Form1Start start;
 };
 
 } // namespace corvandel::windows

@@ -5,6 +5,8 @@ namespace corvandel::windows {
 
 Form2::Form2(forms::Desktop& desktop)
     : forms::Window(desktop, "Form2", forms::ScaleMode::Twips)
+    , about(*this)
+    , screenWatch(*this)
 {
     using namespace forms::literals;
     setWidth(12000_tw);

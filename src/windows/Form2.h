@@ -3,6 +3,8 @@
 // The panel window: splash and about box, statistics, instructions, own-picture chooser.
 
 #include "forms/Window.h"
+#include "windows/Form2About.h"
+#include "windows/Form2ScreenWatch.h"
 
 namespace corvandel::windows {
 
@@ -10,6 +12,9 @@ class Form2 : public forms::Window
 {
 public:
     explicit Form2(forms::Desktop& desktop);
+
+    Form2About about;
+    Form2ScreenWatch screenWatch;
 };
 
 } // namespace corvandel::windows

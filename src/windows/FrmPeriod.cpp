@@ -5,6 +5,8 @@ namespace corvandel::windows {
 
 FrmPeriod::FrmPeriod(forms::Desktop& desktop)
     : forms::Window(desktop, "FrmPeriod", forms::ScaleMode::Twips)
+    , loading(*this)
+    , bank(*this)
 {
     using namespace forms::literals;
     setWidth(10470_tw);

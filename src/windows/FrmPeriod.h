@@ -3,6 +3,8 @@
 // The invisible utility window: the picture bank of card faces and the staged loading.
 
 #include "forms/Window.h"
+#include "windows/FrmPeriodBank.h"
+#include "windows/FrmPeriodLoading.h"
 
 namespace corvandel::windows {
 
@@ -10,6 +12,9 @@ class FrmPeriod : public forms::Window
 {
 public:
     explicit FrmPeriod(forms::Desktop& desktop);
+
+    FrmPeriodLoading loading;
+    FrmPeriodBank bank;
 };
 
 } // namespace corvandel::windows

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layout/Layout.h"
+
+namespace corvandel::layout {
+
+Layout::Layout(Windows windows, Services services)
+    : m_layout(m_state, windows.form1)
+    , m_screen(m_state,
+          ScreenResize::Windows {windows.form1, windows.form2, windows.form3, windows.formUpdate},
+          services.machine,
+          services.gameWindow,
+          m_layout)
+    , m_play(m_state,
+          PlayStart::Windows {windows.form1, windows.form3, windows.frmPeriod},
+          services.machine,
+          services.random,
+          services.gameWindow,
+          m_layout)
+    , m_pulse(m_state, windows.form1, services.random, services.pulse)
+{ }
+
+void Layout::setMainWindowMode(std::string mode)
+{
+    m_state.MainWindowMode = std::move(mode);
+}
+
+} // namespace corvandel::layout

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layout/StatusPulse.h"
+
+#include "platform/Random.h"
+#include "windows/Form1.h"
+
+#include <chrono>
+
+namespace corvandel::layout {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kHoldFirst {3000};
+constexpr milliseconds kHoldAtFull {2000};
+constexpr milliseconds kFadeStep {60};
+constexpr milliseconds kRestInterval {200};
+constexpr int kPalest = 200;
+constexpr forms::Colour kRefusalRed = forms::rgb(255, 0, 0);
+
+struct FadeSteps
+{
+    int fall;
+    int rise;
+};
+
+// `PulseSpeedPattern` 1..6.
+constexpr FadeSteps kSpeedPatterns[] = {{5, 10}, {10, 10}, {15, 10}, {15, 15}, {10, 15}, {5, 15}};
+
+FadeSteps fadeSteps(int pattern)
+{
+    return kSpeedPatterns[pattern >= 1 && pattern <= 6 ? pattern - 1 : 0];
+}
+
+} // namespace
+
+StatusPulse::StatusPulse(LayoutState& state,
+    windows::Form1& form1,
+    platform::Random& random,
+    StatusPulseServices& services)
+    : m_state(state)
+    , m_form1(form1)
+    , m_random(random)
+    , m_services(services)
+{
+    m_form1.layout.TimerNotAllow.onTimer = [this] { onTimerNotAllow(); };
+}
+
+StatusPulse::~StatusPulse()
+{
+    m_form1.layout.TimerNotAllow.onTimer = nullptr;
+}
+
+void StatusPulse::setPulseTarget(layout::PulseTarget target)
+{
+    m_state.PulseTarget = target;
+}
+
+void StatusPulse::setPulseKeep(layout::PulseKeep keep)
+{
+    m_state.PulseKeep = keep;
+}
+
+void StatusPulse::PulseStatusMessage()
+{
+    forms::Timer& timer = m_form1.layout.TimerNotAllow;
+    if (timer.enabled()) {
+        m_form1.table.Lblinfo2.setVisible(false);
+        m_form1.table.LblDiscardNfo.setVisible(false);
+        m_state.PulseColourName = PulseColour::None;
+        m_state.PulseLevel = 0;
+        m_state.PulseState = PulseState::end;
+        timer.setEnabled(false);
+        timer.setInterval(kRestInterval);
+    }
+    if (m_state.PulseTarget != PulseTarget::LblDiscardNfoLblinfo2) {
+        return;
+    }
+    choosePulseColour();
+    m_form1.table.LblDiscardNfo.setVisible(true);
+    m_form1.table.Lblinfo2.setVisible(true);
+    if (m_state.PulseKeep == PulseKeep::KeepSound) {
+        m_state.PulseKeep = PulseKeep::None;
+    } else {
+        m_services.SonsHear("KXBHP");
+    }
+    m_state.PulseCount = 0;
+    m_state.PulseState = PulseState::GO;
+    timer.setEnabled(true);
+}
+
+void StatusPulse::startRefusalPulse(std::string text)
+{
+    forms::Label& statusLine = m_form1.table.Lblinfo2;
+    forms::Timer& timer = m_form1.layout.TimerNotAllow;
+    statusLine.setCaption(std::move(text));
+    // The line was hidden by the last pulse's end: a refusal nobody sees tells nothing.
+    statusLine.setVisible(true);
+    if (timer.enabled()) {
+        return;
+    }
+    m_state.PulseTarget = PulseTarget::NoAllowLblinfo2;
+    m_state.PulseColourName = PulseColour::Red;
+    statusLine.setForeColor(kRefusalRed);
+    m_state.PulseCount = 0;
+    m_state.PulseState = PulseState::GO;
+    timer.setEnabled(true);
+}
+
+void StatusPulse::choosePulseColour()
+{
+    const std::string colourSet = m_services.CurrentColourSet();
+    if (const auto colour = pulseColourForColourSet(colourSet, m_random.roll(4))) {
+        choose(*colour);
+    }
+    const std::string kind = m_services.CardAreaKind();
+    if (cardAreaChoosesPulseColour(kind)) {
+        const int draw = m_random.roll(3);
+        if (const auto colour = pulseColourForCardArea(
+                kind, m_services.cardAreaPatternName(kind), colourSet, draw)) {
+            choose(*colour);
+        }
+    }
+}
+
+void StatusPulse::choose(PulseColour colour)
+{
+    m_state.PulseColourName = colour;
+    m_form1.table.LblDiscardNfo.setForeColor(pulseLabelColour(colour));
+}
+
+void StatusPulse::onTimerNotAllow()
+{
+    forms::Timer& timer = m_form1.layout.TimerNotAllow;
+    if (m_state.PulseState == PulseState::wait) {
+        m_state.PulseState = PulseState::None;
+    }
+    if (m_state.PulseState == PulseState::None) {
+        const FadeSteps steps = fadeSteps(m_state.PulseSpeedPattern);
+        if (m_state.PulseDirection == PulseDirection::MIN) {
+            m_state.PulseLevel -= steps.fall;
+        } else if (m_state.PulseDirection == PulseDirection::PLUS) {
+            m_state.PulseLevel += steps.rise;
+        }
+        timer.setInterval(kFadeStep);
+    }
+    if (m_state.PulseLevel <= 0) {
+        timer.setInterval(kHoldAtFull);
+        ++m_state.PulseCount;
+    }
+    if (m_state.PulseState == PulseState::GO) {
+        m_state.PulseSpeedPattern = m_random.roll(6);
+        timer.setInterval(kHoldFirst);
+        m_state.PulseState = PulseState::wait;
+        m_state.PulseDirection = PulseDirection::None;
+    }
+    if (m_state.PulseCount >= 100 && m_state.PulseKeep == PulseKeep::KeepMSG) {
+        m_state.PulseCount = 1;
+    }
+    if (m_state.PulseCount < 3 || m_state.PulseKeep != PulseKeep::None) {
+        ApplyPulseColour();
+        return;
+    }
+    stopPulse();
+}
+
+void StatusPulse::ApplyPulseColour()
+{
+    if (m_state.PulseLevel < 0) {
+        m_state.PulseLevel = 0;
+    }
+    const forms::Colour shade = pulseShade(m_state.PulseColourName, m_state.PulseLevel);
+    if (m_state.PulseTarget == PulseTarget::LblDiscardNfoLblinfo2) {
+        m_form1.table.LblDiscardNfo.setForeColor(shade);
+    } else if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
+        m_form1.table.Lblinfo2.setForeColor(shade);
+    }
+    if (m_state.PulseLevel == 0) {
+        m_state.PulseDirection = PulseDirection::PLUS;
+    } else if (m_state.PulseLevel >= kPalest) {
+        m_state.PulseDirection = PulseDirection::MIN;
+    }
+}
+
+void StatusPulse::stopPulse()
+{
+    forms::Label& statusLine = m_form1.table.Lblinfo2;
+    statusLine.setVisible(false);
+    statusLine.setForeColor(forms::colours::kBlack);
+    if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
+        statusLine.setForeColor(statusLine.backColor());
+        m_state.PulseTarget = PulseTarget::None;
+    } else if (m_state.PulseTarget == PulseTarget::LblDiscardNfoLblinfo2) {
+        m_form1.table.LblDiscardNfo.setVisible(false);
+        m_state.PulseTarget = PulseTarget::None;
+    }
+    m_state.PulseColourName = PulseColour::None;
+    m_state.PulseLevel = 0;
+    m_state.PulseState = PulseState::end;
+    forms::Timer& timer = m_form1.layout.TimerNotAllow;
+    timer.setEnabled(false);
+    timer.setInterval(kRestInterval);
+}
+
+} // namespace corvandel::layout

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pulsing status message: a prompt whose text colour fades from a full colour to a pale shade
+// and back on the timer `TimerNotAllow`, twice or, with "KeepMSG", until a later step releases it;
+// refusals pulse the status line in red.
+
+#include "layout/LayoutState.h"
+
+#include <string>
+#include <string_view>
+
+namespace corvandel::platform {
+class Random;
+} // namespace corvandel::platform
+
+namespace corvandel::windows {
+class Form1;
+} // namespace corvandel::windows
+
+namespace corvandel::layout {
+
+// What the pulse asks of the rooms around it.
+class StatusPulseServices
+{
+public:
+    virtual ~StatusPulseServices() = default;
+    virtual void SonsHear(std::string_view SoundName) = 0;
+    // The skin's `CurrentColourSet` ("Blue" .. "White", "" before a skin).
+    [[nodiscard]] virtual std::string CurrentColourSet() const = 0;
+    // The card area's `PatternKind` ("Velour", "Tubes", ...).
+    [[nodiscard]] virtual std::string CardAreaKind() const = 0;
+    // The resource name of the card area's pattern of that kind (for "4-Suits" and "Plaid" the
+    // colour-set word they were built with).
+    [[nodiscard]] virtual std::string cardAreaPatternName(std::string_view CardAreaKind) const = 0;
+};
+
+class StatusPulse
+{
+public:
+    StatusPulse(LayoutState& state,
+        windows::Form1& form1,
+        platform::Random& random,
+        StatusPulseServices& services);
+    StatusPulse(const StatusPulse&) = delete;
+    StatusPulse& operator=(const StatusPulse&) = delete;
+    ~StatusPulse();
+
+    void setPulseTarget(layout::PulseTarget target);
+    void setPulseKeep(layout::PulseKeep keep);
+
+    // Pulses the texts the caller has put into `LblDiscardNfo` and `Lblinfo2`, by `PulseTarget`
+    // and `PulseKeep`; a running pulse stops first.
+    void PulseStatusMessage();
+    // A refused menu entry: the status line shows `text`; a red pulse of it starts unless a pulse
+    // runs, which then goes on with its own target and colour.
+    void startRefusalPulse(std::string text);
+
+private:
+    void onTimerNotAllow();
+    void ApplyPulseColour();
+    void choosePulseColour();
+    void choose(PulseColour colour);
+    void stopPulse();
+
+    LayoutState& m_state;
+    windows::Form1& m_form1;
+    platform::Random& m_random;
+    StatusPulseServices& m_services;
+};
+
+} // namespace corvandel::layout

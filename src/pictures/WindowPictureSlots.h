@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Binds the picture slots that lie on the main window, the panel window's about box and own
+// background, and the utility window's spare face.
+
+namespace corvandel::windows {
+class Form1;
+class Form2;
+class FrmPeriod;
+} // namespace corvandel::windows
+
+namespace corvandel::pictures {
+
+class PictureSlots;
+
+void bindWindowPictureSlots(PictureSlots& pictureSlots,
+    windows::Form1& form1,
+    windows::Form2& form2,
+    windows::FrmPeriod& frmPeriod);
+
+} // namespace corvandel::pictures

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layout/StatusPulse.h"
+
+#include "forms/Desktop.h"
+#include "forms/Scheduler.h"
+#include "support/ScriptedRandom.h"
+#include "windows/Form1.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corvandel::layout {
+namespace {
+
+using namespace std::chrono_literals;
+using forms::rgb;
+
+class FakePulseServices final : public StatusPulseServices
+{
+public:
+    void SonsHear(std::string_view SoundName) override { sounds.emplace_back(SoundName); }
+    std::string CurrentColourSet() const override { return colourSet; }
+    std::string CardAreaKind() const override { return cardAreaKind; }
+    std::string cardAreaPatternName(std::string_view kind) const override
+    {
+        const auto found = patternNames.find(std::string(kind));
+        return found == patternNames.end() ? std::string() : found->second;
+    }
+
+    std::vector<std::string> sounds;
+    std::string colourSet = "Gold";
+    std::string cardAreaKind = "Shell-Fan";
+    std::map<std::string, std::string> patternNames;
+};
+
+// Speed pattern 4 rises and falls by 15: from 0 the level reaches 210 in 14 steps of 60 ms and
+// comes back to 0 in 14 more; from its first step a fade takes 27 intervals of 60 ms.
+constexpr auto kFirstTick = 700ms;
+constexpr auto kFade = 27 * 60ms;
+// The end of the second fade: the first tick, its 3-second hold, a fade, the 2-second hold at
+// full colour, the second fade.
+constexpr auto kSecondFadeEnds = kFirstTick + 3000ms + kFade + 2000ms + kFade;
+
+class StatusPulseTest : public ::testing::Test
+{
+protected:
+    StatusPulseTest()
+    {
+        form1.load();
+        form1.table.LblDiscardNfo.setCaption("Please Cut the Cards");
+        form1.table.Lblinfo2.setCaption("Please Cut the Cards");
+    }
+
+    // A prompt pulsing in blue (Gold, draw 2) with speed pattern 4.
+    void startPrompt(PulseKeep keep)
+    {
+        random.pushRoll(2, 4);
+        random.pushRoll(4, 6);
+        pulse.setPulseTarget(PulseTarget::LblDiscardNfoLblinfo2);
+        pulse.setPulseKeep(keep);
+        pulse.PulseStatusMessage();
+    }
+
+    bool promptShown() const
+    {
+        return form1.table.LblDiscardNfo.visible() && form1.table.Lblinfo2.visible();
+    }
+
+    forms::VirtualClock clock;
+    forms::Scheduler scheduler {clock};
+    forms::Desktop desktop {scheduler};
+    windows::Form1 form1 {desktop};
+    testing::ScriptedRandom random;
+    FakePulseServices services;
+    LayoutState state;
+    StatusPulse pulse {state, form1, random, services};
+};
+
+TEST_F(StatusPulseTest, PromptHoldsThreeSecondsFadesTwiceThenHides)
+{
+    startPrompt(PulseKeep::None);
+    EXPECT_TRUE(promptShown());
+    EXPECT_EQ(services.sounds, std::vector<std::string> {"KXBHP"});
+    EXPECT_EQ(form1.table.LblDiscardNfo.foreColor(), rgb(35, 133, 199));
+
+    scheduler.advance(kFirstTick);
+    EXPECT_EQ(form1.table.LblDiscardNfo.foreColor(), rgb(0, 0, 255));
+    EXPECT_EQ(state.PulseState, PulseState::wait);
+    EXPECT_EQ(state.PulseCount, 1);
+
+    scheduler.advance(2999ms);
+    EXPECT_EQ(form1.table.LblDiscardNfo.foreColor(), rgb(0, 0, 255));
+    scheduler.advance(1ms);
+    EXPECT_EQ(form1.table.LblDiscardNfo.foreColor(), rgb(15, 15, 255));
+    scheduler.advance(13 * 60ms);
+    EXPECT_EQ(state.PulseLevel, 210);
+    EXPECT_EQ(state.PulseDirection, PulseDirection::MIN);
+    scheduler.advance(14 * 60ms);
+    EXPECT_EQ(state.PulseLevel, 0);
+    EXPECT_EQ(state.PulseCount, 2);
+
+    scheduler.advance(kSecondFadeEnds - kFirstTick - 3000ms - kFade - 1ms);
+    EXPECT_TRUE(promptShown());
+    scheduler.advance(1ms);
+    EXPECT_FALSE(form1.table.LblDiscardNfo.visible());
+    EXPECT_FALSE(form1.table.Lblinfo2.visible());
+    EXPECT_EQ(form1.table.Lblinfo2.foreColor(), forms::colours::kBlack);
+    EXPECT_EQ(state.PulseState, PulseState::end);
+    EXPECT_EQ(state.PulseTarget, PulseTarget::None);
+    EXPECT_EQ(state.PulseColourName, PulseColour::None);
+    EXPECT_FALSE(form1.layout.TimerNotAllow.enabled());
+    EXPECT_EQ(form1.layout.TimerNotAllow.interval(), 200ms);
+}
+
+TEST_F(StatusPulseTest, KeptPromptPulsesUntilReleasedThenStopsAtItsNextTick)
+{
+    startPrompt(PulseKeep::KeepMSG);
+    scheduler.advance(kSecondFadeEnds + 10 * (kFade + 2000ms) + 2000ms + 5 * 60ms);
+    EXPECT_TRUE(promptShown());
+    EXPECT_EQ(state.PulseLevel, 6 * 15);
+    EXPECT_GE(state.PulseCount, 3);
+
+    pulse.setPulseKeep(PulseKeep::None);
+    scheduler.advance(60ms);
+    EXPECT_FALSE(promptShown());
+    EXPECT_EQ(state.PulseState, PulseState::end);
+}
+
+TEST_F(StatusPulseTest, KeptPromptReleasedEarlyStillFadesTwice)
+{
+    startPrompt(PulseKeep::KeepMSG);
+    scheduler.advance(kFirstTick + 3000ms);
+    pulse.setPulseKeep(PulseKeep::None);
+
+    scheduler.advance(kSecondFadeEnds - kFirstTick - 3000ms - 1ms);
+    EXPECT_TRUE(promptShown());
+    scheduler.advance(1ms);
+    EXPECT_FALSE(promptShown());
+}
+
+TEST_F(StatusPulseTest, KeepSoundStartsSilentlyAndEndsAfterTwoFades)
+{
+    startPrompt(PulseKeep::KeepSound);
+    EXPECT_TRUE(services.sounds.empty());
+    EXPECT_EQ(state.PulseKeep, PulseKeep::None);
+
+    scheduler.advance(kSecondFadeEnds);
+    EXPECT_FALSE(promptShown());
+}
+
+TEST_F(StatusPulseTest, NewPromptRestartsTheRunningPulseAfterTwoHundredMs)
+{
+    startPrompt(PulseKeep::KeepMSG);
+    scheduler.advance(kFirstTick + 3000ms + 5 * 60ms);
+
+    startPrompt(PulseKeep::None);
+    EXPECT_TRUE(promptShown());
+    EXPECT_EQ(state.PulseState, PulseState::GO);
+    EXPECT_EQ(state.PulseLevel, 0);
+    scheduler.advance(199ms);
+    EXPECT_EQ(state.PulseState, PulseState::GO);
+    scheduler.advance(1ms);
+    EXPECT_EQ(state.PulseState, PulseState::wait);
+}
+
+TEST_F(StatusPulseTest, ColourSetAndCardAreaChooseTheColour)
+{
+    services.colourSet = "Green";
+    services.cardAreaKind = "Tubes";
+    services.patternNames["Tubes"] = "TUBEWHT1";
+    random.pushRoll(3, 4);
+    random.pushRoll(3, 3);
+    pulse.setPulseTarget(PulseTarget::LblDiscardNfoLblinfo2);
+    pulse.PulseStatusMessage();
+
+    EXPECT_EQ(state.PulseColourName, PulseColour::Red);
+    EXPECT_EQ(form1.table.LblDiscardNfo.foreColor(), rgb(255, 0, 0));
+    EXPECT_EQ(random.left(), 0U);
+}
+
+TEST_F(StatusPulseTest, RefusalPulsesTheStatusLineRedAndLeavesItWhite)
+{
+    form1.table.Lblinfo2.setBackColor(forms::colours::kWhite);
+    pulse.startRefusalPulse("Game Still Being Played, Cribbage Options Presently Unavailable");
+    EXPECT_TRUE(form1.table.Lblinfo2.visible());
+    EXPECT_EQ(form1.table.Lblinfo2.foreColor(), rgb(255, 0, 0));
+    EXPECT_EQ(state.PulseTarget, PulseTarget::NoAllowLblinfo2);
+    EXPECT_TRUE(services.sounds.empty());
+
+    random.pushRoll(4, 6);
+    scheduler.advance(kFirstTick);
+    EXPECT_EQ(form1.table.Lblinfo2.foreColor(), rgb(255, 0, 0));
+    scheduler.advance(3000ms);
+    EXPECT_EQ(form1.table.Lblinfo2.foreColor(), rgb(255, 15, 15));
+
+    scheduler.advance(kSecondFadeEnds - kFirstTick - 3000ms);
+    EXPECT_FALSE(form1.table.Lblinfo2.visible());
+    EXPECT_EQ(form1.table.Lblinfo2.foreColor(), forms::colours::kWhite);
+    EXPECT_EQ(state.PulseTarget, PulseTarget::None);
+}
+
+TEST_F(StatusPulseTest, RefusalDuringAKeptPromptOnlyRewritesTheStatusLine)
+{
+    startPrompt(PulseKeep::KeepMSG);
+    scheduler.advance(kFirstTick + 3000ms + 3 * 60ms);
+    const int level = state.PulseLevel;
+
+    pulse.startRefusalPulse("Match En Cours - Options de Rideror Non-Disponible");
+    EXPECT_EQ(form1.table.Lblinfo2.caption(), "Match En Cours - Options de Rideror Non-Disponible");
+    EXPECT_EQ(state.PulseTarget, PulseTarget::LblDiscardNfoLblinfo2);
+    EXPECT_EQ(state.PulseLevel, level);
+    scheduler.advance(60ms);
+    EXPECT_EQ(state.PulseLevel, level + 15);
+    EXPECT_TRUE(promptShown());
+}
+
+} // namespace
+} // namespace corvandel::layout
