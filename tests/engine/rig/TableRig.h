@@ -26,6 +26,7 @@ public:
     ~TableRig();
 
     windows::Form1Table& table() { return form1.table; }
+    const windows::Form1Table& table() const { return form1.table; }
     const engine::EngineState& state() const { return engine.state(); }
     // Moves the virtual clock on, firing the timers due on the way.
     void advance(std::chrono::milliseconds duration) { scheduler.advance(duration); }
