@@ -24,11 +24,7 @@ TableRig::TableRig(unsigned seed, std::filesystem::path dataFolder)
     : random(seed)
     , m_ownsDataFolder(dataFolder.empty())
     , m_dataFolder(m_ownsDataFolder ? freshFolder() : std::move(dataFolder))
-    , engine(form1,
-          engine::TableServices {sound, pictures, layout, options, settings, link, opponent},
-          online,
-          random,
-          m_dataFolder)
+    , engine(form1, services(), online, random, m_dataFolder)
 {
     using namespace forms::literals;
     desktop.setScreenSize(1024_px, 768_px);

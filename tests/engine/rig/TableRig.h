@@ -33,6 +33,11 @@ public:
     // Moves the clock to the next timer that is due and fires it; false when none is armed.
     bool advanceToNextTimer();
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    // The recording services, for a test that drives one step of the table on its own state.
+    engine::TableServices services()
+    {
+        return {sound, pictures, layout, options, settings, link, opponent};
+    }
 
     forms::VirtualClock clock;
     forms::Scheduler scheduler {clock};
