@@ -48,7 +48,7 @@ struct HandCount
 };
 
 // Counts the four cards with the start card by the rules of `which`: a four-card flush scores in a
-// hand but not in the crib. CountedHand::None reads no card and counts 0 in every part.
+// hand but not in the crib. CountedHand::None reads no card and counts 0 throughout.
 HandCount HighCombos(
     std::span<const common::Card, 4> hand, const common::Card& startCard, CountedHand which);
 

@@ -2,6 +2,7 @@
 #include "engine/PlayScoring.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace corvandel::engine {
 namespace {
@@ -88,6 +89,8 @@ PlayPoints scorePlayEvent(PlayState& state, const PlayEvent& event)
     }
 
     if (event.kind == PlayEvent::Kind::Card) {
+        // A deal has eight cards and the count resets at 31, so the sequence never overflows.
+        assert(state.PlaySequenceLength < static_cast<int>(state.PlaySequence.size()));
         state.PlaySequence[static_cast<std::size_t>(state.PlaySequenceLength)] = event.rank;
         ++state.PlaySequenceLength;
         state.PlayCount += event.value;

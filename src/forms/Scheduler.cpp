@@ -7,13 +7,10 @@
 
 namespace corvandel::forms {
 
+// An owner that holds its clock as a plain Clock (the App) still gets advance() on a virtual one.
 Scheduler::Scheduler(Clock& clock)
     : m_clock(clock)
-{ }
-
-Scheduler::Scheduler(VirtualClock& clock)
-    : m_clock(clock)
-    , m_virtualClock(&clock)
+    , m_virtualClock(dynamic_cast<VirtualClock*>(&clock))
 { }
 
 Scheduler::~Scheduler()

@@ -18,7 +18,6 @@ class Scheduler
 {
 public:
     explicit Scheduler(Clock& clock);
-    explicit Scheduler(VirtualClock& clock);
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();

@@ -58,5 +58,25 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+TEST(RandomSourceTest, AnyGeneratorWithUServesAsSource)
+{
+    struct Counting
+    {
+        double next = 0.0;
+        double u()
+        {
+            const double value = next;
+            next += 0.25;
+            return value;
+        }
+    };
+    Counting generator;
+    RandomSourceOf<Counting> source(generator);
+    EXPECT_EQ(die(source, 4), 1);
+    EXPECT_EQ(die(source, 4), 2);
+    EXPECT_EQ(die(source, 4), 3);
+    EXPECT_EQ(generator.next, 0.75);
+}
+
 } // namespace
 } // namespace corvandel::common

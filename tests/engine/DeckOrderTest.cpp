@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/DeckOrder.h"
 
-#include "support/ScriptedRandom.h"
+#include "support/ScriptedDice.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ private:
 
 TEST(DeckOrderTest, EveryDrawIsAPermutation)
 {
-    testing::SeededRandom random(20240611);
+    testing::SeededDice random(20240611);
     for (int draw = 0; draw < 2000; ++draw) {
         ASSERT_TRUE(isPermutation(drawDeckOrder(random))) << "draw " << draw;
     }
@@ -62,7 +62,7 @@ TEST(DeckOrderTest, SourceThatRepeatsItselfStillGivesWholeDeck)
 
 TEST(DeckOrderTest, EachCardComesFirstAboutEquallyOften)
 {
-    testing::SeededRandom random(7);
+    testing::SeededDice random(7);
     std::array<int, 53> first {};
     constexpr int kDraws = 52000;
     for (int draw = 0; draw < kDraws; ++draw) {

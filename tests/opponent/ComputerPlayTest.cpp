@@ -14,7 +14,7 @@ namespace {
 
 using common::Side;
 using testing::DieFace;
-using testing::ScriptedRandom;
+using testing::ScriptedDice;
 
 struct ChoiceRow
 {
@@ -226,7 +226,7 @@ class ComputerPlayChoiceTest : public ::testing::TestWithParam<ChoiceRow>
 TEST_P(ComputerPlayChoiceTest, ChoosesBySlotRulesAndDice)
 {
     const ChoiceRow& row = GetParam();
-    ScriptedRandom random(row.dice);
+    ScriptedDice random(row.dice);
     EXPECT_EQ(ComputerPlayCard(inputOf(row.position), random), row.slot);
     EXPECT_EQ(random.drawsTaken(), random.drawsScripted());
 }
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComputerPlayTest, RandomPositionsAlwaysGiveAHeldCardThatFits)
 {
-    testing::SeededRandom random(31);
+    testing::SeededDice random(31);
     std::mt19937 positions(4);
     for (int trial = 0; trial < 20000; ++trial) {
         PlayPosition position;

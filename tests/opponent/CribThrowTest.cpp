@@ -2,7 +2,7 @@
 #include "opponent/CribThrow.h"
 
 #include "engine/CardBank.h"
-#include "support/ScriptedRandom.h"
+#include "support/ScriptedDice.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using common::Card;
 using common::Side;
 using common::Suit;
 using testing::DieFace;
-using testing::ScriptedRandom;
+using testing::ScriptedDice;
 
 constexpr Card card(int rank, Suit suit)
 {
@@ -253,7 +253,7 @@ class CribThrowChoiceTest : public ::testing::TestWithParam<ChoiceRow>
 TEST_P(CribThrowChoiceTest, ChoosesByTiesRatingsAndDice)
 {
     const ChoiceRow& row = GetParam();
-    ScriptedRandom random(row.dice);
+    ScriptedDice random(row.dice);
     EXPECT_EQ(chooseKeptCombination(row.scores, row.ratings, row.dealer, random), row.chosen);
     EXPECT_EQ(random.drawsTaken(), random.drawsScripted());
 }
@@ -321,7 +321,7 @@ class CribThrowDiscardTest : public ::testing::TestWithParam<DiscardRow>
 TEST_P(CribThrowDiscardTest, ThrowsTheChosenPairAndLaysTheRestFaceDown)
 {
     const DiscardRow& row = GetParam();
-    ScriptedRandom random(row.dice);
+    ScriptedDice random(row.dice);
     EXPECT_EQ(ComputerDiscard(row.hand, row.dealer, random), row.choice);
     EXPECT_EQ(random.drawsTaken(), random.drawsScripted());
 }

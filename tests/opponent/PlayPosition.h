@@ -4,7 +4,7 @@
 // the sequence's values, as it always is within one count.
 
 #include "engine/ComputerOpponent.h"
-#include "support/ScriptedRandom.h"
+#include "support/ScriptedDice.h"
 
 #include <array>
 

@@ -1,66 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Random sources for rule tests: one that gives scripted die faces in order and fails the test on
-// a draw nobody expected, and one seeded for reproducible random cases.
+// Chance written by the test: each draw takes the next scripted value, and a draw past the end
+// of the script fails the test.
 
-#include "common/RandomSource.h"
+#include "platform/Random.h"
 
-#include <gtest/gtest.h>
-
-#include <cstddef>
-#include <random>
-#include <vector>
+#include <deque>
 
 namespace corvandel::testing {
 
-// One expected draw: the face wanted from a die of that many faces.
-struct DieFace
-{
-    int faces = 0;
-    int face = 0;
-};
-
-class ScriptedRandom final : public common::RandomSource
+class ScriptedRandom final : public platform::Random
 {
 public:
-    ScriptedRandom() = default;
-    template <typename Faces> explicit ScriptedRandom(const Faces& script)
-    {
-        for (const DieFace& draw : script) {
-            if (draw.faces > 0) {
-                m_values.push_back((draw.face - 0.5) / draw.faces);
-            }
-        }
-    }
+    // The next u(), in [0, 1).
+    void pushU(double u);
+    // The next roll(faces) gives `face`: the value in the middle of that face's share of [0, 1).
+    void pushRoll(int face, int faces);
+    [[nodiscard]] std::size_t left() const { return m_script.size(); }
 
-    double u() override
-    {
-        if (m_next >= m_values.size()) {
-            ADD_FAILURE() << "unexpected random draw number " << m_next + 1;
-            ++m_next;
-            return 0.0;
-        }
-        return m_values[m_next++];
-    }
-
-    std::size_t drawsTaken() const { return m_next; }
-    std::size_t drawsScripted() const { return m_values.size(); }
+    [[nodiscard]] double u() override;
 
 private:
-    std::vector<double> m_values;
-    std::size_t m_next = 0;
-};
-
-class SeededRandom final : public common::RandomSource
-{
-public:
-    explicit SeededRandom(unsigned seed)
-        : m_engine(seed)
-    { }
-    double u() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
-
-private:
-    std::mt19937_64 m_engine;
+    std::deque<double> m_script;
 };
 
 } // namespace corvandel::testing

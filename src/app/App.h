@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The whole game: it owns the platform services, the timer scheduler and the desktop, the seven
+// windows and one object per subsystem, in dependency order. Nothing of the game is global, so
+// two Apps can run side by side in one process.
+
+#include "app/PlatformServices.h"
+#include "forms/Desktop.h"
+#include "forms/Scheduler.h"
+#include "platform/Settings.h"
+#include "shell/FileUtilities.h"
+#include "shell/SoundEffects.h"
+#include "shell/SystemUtilities.h"
+#include "shell/UtilitiesState.h"
+#include "windows/Form1.h"
+#include "windows/Form2.h"
+#include "windows/Form3.h"
+#include "windows/FormClient.h"
+#include "windows/FormServer.h"
+#include "windows/FrmPeriod.h"
+#include "windows/frmUpdate.h"
+
+#include <functional>
+
+namespace corvandel::app {
+
+class App
+{
+public:
+    explicit App(PlatformServices services);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    // Services.
+    forms::Clock& clock() { return *m_services.clock; }
+    platform::Machine& machine() { return *m_services.machine; }
+    const platform::Resources& resources() const { return *m_services.resources; }
+    platform::Audio& audio() { return *m_services.audio; }
+    platform::Random& random() { return *m_services.random; }
+    platform::PageText& pageText() { return *m_services.pageText; }
+    platform::Download& download() { return *m_services.download; }
+    platform::Browser& browser() { return *m_services.browser; }
+    platform::PeerSocket& clientSocket() { return *m_services.clientSocket; }
+    platform::PeerSocket& serverSocket() { return *m_services.serverSocket; }
+    const platform::Settings& settings() const { return m_settings; }
+
+    forms::Scheduler& scheduler() { return m_scheduler; }
+    forms::Desktop& desktop() { return m_desktop; }
+
+    // Windows.
+    windows::Form1& form1() { return m_form1; }
+    windows::Form2& form2() { return m_form2; }
+    windows::Form3& form3() { return m_form3; }
+    windows::FrmPeriod& frmPeriod() { return m_frmPeriod; }
+    windows::FormClient& formClient() { return m_formClient; }
+    windows::FormServer& formServer() { return m_formServer; }
+    windows::frmUpdate& updater() { return m_frmUpdate; }
+
+    // The shell's small services.
+    shell::UtilitiesState& utilities() { return m_utilities; }
+    shell::SoundEffects& soundEffects() { return m_soundEffects; }
+    shell::FileUtilities& fileUtilities() { return m_fileUtilities; }
+    shell::SystemUtilities& systemUtilities() { return m_systemUtilities; }
+
+    bool quitRequested() const { return m_quitRequested; }
+
+    // Starts the game: the panel window shows first.
+    void start();
+    // Unloads every loaded window and tells the owner to end the program.
+    void quit();
+    // Called once when the game has ended; the program leaves its event loop there.
+    void setOnQuit(std::function<void()> onQuit) { m_onQuit = std::move(onQuit); }
+
+private:
+    PlatformServices m_services;
+    platform::Settings m_settings;
+    forms::Scheduler m_scheduler;
+    forms::Desktop m_desktop;
+
+    windows::Form2 m_form2;
+    windows::FrmPeriod m_frmPeriod;
+    windows::Form3 m_form3;
+    windows::FormServer m_formServer;
+    windows::FormClient m_formClient;
+    windows::Form1 m_form1;
+    windows::frmUpdate m_frmUpdate;
+
+    shell::UtilitiesState m_utilities;
+    shell::SoundEffects m_soundEffects;
+    shell::FileUtilities m_fileUtilities;
+    shell::SystemUtilities m_systemUtilities;
+
+    std::function<void()> m_onQuit;
+    bool m_quitRequested = false;
+};
+
+} // namespace corvandel::app

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/qt/Presenter.h"
+
+#include "forms/Desktop.h"
+#include "forms/Window.h"
+#include "forms/qt/WindowWidget.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace corvandel::forms::qt {
+
+namespace {
+
+// About one frame at 60 Hz.
+constexpr int kPollMs = 16;
+
+} // namespace
+
+Presenter::Presenter(Desktop& desktop)
+    : m_desktop(desktop)
+{
+    m_poll.setInterval(kPollMs);
+    QObject::connect(&m_poll, &QTimer::timeout, this, [this] {
+        if (m_desktop.revision() != m_seenRevision) {
+            sync();
+        }
+    });
+    m_poll.start();
+    sync();
+}
+
+Presenter::~Presenter() = default;
+
+QWidget* Presenter::widgetFor(const Window& window) const
+{
+    const auto found = m_widgets.find(&window);
+    if (found == m_widgets.end() || !found->second->isVisible()) {
+        return nullptr;
+    }
+    return found->second.get();
+}
+
+void Presenter::sync()
+{
+    m_seenRevision = m_desktop.revision();
+    const auto windows = m_desktop.windows();
+    // Widgets of windows that are gone.
+    std::erase_if(m_widgets, [&](const auto& entry) {
+        return std::find(windows.begin(), windows.end(), entry.first) == windows.end();
+    });
+    std::vector<WindowWidget*> shown;
+    for (Window* window : windows) {
+        auto found = m_widgets.find(window);
+        if (!window->visible()) {
+            if (found != m_widgets.end()) {
+                found->second->hide();
+            }
+            continue;
+        }
+        if (found == m_widgets.end()) {
+            found = m_widgets.emplace(window, std::make_unique<WindowWidget>(*window)).first;
+        }
+        found->second->syncFromModel();
+        shown.push_back(found->second.get());
+    }
+    // Back to front, as the desktop orders them; only when the order changed, as raising
+    // makes the window system restack.
+    if (shown != m_stacking) {
+        for (WindowWidget* widget : shown) {
+            widget->raise();
+        }
+        m_stacking = shown;
+    }
+}
+
+} // namespace corvandel::forms::qt

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/qt/WindowWidget.h"
+
+#include "forms/Container.h"
+#include "forms/Control.h"
+#include "forms/Desktop.h"
+#include "forms/Window.h"
+#include "forms/WindowPainter.h"
+#include "forms/qt/NativeInputs.h"
+
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <optional>
+#include <set>
+
+namespace corvandel::forms::qt {
+
+namespace {
+
+Point modelPoint(const QPointF& position)
+{
+    return Point {Pixels {static_cast<int>(position.x())}, Pixels {static_cast<int>(position.y())}};
+}
+
+std::optional<MouseButton> modelButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+void collectControls(Container& container, std::vector<Control*>& into)
+{
+    for (Control* child : container.children()) {
+        into.push_back(child);
+        if (auto* inner = dynamic_cast<Container*>(child)) {
+            collectControls(*inner, into);
+        }
+    }
+}
+
+} // namespace
+
+WindowWidget::WindowWidget(Window& window)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_window(window)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+WindowWidget::~WindowWidget() = default;
+
+void WindowWidget::syncFromModel()
+{
+    setGeometry(m_window.left().pixels().value,
+        m_window.top().pixels().value,
+        m_window.width().pixels().value,
+        m_window.height().pixels().value);
+    setWindowTitle(QString::fromStdString(m_window.caption()));
+    syncNativeControls();
+    if (!isVisible()) {
+        show();
+    }
+    update();
+}
+
+void WindowWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, paintWindow(m_window));
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (const auto button = modelButton(event->button())) {
+        m_window.desktop().pointerPress(m_window, modelPoint(event->position()), *button);
+    }
+}
+
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (const auto button = modelButton(event->button())) {
+        m_window.desktop().pointerDoublePress(m_window, modelPoint(event->position()), *button);
+    }
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (const auto button = modelButton(event->button())) {
+        m_window.desktop().pointerRelease(m_window, modelPoint(event->position()), *button);
+    }
+}
+
+void WindowWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    m_window.desktop().pointerMove(m_window, modelPoint(event->position()));
+}
+
+bool WindowWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const Control* control = m_window.desktop().controlAt(m_window, modelPoint(help->pos()));
+        const std::string text = control != nullptr ? control->toolTipText() : std::string();
+        if (text.empty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event)
+{
+    // The window system's close request goes to the model, which may refuse it.
+    event->ignore();
+    m_window.desktop().post([this] { m_window.unload(); });
+}
+
+void WindowWidget::syncNativeControls()
+{
+    std::vector<Control*> controls;
+    collectControls(m_window, controls);
+    std::set<const Control*> live;
+    for (Control* control : controls) {
+        if (!hasNativeInput(*control)) {
+            continue;
+        }
+        live.insert(control);
+        auto found = m_natives.find(control);
+        if (found == m_natives.end()) {
+            found = m_natives.emplace(control, createNativeInput(*control, this)).first;
+        }
+        syncNativeInput(*control, *found->second);
+    }
+    for (auto it = m_natives.begin(); it != m_natives.end();) {
+        if (live.contains(it->first)) {
+            ++it;
+        } else {
+            it->second->deleteLater();
+            it = m_natives.erase(it);
+        }
+    }
+}
+
+} // namespace corvandel::forms::qt

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Qt window that shows one model window: painted from the model, its pointer input sent
+// through the desktop's routing, and native Qt inputs over the model's text boxes and lists.
+
+#include <QWidget>
+
+#include <map>
+
+namespace corvandel::forms {
+class Control;
+class Window;
+} // namespace corvandel::forms
+
+namespace corvandel::forms::qt {
+
+class WindowWidget : public QWidget
+{
+public:
+    explicit WindowWidget(Window& window);
+    ~WindowWidget() override;
+
+    // Place, size, caption, native inputs and a repaint, from the model.
+    void syncFromModel();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void syncNativeControls();
+
+    Window& m_window;
+    // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.
+    std::map<const Control*, QWidget*> m_natives;
+};
+
+} // namespace corvandel::forms::qt

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/BuiltInResources.h"
+
+#include "EmbeddedResources.h"
+
+namespace corvandel::platform {
+
+std::optional<std::span<const unsigned char>> BuiltInResources::ReadResource(
+    std::string_view name) const
+{
+    return assets::embeddedResource(name);
+}
+
+} // namespace corvandel::platform

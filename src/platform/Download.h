@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One file fetched from a web address at a time, reported through events while it runs.
+
+#include "common/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace corvandel::platform {
+
+enum class DownloadState
+{
+    Connecting,
+    Connected,
+    Receiving,
+};
+
+struct DownloadProgress
+{
+    std::int64_t bytesReceived = 0;
+    std::int64_t bytesTotal = -1; // -1 while the server has not told the size
+    double bytesPerSecond = 0;
+    bool operator==(const DownloadProgress&) const = default;
+};
+
+class Download
+{
+public:
+    Download() = default;
+    Download(const Download&) = delete;
+    Download& operator=(const Download&) = delete;
+    virtual ~Download() = default;
+
+    [[nodiscard]] virtual bool running() const = 0;
+    // Fetches `url` into `file`: the bytes go to `file` + ".part", which becomes `file` only once
+    // complete and is removed on failure. The file's folder is made when missing. A transfer that
+    // runs is cancelled first (with its interrupted event).
+    [[nodiscard]] virtual common::Status start(
+        const std::string& url, const std::filesystem::path& file) = 0;
+    // Stops a running transfer with the interrupted event; does nothing when none runs.
+    virtual void cancel() = 0;
+
+    // Events, on the main thread; the states come in the order of DownloadState. Exactly one of
+    // complete, interrupted (cancelled, or the server sent less than it announced) and error ends
+    // a transfer. The error number is the HTTP status when the server refused (404), else the
+    // network or file error's number. Clear them (clearCallbacks) before their receiver dies.
+    void setOnStateChange(std::function<void(DownloadState)> callback)
+    {
+        m_onStateChange = std::move(callback);
+    }
+    void setOnProgress(std::function<void(const DownloadProgress&)> callback)
+    {
+        m_onProgress = std::move(callback);
+    }
+    void setOnComplete(std::function<void()> callback) { m_onComplete = std::move(callback); }
+    void setOnInterrupted(std::function<void()> callback) { m_onInterrupted = std::move(callback); }
+    void setOnError(std::function<void(int number, const std::string& text)> callback)
+    {
+        m_onError = std::move(callback);
+    }
+    void clearCallbacks();
+
+    // The file being written while a transfer runs.
+    [[nodiscard]] static std::filesystem::path partialFile(const std::filesystem::path& file);
+
+protected:
+    void stateChanged(DownloadState state);
+    void progressed(const DownloadProgress& progress);
+    void completed();
+    void interrupted();
+    void failed(int number, const std::string& text);
+
+private:
+    std::function<void(DownloadState)> m_onStateChange;
+    std::function<void(const DownloadProgress&)> m_onProgress;
+    std::function<void()> m_onComplete;
+    std::function<void()> m_onInterrupted;
+    std::function<void(int, const std::string&)> m_onError;
+};
+
+} // namespace corvandel::platform

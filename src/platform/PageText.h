@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The plain text of a web page, fetched while the caller waits.
+
+#include <string>
+
+namespace corvandel::platform {
+
+class PageText
+{
+public:
+    PageText() = default;
+    PageText(const PageText&) = delete;
+    PageText& operator=(const PageText&) = delete;
+    virtual ~PageText() = default;
+
+    // The page's text without markup, entities decoded; "" on any failure (no answer in time, an
+    // error status, a page too large). While it waits other events run: timers tick, sockets and
+    // clicks are delivered, and a handler that runs meanwhile may fetch a page of its own.
+    [[nodiscard]] virtual std::string fetchPageText(const std::string& url) = 0;
+};
+
+} // namespace corvandel::platform

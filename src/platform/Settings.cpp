@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Settings.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+namespace corvandel::platform {
+namespace {
+
+constexpr std::string_view kWebSiteHostKey = "WebSiteHost";
+constexpr std::string_view kLobbyPassValueKey = "LobbyPassValue";
+constexpr std::string_view kPeerPortKey = "PeerPort";
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// The host goes into web addresses as it stands, so it may hold nothing that would change the
+// address around it.
+bool isHostText(std::string_view host)
+{
+    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
+}
+
+bool isOneLine(std::string_view text)
+{
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+void readLine(std::string_view line, Settings& settings, const std::string& fileName)
+{
+    line = trimmed(line);
+    if (line.empty() || line.front() == '#' || line.front() == ';' || line.front() == '[') {
+        return;
+    }
+    const auto equals = line.find('=');
+    const std::string_view key = trimmed(line.substr(0, equals));
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : trimmed(line.substr(equals + 1));
+    if (equals == std::string_view::npos) {
+        logWarning(fileName + ": no '=' in the line \"" + std::string(line) + "\"");
+    } else if (key == kWebSiteHostKey) {
+        if (isHostText(value)) {
+            settings.WebSiteHost = value;
+        } else {
+            logWarning(fileName + ": WebSiteHost \"" + std::string(value) + "\" is no host name");
+        }
+    } else if (key == kLobbyPassValueKey) {
+        settings.LobbyPassValue = value;
+    } else if (key == kPeerPortKey) {
+        unsigned port = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+        if (error == std::errc() && end == value.data() + value.size() && port >= 1
+            && port <= 65535) {
+            settings.PeerPort = std::uint16_t(port);
+        } else {
+            logWarning(fileName + ": PeerPort \"" + std::string(value) + "\" is no port number");
+        }
+    } else {
+        logWarning(fileName + ": unknown setting \"" + std::string(key) + "\"");
+    }
+}
+
+} // namespace
+
+Settings loadSettings(const std::filesystem::path& dataFolder)
+{
+    const std::filesystem::path file = dataFolder / kSettingsFileName;
+    Settings settings;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        if (const auto written = saveSettings(dataFolder, settings); !written) {
+            logWarning(written.error());
+        }
+        return settings;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        logWarning("cannot read " + file.string() + "; the default settings apply");
+        return settings;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        readLine(line, settings, file.string());
+    }
+    return settings;
+}
+
+common::Status saveSettings(const std::filesystem::path& dataFolder, const Settings& settings)
+{
+    if (!isHostText(settings.WebSiteHost) || !isOneLine(settings.LobbyPassValue)
+        || trimmed(settings.LobbyPassValue) != settings.LobbyPassValue || settings.PeerPort == 0) {
+        return common::failure("these settings cannot be stored as they are");
+    }
+    std::ostringstream text;
+    text << "# Corvandel Cribbage settings\n"
+         << kWebSiteHostKey << '=' << settings.WebSiteHost << '\n'
+         << kLobbyPassValueKey << '=' << settings.LobbyPassValue << '\n'
+         << kPeerPortKey << '=' << settings.PeerPort << '\n';
+
+    const std::filesystem::path file = dataFolder / kSettingsFileName;
+    std::filesystem::path fresh = file;
+    fresh += ".new";
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        out << text.str();
+        out.flush();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(fresh, ignored);
+            return common::failure("cannot write " + fresh.string());
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(fresh, file, error);
+    if (error) {
+        std::filesystem::remove(fresh, error);
+        return common::failure("cannot replace " + file.string());
+    }
+    return common::success();
+}
+
+} // namespace corvandel::platform

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The few settings of the game that are no game choice: where the maker's web site is, the pass
+// value its lobby scripts expect, and the port of the peer link. They live in a small text file
+// of "Key=Value" lines in the data folder.
+
+#include "common/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace corvandel::platform {
+
+inline constexpr const char* kSettingsFileName = "settings.ini";
+
+struct Settings
+{
+    // A host name, with ":port" when needed; the reserved ".example" name reaches nobody until
+    // the player sets the real one.
+    std::string WebSiteHost = "corvandel-cribbage.example";
+    // No pass value is built in: the player sets the one the lobby expects.
+    std::string LobbyPassValue;
+    std::uint16_t PeerPort = 6464;
+    bool operator==(const Settings&) const = default;
+};
+
+// The settings of `dataFolder`. A missing file gives the defaults and is written with them, so
+// the player finds where to change them; an unreadable file or a bad line keeps the defaults of
+// what it could not read, and says so in the log.
+[[nodiscard]] Settings loadSettings(const std::filesystem::path& dataFolder);
+
+// Replaces the file whole: a crash leaves the old one or the new one.
+[[nodiscard]] common::Status saveSettings(
+    const std::filesystem::path& dataFolder, const Settings& settings);
+
+} // namespace corvandel::platform

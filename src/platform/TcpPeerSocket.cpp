@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/TcpPeerSocket.h"
+
+#include <QHostAddress>
+#include <QMetaObject>
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace corvandel::platform {
+namespace {
+
+// Listening on every address gives IPv4 peers as IPv6-mapped addresses; the lobby compares the
+// plain IPv4 form.
+std::string addressText(const QHostAddress& address)
+{
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    return (isIpv4 ? QHostAddress(ipv4) : address).toString().toStdString();
+}
+
+} // namespace
+
+TcpPeerSocket::TcpPeerSocket()
+    : m_context(std::make_unique<QObject>())
+    , m_server(std::make_unique<QTcpServer>())
+{
+    QObject::connect(m_server.get(), &QTcpServer::newConnection, m_context.get(), [this] {
+        takeConnectionRequests();
+    });
+}
+
+TcpPeerSocket::~TcpPeerSocket()
+{
+    clearCallbacks();
+    QObject::disconnect(m_server.get(), nullptr, m_context.get(), nullptr);
+    if (m_socket != nullptr) {
+        QObject::disconnect(m_socket, nullptr, m_context.get(), nullptr);
+        m_socket->abort();
+    }
+}
+
+std::uint16_t TcpPeerSocket::listeningPort() const
+{
+    return m_server->isListening() ? m_server->serverPort() : 0;
+}
+
+common::Status TcpPeerSocket::listen(std::uint16_t port)
+{
+    close();
+    if (!m_server->listen(QHostAddress::Any, port)) {
+        return common::failure("cannot listen on port " + std::to_string(port) + ": "
+            + m_server->errorString().toStdString());
+    }
+    m_state = PeerSocketState::Listening;
+    return common::success();
+}
+
+common::Status TcpPeerSocket::accept()
+{
+    if (m_request == nullptr) {
+        return common::failure("no connection request to accept");
+    }
+    QTcpSocket* socket = m_request;
+    m_request = nullptr;
+    m_server->close();
+    socket->setParent(m_context.get());
+    m_remoteAddress = addressText(socket->peerAddress());
+    m_state = PeerSocketState::Connected;
+    adopt(socket);
+    // Text the requester sent before the accept waits in the socket without a new signal.
+    if (socket->bytesAvailable() > 0) {
+        QMetaObject::invokeMethod(
+            m_context.get(),
+            [this, socket] {
+                if (m_socket == socket) {
+                    readArrivals(socket);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return common::success();
+}
+
+common::Status TcpPeerSocket::connectTo(const std::string& host, std::uint16_t port)
+{
+    close();
+    auto* socket = new QTcpSocket(m_context.get()); // owned by m_context
+    adopt(socket);
+    QObject::connect(socket, &QTcpSocket::connected, m_context.get(), [this, socket] {
+        m_remoteAddress = addressText(socket->peerAddress());
+        m_state = PeerSocketState::Connected;
+        connected();
+    });
+    m_state = PeerSocketState::Connecting;
+    socket->connectToHost(QString::fromStdString(host), port);
+    return common::success();
+}
+
+common::Status TcpPeerSocket::send(const std::string& text)
+{
+    if (m_state != PeerSocketState::Connected || m_socket == nullptr) {
+        return common::failure("the link is not connected");
+    }
+    if (m_socket->write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        return common::failure("cannot send: " + m_socket->errorString().toStdString());
+    }
+    return common::success();
+}
+
+void TcpPeerSocket::close()
+{
+    if (m_request != nullptr) {
+        m_request->abort();
+        m_request->deleteLater();
+        m_request = nullptr;
+    }
+    m_server->close();
+    if (m_socket != nullptr) {
+        QTcpSocket* socket = m_socket;
+        detach(socket);
+        // Text already handed to the socket still goes out before it closes.
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::UnconnectedState) {
+            socket->deleteLater();
+        }
+    }
+    m_state = PeerSocketState::Closed;
+}
+
+void TcpPeerSocket::takeConnectionRequests()
+{
+    while (m_server->hasPendingConnections()) {
+        QTcpSocket* incoming = m_server->nextPendingConnection();
+        if (m_state != PeerSocketState::Listening || m_request != nullptr) {
+            incoming->abort();
+            incoming->deleteLater();
+            continue;
+        }
+        m_request = incoming;
+        connectionRequested(addressText(incoming->peerAddress()));
+        if (m_request == incoming) {
+            m_request = nullptr;
+            incoming->abort();
+            incoming->deleteLater();
+        }
+    }
+}
+
+void TcpPeerSocket::adopt(QTcpSocket* socket)
+{
+    m_socket = socket;
+    QObject::connect(
+        socket, &QTcpSocket::readyRead, m_context.get(), [this, socket] { readArrivals(socket); });
+    QObject::connect(socket, &QTcpSocket::disconnected, m_context.get(), [this, socket] {
+        detach(socket);
+        socket->deleteLater();
+        m_state = PeerSocketState::Closed;
+        closedByPeer();
+    });
+    QObject::connect(socket,
+        &QTcpSocket::errorOccurred,
+        m_context.get(),
+        [this, socket](QAbstractSocket::SocketError error) {
+            // The peer's close is reported by the disconnected signal that follows.
+            if (error != QAbstractSocket::RemoteHostClosedError) {
+                socketFailed(socket, int(error));
+            }
+        });
+}
+
+void TcpPeerSocket::detach(QTcpSocket* socket)
+{
+    QObject::disconnect(socket, nullptr, m_context.get(), nullptr);
+    if (m_socket == socket) {
+        m_socket = nullptr;
+    }
+}
+
+void TcpPeerSocket::readArrivals(QTcpSocket* socket)
+{
+    const QByteArray bytes = socket->readAll();
+    if (!bytes.isEmpty()) {
+        dataArrived(bytes.toStdString());
+    }
+}
+
+void TcpPeerSocket::socketFailed(QTcpSocket* socket, int number)
+{
+    const std::string description = socket->errorString().toStdString();
+    detach(socket);
+    socket->abort();
+    socket->deleteLater();
+    m_state = PeerSocketState::Closed;
+    failed(number, description);
+}
+
+} // namespace corvandel::platform

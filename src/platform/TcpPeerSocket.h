@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The peer link over Qt's TCP sockets.
+
+#include "platform/PeerSocket.h"
+
+#include <memory>
+
+class QObject;
+class QTcpServer;
+class QTcpSocket;
+
+namespace corvandel::platform {
+
+class TcpPeerSocket final : public PeerSocket
+{
+public:
+    TcpPeerSocket();
+    ~TcpPeerSocket() override;
+
+    [[nodiscard]] PeerSocketState state() const override { return m_state; }
+    [[nodiscard]] std::string remoteAddress() const override { return m_remoteAddress; }
+    // The port listened on; useful when listen() was given 0 for any free port.
+    [[nodiscard]] std::uint16_t listeningPort() const;
+
+    [[nodiscard]] common::Status listen(std::uint16_t port) override;
+    [[nodiscard]] common::Status accept() override;
+    [[nodiscard]] common::Status connectTo(const std::string& host, std::uint16_t port) override;
+    [[nodiscard]] common::Status send(const std::string& text) override;
+    void close() override;
+
+private:
+    void takeConnectionRequests();
+    void adopt(QTcpSocket* socket);
+    void detach(QTcpSocket* socket);
+    void readArrivals(QTcpSocket* socket);
+    void socketFailed(QTcpSocket* socket, int number);
+
+    // Owns (as Qt parent) the sockets of this end and is the context of their connections.
+    std::unique_ptr<QObject> m_context;
+    std::unique_ptr<QTcpServer> m_server;
+    QTcpSocket* m_socket = nullptr; // child of m_context
+    QTcpSocket* m_request = nullptr; // the connection offered to the request callback
+    PeerSocketState m_state = PeerSocketState::Closed;
+    std::string m_remoteAddress;
+};
+
+} // namespace corvandel::platform

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/HttpPageText.h"
+
+#include "support/TestHttpServer.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace corvandel::platform {
+namespace {
+
+using testing::TestHttpServer;
+using Delivery = TestHttpServer::Delivery;
+
+struct Row
+{
+    const char* name;
+    int status;
+    const char* body;
+    const char* contentType;
+    const char* expected;
+};
+
+constexpr Row kRows[] = {
+    {"LobbyReplyWithMarkup",
+        200,
+        "<html><head><title>Lobby</title></head><body><p>#InsideIP192.0.2.7#IPMYIP</p></body></"
+        "html>",
+        "text/html; charset=utf-8",
+        "#InsideIP192.0.2.7#IPMYIP"},
+    {"EntitiesDecoded",
+        200,
+        "<body>Tr&egrave;fles &amp; C&#339;urs</body>",
+        "text/html",
+        "Trèfles & Cœurs"},
+    {"Latin1PageDecoded", 200, "<body>caf\xe9</body>", "text/html; charset=ISO-8859-1", "café"},
+    {"MetaCharsetDecoded",
+        200,
+        "<html><head><meta charset=\"iso-8859-1\"></head><body>\xe9t\xe9</body></html>",
+        "text/html",
+        "été"},
+    {"PlainTextKeptAsItIs",
+        200,
+        "Version 4.79 < 5 & more",
+        "text/plain; charset=utf-8",
+        "Version 4.79 < 5 & more"},
+    {"NotFoundGivesNothing", 404, "<body>Not Found</body>", "text/html", ""},
+    {"ServerErrorGivesNothing", 500, "<body>Oops</body>", "text/html", ""},
+};
+
+class PageTextReplyTest : public ::testing::TestWithParam<Row>
+{ };
+
+TEST_P(PageTextReplyTest, GivesThePagesTextOrNothing)
+{
+    const Row& row = GetParam();
+    TestHttpServer server;
+    server.setReply("/page", {row.status, row.body, row.contentType});
+    HttpPageText pages;
+    EXPECT_EQ(pages.fetchPageText(server.url("/page?xPass=abc&dowhat=Lister")), row.expected);
+    EXPECT_EQ(server.requests(), std::vector<std::string> {"/page?xPass=abc&dowhat=Lister"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageTextReplyTest, ::testing::ValuesIn(kRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(HttpPageTextTest, ServerThatNeverAnswersGivesNothingAtTheTimeOut)
+{
+    TestHttpServer server;
+    server.setReply("/slow", {200, "<body>late</body>", "text/html", Delivery::Silent});
+    HttpPageText pages({std::chrono::milliseconds(300), 1 << 20});
+    QElapsedTimer waited;
+    waited.start();
+
+    EXPECT_EQ(pages.fetchPageText(server.url("/slow")), "");
+    EXPECT_GE(waited.elapsed(), 300);
+    EXPECT_LT(waited.elapsed(), 5000);
+}
+
+TEST(HttpPageTextTest, PageOverTheSizeCapGivesNothing)
+{
+    TestHttpServer server;
+    server.setReply("/big", {200, "<body>" + std::string(5000, 'x') + "</body>"});
+    server.setReply("/small", {200, "<body>" + std::string(500, 'x') + "</body>"});
+    HttpPageText pages({std::chrono::seconds(10), 1000});
+
+    EXPECT_EQ(pages.fetchPageText(server.url("/big")), "");
+    EXPECT_EQ(pages.fetchPageText(server.url("/small")), std::string(500, 'x'));
+}
+
+TEST(HttpPageTextTest, DefaultCapRefusesAPageOverOneMebibyte)
+{
+    TestHttpServer server;
+    server.setReply("/huge", {200, std::string((1 << 20) + 1, 'x'), "text/plain"});
+    HttpPageText pages;
+    EXPECT_EQ(pages.fetchPageText(server.url("/huge")), "");
+}
+
+TEST(HttpPageTextTest, NoServerOrNoWebAddressGivesNothing)
+{
+    HttpPageText pages({std::chrono::seconds(5), 1 << 20});
+    std::uint16_t closedPort = 0;
+    {
+        TestHttpServer gone;
+        closedPort = gone.port();
+    }
+    EXPECT_EQ(pages.fetchPageText("http://127.0.0.1:" + std::to_string(closedPort) + "/x"), "");
+    EXPECT_EQ(pages.fetchPageText("file:///etc/hostname"), "");
+    EXPECT_EQ(pages.fetchPageText("not an address"), "");
+}
+
+TEST(HttpPageTextTest, TimersTickAndANestedFetchReturnsFirstWhileWaiting)
+{
+    TestHttpServer server;
+    server.setReply("/outer", {200, "<body>outer</body>", "text/html", Delivery::Silent});
+    server.setReply("/inner", {200, "<body>inner</body>"});
+    HttpPageText pages({std::chrono::milliseconds(1500), 1 << 20});
+    std::vector<std::string> order;
+    QTimer tick;
+    tick.setSingleShot(true);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        order.push_back("tick");
+        order.push_back(pages.fetchPageText(server.url("/inner")));
+    });
+    tick.start(50);
+
+    order.push_back(pages.fetchPageText(server.url("/outer")));
+
+    EXPECT_EQ(order, (std::vector<std::string> {"tick", "inner", ""}));
+}
+
+} // namespace
+} // namespace corvandel::platform

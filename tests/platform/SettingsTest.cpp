@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Settings.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace corvandel::platform {
+namespace {
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+TEST(SettingsTest, MissingFileGivesTheSafeDefaultsAndWritesThem)
+{
+    testing::TempFolder folder;
+    const Settings settings = loadSettings(folder.path());
+
+    EXPECT_EQ(settings.WebSiteHost, "corvandel-cribbage.example");
+    EXPECT_EQ(settings.LobbyPassValue, "");
+    EXPECT_EQ(settings.PeerPort, 6464);
+    EXPECT_EQ(fileText(folder.path() / "settings.ini"),
+        "# Corvandel Cribbage settings\n"
+        "WebSiteHost=corvandel-cribbage.example\n"
+        "LobbyPassValue=\n"
+        "PeerPort=6464\n");
+}
+
+TEST(SettingsTest, SavedSettingsLoadBackAndLeaveNoWorkFile)
+{
+    testing::TempFolder folder;
+    const Settings saved {"lobby.example.org:8080", "Ab3De6Gh9K", 7070};
+    ASSERT_TRUE(saveSettings(folder.path(), saved));
+
+    EXPECT_EQ(loadSettings(folder.path()), saved);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.ini.new"));
+}
+
+TEST(SettingsTest, SettingsThatWouldBreakTheFileAreRefused)
+{
+    testing::TempFolder folder;
+    EXPECT_FALSE(saveSettings(folder.path(), {"host/path", "", 6464}));
+    EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "two\nlines", 6464}));
+    EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "", 0}));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.ini"));
+}
+
+TEST(SettingsTest, UnwritableFolderFailsToSave)
+{
+    testing::TempFolder folder;
+    std::ofstream(folder.path() / "plain-file") << "x";
+    EXPECT_FALSE(saveSettings(folder.path() / "plain-file", Settings {}));
+}
+
+struct Row
+{
+    const char* name;
+    const char* fileText;
+    Settings expected;
+};
+
+const Row kRows[] = {
+    {"AllThreeRead",
+        "WebSiteHost=www.example.net\nLobbyPassValue=Q1w2E3r4T5\nPeerPort=7000\n",
+        {"www.example.net", "Q1w2E3r4T5", 7000}},
+    {"SpacesAroundKeysAndValuesTrimmed",
+        "  WebSiteHost =  www.example.net  \r\nPeerPort= 7000\r\n",
+        {"www.example.net", "", 7000}},
+    {"CommentsBlankLinesAndSectionsSkipped",
+        "# note\n; old note\n\n[General]\nLobbyPassValue=abc\n",
+        {"corvandel-cribbage.example", "abc", 6464}},
+    {"PortOutOfRangeKeepsTheDefault", "PeerPort=70000\n", {"corvandel-cribbage.example", "", 6464}},
+    {"PortZeroKeepsTheDefault", "PeerPort=0\n", {"corvandel-cribbage.example", "", 6464}},
+    {"PortWithLettersKeepsTheDefault", "PeerPort=64x\n", {"corvandel-cribbage.example", "", 6464}},
+    {"HostWithAPathKeepsTheDefault",
+        "WebSiteHost=evil.example/x?y=\n",
+        {"corvandel-cribbage.example", "", 6464}},
+    {"HostWithUserPartKeepsTheDefault",
+        "WebSiteHost=me@evil.example\n",
+        {"corvandel-cribbage.example", "", 6464}},
+    {"EmptyHostKeepsTheDefault", "WebSiteHost=\n", {"corvandel-cribbage.example", "", 6464}},
+    {"UnknownKeyAndLineWithoutEqualsIgnored",
+        "Colour=Blue\nnonsense\nPeerPort=6500\n",
+        {"corvandel-cribbage.example", "", 6500}},
+    {"LaterLineWins", "PeerPort=6500\nPeerPort=6600\n", {"corvandel-cribbage.example", "", 6600}},
+};
+
+class SettingsFileTest : public ::testing::TestWithParam<Row>
+{ };
+
+TEST_P(SettingsFileTest, ReadsWhatTheFileHolds)
+{
+    const Row& row = GetParam();
+    testing::TempFolder folder;
+    std::ofstream(folder.path() / "settings.ini", std::ios::binary) << row.fileText;
+    EXPECT_EQ(loadSettings(folder.path()), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileTest, ::testing::ValuesIn(kRows), [](const auto& info) {
+    return std::string(info.param.name);
+});
+
+} // namespace
+} // namespace corvandel::platform

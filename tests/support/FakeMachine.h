@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A computer whose screen, name and other running copy the test sets; its data folder is the
+// folder the test gives.
+
+#include "platform/Machine.h"
+
+namespace corvandel::testing {
+
+class FakeMachine final : public platform::Machine
+{
+public:
+    explicit FakeMachine(std::filesystem::path dataFolder,
+        platform::ScreenSize screen = {1024, 768},
+        std::string computerName = "TESTPC");
+
+    void setScreenSize(platform::ScreenSize screen) { m_screen = screen; }
+    void setComputerName(std::string name) { m_computerName = std::move(name); }
+    void setOtherCopyRunning(bool running) { m_otherCopyRunning = running; }
+
+    [[nodiscard]] platform::ScreenSize screenSize() const override { return m_screen; }
+    [[nodiscard]] std::string computerName() const override { return m_computerName; }
+    [[nodiscard]] const std::filesystem::path& dataFolder() override;
+    [[nodiscard]] bool acquireSingleInstance() override { return !m_otherCopyRunning; }
+
+private:
+    std::filesystem::path m_dataFolder;
+    platform::ScreenSize m_screen;
+    std::string m_computerName;
+    bool m_otherCopyRunning = false;
+};
+
+} // namespace corvandel::testing

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/TestApp.h"
+
+#include "forms/Clock.h"
+
+namespace corvandel::testing {
+
+namespace {
+
+// Makes a fake, hands its ownership to the services and keeps a plain pointer for the test.
+template <typename Fake, typename Service, typename... Args>
+Fake* install(std::unique_ptr<Service>& slot, Args&&... args)
+{
+    auto fake = std::make_unique<Fake>(std::forward<Args>(args)...);
+    Fake* const kept = fake.get();
+    slot = std::move(fake);
+    return kept;
+}
+
+} // namespace
+
+TestApp::TestApp(TestAppOptions options)
+{
+    app::PlatformServices services;
+    services.clock = std::make_unique<forms::VirtualClock>();
+    m_machine = install<FakeMachine>(services.machine, m_folder.path(), options.screen);
+    m_resources = install<TestResources>(services.resources);
+    m_audio = install<RecordingAudio>(services.audio);
+    m_random = install<TestRandom>(services.random, options.seed);
+    m_pageText = install<FakePageText>(services.pageText);
+    m_download = install<FakeDownload>(services.download);
+    m_browser = install<RecordingBrowser>(services.browser);
+    m_clientSocket = install<FakePeerSocket>(services.clientSocket);
+    m_serverSocket = install<FakePeerSocket>(services.serverSocket);
+    m_app = std::make_unique<app::App>(std::move(services));
+}
+
+TestApp::~TestApp() = default;
+
+void TestApp::advance(std::chrono::milliseconds duration)
+{
+    m_app->scheduler().advance(duration);
+}
+
+std::vector<std::string> TestApp::soundNamesPlayed() const
+{
+    std::vector<std::string> names;
+    for (const auto& bytes : m_audio->soundsPlayed()) {
+        names.push_back(m_resources->nameOf(bytes));
+    }
+    return names;
+}
+
+} // namespace corvandel::testing
