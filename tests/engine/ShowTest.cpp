@@ -52,13 +52,16 @@ class ShowTest : public ::testing::TestWithParam<ShowCase>
 {
 protected:
     // Deals the hands above and lets the player's side play its cards until the show begins.
-    void playToTheShow(Side dealer)
+    void playToTheShow(Side dealer,
+        const std::array<int, 6>& playerCards = kPlayerCards,
+        const std::array<int, 6>& computerCards = kComputerCards,
+        int start = kStart)
     {
         TableScenario scenario(m_rig);
         scenario.beginWithDealer(dealer);
-        scenario.scriptNextDeck(dealer, kPlayerCards, kComputerCards, kStart);
+        scenario.scriptNextDeck(dealer, playerCards, computerCards, start);
         scenario.shuffleAndDeal();
-        scenario.throwCards(kPlayerCards[4], kPlayerCards[5], kComputerCards[4], kComputerCards[5]);
+        scenario.throwCards(playerCards[4], playerCards[5], computerCards[4], computerCards[5]);
         scenario.cutStartCard();
         TablePlayer player(m_rig, m_chance);
         for (int step = 0;
@@ -199,6 +202,32 @@ TEST_P(ShowTest, CountsTheNonDealerThenTheDealerThenTheCribFiveSecondsApart)
     EXPECT_EQ(table.Lbl15sCrib.caption(), "Fifteens = 0 pts");
     m_rig.advance(milliseconds {8200});
     EXPECT_EQ(s.GamePhase, GamePhase::Discard2Cards);
+}
+
+TEST_F(ShowTest, ACountOfNothingIsShownAndNotPegged)
+{
+    // 2, 4, 6 and 8 of mixed suits with a king turned: no fifteen, pair, run, flush or jack.
+    const std::array<int, 6> player {cardNumber(2, Suit::Hearts),
+        cardNumber(4, Suit::Hearts),
+        cardNumber(6, Suit::Diamonds),
+        cardNumber(8, Suit::Clubs),
+        cardNumber(13, Suit::Hearts),
+        cardNumber(12, Suit::Spades)};
+    playToTheShow(Side::Computer, player, kComputerCards, cardNumber(13, Suit::Clubs));
+    const engine::EngineState& s = m_rig.state();
+    windows::Form1Table& table = m_rig.table();
+    ASSERT_EQ(s.HandBeingCounted, engine::CountedHand::Plyr4Cards);
+    EXPECT_EQ(table.LblAnnouncePts.caption(), "0 points");
+    EXPECT_EQ(s.PlayerScore, m_playerBefore);
+    EXPECT_NE(m_rig.sound.sounds.back(), "KXBSPASS2");
+    EXPECT_EQ(table.ImgPts311.picture(), m_rig.pictures.countDigit(0));
+    EXPECT_EQ(table.ImgPts311.left(), forms::Length(720_tw));
+    EXPECT_TRUE(table.ImgPts311.visible());
+    const auto& requests = m_rig.pictures.pictureRequests;
+    ASSERT_GE(requests.size(), 2U);
+    EXPECT_EQ(requests.back().first, "PTSPlayer");
+    EXPECT_EQ(requests.back().second.substr(requests.back().second.size() - 4), "MSG0");
+    EXPECT_TRUE(table.LblPtsTotalPyr.visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dealers, ShowTest, ::testing::ValuesIn(kShows), [](const auto& info) {
