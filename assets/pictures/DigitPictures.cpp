@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The big count digits 0..9 in the eight digit sets of the server window's banks, drawn as shaded
+// numerals on a transparent ground so the highlights panel shows around them.
+
+#include "Canvas.h"
+#include "Lettering.h"
+#include "Palette.h"
+#include "PictureFamilies.h"
+
+#include <QPainterPath>
+
+#include <array>
+#include <string_view>
+
+namespace corvandel::assets {
+namespace {
+
+// Two digits sit 1200 twips apart in a panel 2565 twips wide, one digit centred at 720 twips:
+// 75 pixels wide; the height leaves the panel's top line and bottom margin free.
+constexpr QSize kDigitSize {75, 100};
+
+struct DigitSet
+{
+    std::string_view control;
+    QColor colour;
+};
+
+const std::array<DigitSet, 8> kDigitSets {{
+    {"ImgNumBlue", QColor(40, 110, 230)},
+    {"ImgNumGreen", QColor(40, 170, 60)},
+    {"ImgNumOrng", QColor(240, 130, 30)},
+    {"ImgNumPink", QColor(228, 80, 170)},
+    {"ImgNumPurple", QColor(130, 60, 210)},
+    {"ImgNumRed", QColor(210, 30, 40)},
+    {"ImgNumWhite", QColor(236, 236, 240)},
+    {"ImgNumGold", QColor(222, 178, 50)},
+}};
+
+QImage digit(int value, const QColor& colour)
+{
+    QImage image = filledImage(kDigitSize, Qt::transparent);
+    QPainter painter(&image);
+    prepare(painter);
+    const QFont font = letteringFont(Lettering::Sans, 104);
+    const QString text = QString::number(value);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF bounds = path.boundingRect();
+    const double scale = std::min(
+        (kDigitSize.width() - 8) / bounds.width(), (kDigitSize.height() - 8) / bounds.height());
+    QTransform place;
+    place.translate(kDigitSize.width() / 2.0, kDigitSize.height() / 2.0);
+    place.scale(std::min(scale, 1.0), std::min(scale, 1.0));
+    place.translate(-bounds.center().x(), -bounds.center().y());
+    const QPainterPath glyph = place.map(path);
+    QLinearGradient shade(0, 0, 0, kDigitSize.height());
+    shade.setColorAt(0, mix(colour, Qt::white, 0.55));
+    shade.setColorAt(0.5, colour);
+    shade.setColorAt(1, scaled(colour, 0.6));
+    painter.setPen(QPen(scaled(colour, 0.3), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(shade);
+    painter.drawPath(glyph);
+    return image;
+}
+
+} // namespace
+
+void addDigitPictures(TaskList& tasks)
+{
+    tasks.push_back({"count digits", [] {
+                         std::vector<Picture> pictures;
+                         for (const DigitSet& set : kDigitSets) {
+                             for (int value = 0; value <= 9; ++value) {
+                                 pictures.push_back({"DESIGN_" + std::string(set.control) + "_"
+                                         + std::to_string(value),
+                                     PictureKind::Png,
+                                     digit(value, set.colour)});
+                             }
+                         }
+                         return pictures;
+                     }});
+}
+
+} // namespace corvandel::assets
