@@ -68,7 +68,7 @@ TEST_P(CancelMatchTest, NothingOfTheGameRunsOnAndTheNextGameStartsClean)
     for (int step = 0; step < 50000 && !reached; ++step) {
         reached = row.reached(rig);
         if (!reached && !player.act()) {
-            ASSERT_TRUE(rig.advanceToNextTimer());
+            ASSERT_TRUE(rig.advanceStep());
         }
     }
     ASSERT_TRUE(reached);
@@ -102,7 +102,7 @@ TEST_P(CancelMatchTest, NothingOfTheGameRunsOnAndTheNextGameStartsClean)
         row.idleBacksLaidOut);
 
     // Nothing runs on: no timer, no sound, no score, no step.
-    EXPECT_FALSE(rig.scheduler.nextDue().has_value());
+    EXPECT_FALSE(rig.anyTableTimerRunning());
     const std::size_t sounds = rig.sound.sounds.size();
     rig.advance(milliseconds {120000});
     EXPECT_EQ(rig.sound.sounds.size(), sounds);

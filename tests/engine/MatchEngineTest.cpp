@@ -31,7 +31,7 @@ TEST(MatchEngineTest, FromBeginAGameReachesTheTurnedStartCardThroughClicksAlone)
     const engine::EngineState& s = rig.state();
     for (int step = 0; step < 2000 && s.StartCardRank == 0; ++step) {
         if (!player.act()) {
-            ASSERT_TRUE(rig.advanceToNextTimer());
+            ASSERT_TRUE(rig.advanceStep());
         }
     }
     EXPECT_NE(s.StartCardRank, 0);
@@ -54,7 +54,7 @@ TEST(MatchEngineTest, GamePhaseFollowsTheStepsOfAGameWordByWord)
     rig.engine.LblBegin_Click();
     note();
     for (int step = 0; step < 200000; ++step) {
-        if (!player.act() && !rig.advanceToNextTimer()) {
+        if (!player.act() && !rig.advanceStep()) {
             break;
         }
         note();
@@ -185,7 +185,7 @@ TEST_P(RefusedClickTest, AClickAtTheWrongMomentChangesNothing)
     for (int step = 0; step < 20000 && !reached; ++step) {
         reached = row.reached(rig);
         if (!reached && !player.act()) {
-            ASSERT_TRUE(rig.advanceToNextTimer());
+            ASSERT_TRUE(rig.advanceStep());
         }
     }
     ASSERT_TRUE(reached);
@@ -214,7 +214,7 @@ TEST(MatchEngineTest, NoTableInputActsBeforeAGameStarts)
     rig.advance(milliseconds {60000});
     EXPECT_EQ(snapshot(rig.state()), before);
     EXPECT_TRUE(rig.sound.sounds.empty());
-    EXPECT_FALSE(rig.scheduler.nextDue().has_value());
+    EXPECT_FALSE(rig.anyTableTimerRunning());
 }
 
 } // namespace

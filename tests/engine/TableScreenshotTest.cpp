@@ -25,7 +25,7 @@ TEST(TableScreenshotTest, ThePlayIsPaintedWithItsCards)
          step < 20000 && !(s.GamePhase == GamePhase::PlayACard && s.play.PlaySequenceLength >= 3);
          ++step) {
         if (!player.act()) {
-            ASSERT_TRUE(rig.advanceToNextTimer());
+            ASSERT_TRUE(rig.advanceStep());
         }
     }
     const QImage image = forms::paintWindow(rig.form1);

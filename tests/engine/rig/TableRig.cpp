@@ -43,13 +43,29 @@ TableRig::~TableRig()
     }
 }
 
-bool TableRig::advanceToNextTimer()
+bool TableRig::anyTableTimerRunning() const
 {
-    const std::optional<forms::Milliseconds> due = scheduler.nextDue();
-    if (!due) {
+    const windows::Form1Table& t = form1.table;
+    for (const forms::Timer* timer : {&t.TimerLowCardDeals,
+             &t.TimerCutCardsHilite,
+             &t.TimerDeal,
+             &t.TimerPCdiscard,
+             &t.TimerStartCardHilite,
+             &t.TimerPCplay}) {
+        if (timer->running()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TableRig::advanceStep()
+{
+    if (!anyTableTimerRunning()) {
         return false;
     }
-    scheduler.advance(*due > scheduler.now() ? *due - scheduler.now() : forms::Milliseconds {0});
+    // Every delay of the game is a whole number of 50 ms steps.
+    scheduler.advance(forms::Milliseconds {50});
     return true;
 }
 
