@@ -16,7 +16,7 @@ namespace {
 using common::Side;
 using engine::GamePhase;
 
-// Plays a whole game so that every piece of state has moved away from its start value.
+// Plays a whole game so that all the state has moved away from its start value.
 void playOneGame(TableRig& rig)
 {
     TableRandom chance(99);
@@ -25,7 +25,7 @@ void playOneGame(TableRig& rig)
     ASSERT_TRUE(player.playUntilGameEnds(4 * 60 * 60 * 1000));
 }
 
-TEST(NewMatchTest, BeginAfterAGamePutsEveryPieceOfStateBack)
+TEST(NewMatchTest, BeginAfterAGamePutsAllTheStateBack)
 {
     TableRig rig(5);
     playOneGame(rig);
