@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game table's side of online play: the words and payload it shares with the peer link, and
+// the link's services it calls. While `OnlineGame` is false none of it is touched.
+
+#include <array>
+#include <string>
+
+namespace corvandel::engine {
+
+// Shared with online play: the engine sets the send command, the waits and the pending action;
+// the link sets the inbox words and the received payload.
+struct OnlineMailbox
+{
+    bool OnlineGame = false;
+    // "Client" or "Server"; `DealerRole` is the dealer's role, written by the table.
+    std::string MyRole;
+    std::string OpponentRole;
+    std::string DealerRole;
+    std::string OpponentName;
+    std::string OpponentComputer;
+    std::string OpponentRecord;
+    std::string OnlineGameLength;
+    std::string OpponentIp;
+
+    // Sending: `LinkState` names the message ("Server-Send-Pack", "Client-Send-Card", ...),
+    // `MessageSubtype` its kind ("Player-1-Cut", "Card-Played", ...).
+    std::string LinkState;
+    std::string MessageSubtype;
+    int PeerCutOrCardIndex = 0; // a cut's deck position, or a laid card's hand slot 1..4
+    int StartCardPosition = 0; // 1..52
+    std::array<int, 2> ServerDiscards {}; // hand positions 1..6 of each side's throws
+    std::array<int, 2> ClientDiscards {};
+    std::string LastSentCommand;
+    std::string LastSentSubtype;
+    std::string AwaitingAck; // "sent" while a message waits for its acknowledgement
+
+    // Receiving.
+    std::array<int, 52> ReceivedDeck {};
+    std::string ClientInbox;
+    std::string ServerInbox;
+
+    // "wait", "Get-Deck", "Wait4Discard", "Wait4-Start-Card", "Find-Start-Card",
+    // "GameOverDisconnect" or "".
+    std::string PeerWaitState;
+    // The move the player owes: "Cut-LowCardDeals", "LblShuffleDeal", "Discard2Cards",
+    // "Cut-StartCard", "Play-A-Card", "New-Deal-Now" or "".
+    std::string PendingPlayerAction;
+    bool MoveTimeLimitOn = false;
+    int MoveTimeLimit = 0; // seconds
+    int MoveCountdown = 0;
+    std::string GameOverMark; // "FINIE", then "GAME-FINIE"
+    std::string CancelForOnlineFlag; // "Cancel-PC-Game"
+    std::string ListedFlag; // not "" while listed in the lobby
+};
+
+// The link's services the table calls.
+class OnlineLink
+{
+public:
+    virtual ~OnlineLink() = default;
+
+    // Sends the message that `LinkState` and `MessageSubtype` name, then clears `LinkState`.
+    virtual void SendGameMessage() = 0;
+    // Starts or stops the player's move countdown by `PendingPlayerAction`.
+    virtual void UpdateMoveCountdown() = 0;
+    // `TimerConfirmSent`: resends the last message until it is acknowledged.
+    virtual void startConfirmSent() = 0;
+    // `TimerNeedData`: polls the wait in `PeerWaitState`.
+    virtual void startNeedData() = 0;
+    virtual void stopNeedData() = 0;
+    // Takes the player off the lobby (the remove request) and unticks the notify box.
+    virtual void RemoveRequest() = 0;
+    // Hides the lobby's request panel.
+    virtual void hideRequestPanel() = 0;
+    // Closes the peer link of `MyRole` without the lost-link panel, when it is open.
+    virtual void closeLinkQuietly() = 0;
+};
+
+} // namespace corvandel::engine

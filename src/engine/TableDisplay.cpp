@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/TableDisplay.h"
+
+#include "engine/CardBank.h"
+#include "engine/HandCounter.h"
+#include "engine/TableContext.h"
+#include "windows/Form1Table.h"
+
+namespace corvandel::engine {
+namespace {
+
+using forms::Twips;
+
+common::Card cardFrom(int rank, const std::string& suitWord)
+{
+    const std::optional<common::CardRank> cardRank = common::CardRank::from(rank);
+    const std::optional<common::Suit> suit = common::suitFromWord(suitWord);
+    if (!cardRank || !suit) {
+        return cardFromBank(common::CardNumber(1));
+    }
+    return cardOf(*cardRank, *suit);
+}
+
+common::CardValue valueOf(int value)
+{
+    return common::CardValue::from(value).value_or(common::CardValue(10));
+}
+
+} // namespace
+
+void showCardBacks(TableContext& context)
+{
+    windows::Form1Table& table = context.table;
+    const forms::PicturePtr back = context.cardBackPicture();
+    table.imgDeckBackCrib.setPicture(back);
+    table.imgDeckBackPlayer.setPicture(back);
+    table.imgDeckBackPC.setPicture(back);
+    for (int slot = 1; slot <= 4; ++slot) {
+        table.ImgHandCardPC[slot].setPicture(back);
+        table.ImgHandCardPlyr[slot].setPicture(back);
+    }
+    for (int slot = 1; slot <= 6; ++slot) {
+        table.ImgCompBack[slot].setPicture(back);
+    }
+}
+
+void showDeckPile(TableContext& context, common::Side dealer)
+{
+    windows::Form1Table& table = context.table;
+    if (dealer == common::Side::Player) {
+        table.ImgDeckPlayer.setVisible(true);
+        table.imgDeckBackPlayer.setVisible(true);
+    } else if (dealer == common::Side::Computer) {
+        table.ImgDeckComputer.setVisible(true);
+        table.imgDeckBackPC.setVisible(true);
+    }
+}
+
+void hideDeckPiles(TableContext& context)
+{
+    windows::Form1Table& table = context.table;
+    for (forms::Image* pile : {&table.ImgDeckComputer,
+             &table.imgDeckBackPC,
+             &table.ImgDeckPlayer,
+             &table.imgDeckBackPlayer}) {
+        pile->setVisible(false);
+    }
+}
+
+void resetShowLabels(TableContext& context)
+{
+    windows::Form1Table& table = context.table;
+    const std::string fifteens = context.text("Fifteens = 0 pts", "Quinzes = 0 pts");
+    const std::string pairs = context.text("Pairs = 0 pts", "Paires = 0 pts");
+    const std::string runs = context.text("Runs = 0 pts", "Suites = 0 pts");
+    const std::string flush = "Flush = 0 pts";
+    const std::string jack = context.text("Jack = 0 pts", "Valet = 0 pts");
+    table.Lbl15s.setCaption(fifteens);
+    table.Lbl15sCrib.setCaption(fifteens);
+    table.LblPairs.setCaption(pairs);
+    table.LblPairsCrib.setCaption(pairs);
+    table.LblRuns.setCaption(runs);
+    table.LblRunsCrib.setCaption(runs);
+    table.LblFlush.setCaption(flush);
+    table.LblFlushCrib.setCaption(flush);
+    table.LblJack.setCaption(jack);
+    table.LblJackCrib.setCaption(jack);
+    table.LblMarathonXmsg.setCaption(
+        context.text("Points will be tabulated here", "Les pointages seront inscrits ici"));
+}
+
+void showCountDigits(TableContext& context, int count)
+{
+    windows::Form1Table& table = context.table;
+    TablePictures& pictures = context.services.pictures;
+    if (count >= 1 && count <= 9) {
+        table.ImgPts311.setPicture(pictures.countDigit(count));
+        table.ImgPts311.move(Twips {720}, Twips {760});
+        table.ImgPts311.setVisible(true);
+        table.ImgPts311.bringToFront();
+        table.ImgPts312.setVisible(false);
+    } else if (count >= 10) {
+        table.ImgPts311.setPicture(pictures.countDigit(count / 10));
+        table.ImgPts311.move(Twips {120}, Twips {760});
+        table.ImgPts312.setPicture(pictures.countDigit(count % 10));
+        table.ImgPts312.move(Twips {1320}, Twips {760});
+        table.ImgPts311.setVisible(true);
+        table.ImgPts312.setVisible(true);
+        table.ImgPts312.bringToFront();
+    }
+}
+
+common::Card playerCard(const TableContext& context, int slot)
+{
+    return cardFrom(context.state.PlayerRanks[slot], context.state.PlayerSuits[slot]);
+}
+
+common::Card computerCard(const TableContext& context, int slot)
+{
+    return cardFrom(context.state.ComputerRanks[slot], context.state.ComputerSuits[slot]);
+}
+
+common::Card cribCard(const TableContext& context, int slot)
+{
+    return cardFrom(context.state.CribRanks[slot], context.state.CribSuits[slot]);
+}
+
+common::Card startCard(const TableContext& context)
+{
+    return cardFrom(context.state.StartCardRank, context.state.StartCardSuit);
+}
+
+std::array<common::CardValue, 4> playerValues(const TableContext& context)
+{
+    const EngineState& s = context.state;
+    return {valueOf(s.PlayerValues[1]),
+        valueOf(s.PlayerValues[2]),
+        valueOf(s.PlayerValues[3]),
+        valueOf(s.PlayerValues[4])};
+}
+
+std::array<common::CardValue, 4> computerValues(const TableContext& context)
+{
+    const EngineState& s = context.state;
+    return {valueOf(s.ComputerValues[1]),
+        valueOf(s.ComputerValues[2]),
+        valueOf(s.ComputerValues[3]),
+        valueOf(s.ComputerValues[4])};
+}
+
+int silentCountOfComputerHand(const TableContext& context)
+{
+    const std::array<common::Card, 4> hand {computerCard(context, 1),
+        computerCard(context, 2),
+        computerCard(context, 3),
+        computerCard(context, 4)};
+    return HighCombos(hand, startCard(context), CountedHand::PC4Cards).total();
+}
+
+} // namespace corvandel::engine

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Display steps that several steps of a game share: card backs, deck piles, the show's labels,
+// the count digits, and the cards of the hands as the rules read them.
+
+#include "common/Card.h"
+#include "common/Side.h"
+
+#include <array>
+
+namespace corvandel::engine {
+
+struct TableContext;
+
+// Every back shown on the table takes the card back in use.
+void showCardBacks(TableContext& context);
+// The deck pile beside the dealer's hand; the other side's pile is left as it is.
+void showDeckPile(TableContext& context, common::Side dealer);
+void hideDeckPiles(TableContext& context);
+// The breakdown labels of the show and the message line, back to zero.
+void resetShowLabels(TableContext& context);
+// The count digits in the score details: one digit at 720, or two at 120 and 1320 (twips).
+void showCountDigits(TableContext& context, int count);
+// The card of a hand slot, from its rank and suit word.
+common::Card playerCard(const TableContext& context, int slot);
+common::Card computerCard(const TableContext& context, int slot);
+common::Card cribCard(const TableContext& context, int slot);
+common::Card startCard(const TableContext& context);
+std::array<common::CardValue, 4> playerValues(const TableContext& context);
+std::array<common::CardValue, 4> computerValues(const TableContext& context);
+// The four kept cards of a side with the start card, counted silently for the computer's play.
+int silentCountOfComputerHand(const TableContext& context);
+
+} // namespace corvandel::engine
