@@ -31,7 +31,8 @@ TableRig::TableRig(unsigned seed, std::filesystem::path dataFolder)
     form1.move(0_tw, 0_tw, 12000_tw, 9000_tw);
     form1.show();
     form1.setEnabled(true);
-    // As the game window's layout leaves it once PLAY is pressed.
+    // As the game window's layout leaves it once the terms are agreed and PLAY is pressed.
+    form1.start.Frame1.setVisible(false);
     form1.table.PicturePobbin.setVisible(true);
 }
 
