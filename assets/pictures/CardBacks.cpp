@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Card backs in the eight back colours, the crib piles made of them (two and four cards), and the
+// Card backs in the nine back colours, the crib piles made of them (two and four cards), and the
 // fanned decks the player cuts from. All drawn by us to sit beside the packs' faces.
 
 #include "Canvas.h"
@@ -109,7 +109,9 @@ void addCardBacks(TaskList& tasks)
     tasks.push_back(
         {"card backs", [] {
              std::vector<Picture> pictures;
-             for (std::size_t i = 1; i < kCardBackColours.size(); ++i) {
+             // Back 0, white, stands in the own-picture slots until the player chooses a
+             // picture; it has no fanned deck.
+             for (std::size_t i = 0; i < kCardBackColours.size(); ++i) {
                  const ColourFamily& colour = kCardBackColours[i];
                  const QImage back = drawCardBack(colour);
                  const std::string index = std::to_string(i);
@@ -120,8 +122,11 @@ void addCardBacks(TaskList& tasks)
                  pictures.push_back({"DESIGN_ImgCribPix2_" + index,
                      PictureKind::Png,
                      pile(back, {104, 130}, {0, 180 / 15.0})});
-                 pictures.push_back(
-                     {"CUTCARDS" + std::string(colour.code), PictureKind::Gif, fannedDeck(back)});
+                 if (i > 0) {
+                     pictures.push_back({"CUTCARDS" + std::string(colour.code),
+                         PictureKind::Gif,
+                         fannedDeck(back)});
+                 }
              }
              return pictures;
          }});

@@ -20,9 +20,9 @@
 #include <set>
 #include <thread>
 
+namespace corvandel::assets {
 namespace {
 
-using namespace corvandel::assets;
 namespace fs = std::filesystem;
 
 constexpr unsigned kMaxThreads = 4;
@@ -84,19 +84,10 @@ bool isPictureFile(const fs::path& path)
     return ext == ".gif" || ext == ".jpg" || ext == ".bmp" || ext == ".png";
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Draws every task's pictures on a few threads and writes them; returns the process status.
+int generatePictures(const fs::path& folder)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    QGuiApplication app(argc, argv);
-    registerFonts();
-    const fs::path folder(argv[1]);
     fs::create_directories(folder);
-
     const auto start = std::chrono::steady_clock::now();
     const TaskList tasks = allTasks();
     std::atomic<std::size_t> next {0};
@@ -149,4 +140,18 @@ int main(int argc, char** argv)
         seconds.count(),
         threadCount);
     return errors.empty() ? 0 : 1;
+}
+
+} // namespace
+} // namespace corvandel::assets
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QGuiApplication app(argc, argv);
+    corvandel::assets::registerFonts();
+    return corvandel::assets::generatePictures(argv[1]);
 }

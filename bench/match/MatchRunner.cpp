@@ -42,8 +42,7 @@ public:
     Invariants(TableRig& rig, int target)
         : m_rig(rig)
         , m_target(target)
-    {
-    }
+    { }
 
     // Checks the table after one step; prints and counts what is broken.
     bool check()
@@ -51,8 +50,10 @@ public:
         const EngineState& s = m_rig.state();
         bool sound = true;
         const auto fail = [&](const std::string& what) {
-            std::fprintf(stderr, "invariant broken at %lld ms: %s\n",
-                static_cast<long long>(m_rig.scheduler.now().count()), what.c_str());
+            std::fprintf(stderr,
+                "invariant broken at %lld ms: %s\n",
+                static_cast<long long>(m_rig.scheduler.now().count()),
+                what.c_str());
             sound = false;
         };
         if (s.play.PlayCount > 31) {
@@ -115,14 +116,15 @@ private:
         const int peg1 = side == Side::Player ? s.PlayerPeg1Hole : s.ComputerPeg1Hole;
         const int peg2 = side == Side::Player ? s.PlayerPeg2Hole : s.ComputerPeg2Hole;
         const auto& table = m_rig.form1.table;
-        const auto& front = side == Side::Player ? (peg1 >= peg2 ? table.ImgPeg1Player : table.ImgPeg2Player)
-                                                 : (peg1 >= peg2 ? table.ImgPeg1Com : table.ImgPeg2Com);
+        const auto& front = side == Side::Player
+            ? (peg1 >= peg2 ? table.ImgPeg1Player : table.ImgPeg2Player)
+            : (peg1 >= peg2 ? table.ImgPeg1Com : table.ImgPeg2Com);
         const bool won = s.Winner == side;
         const int hole = m_target == 61 ? (won ? 121 : 2 * score) : score;
         const auto track = s.FirstDealer == side ? corvandel::engine::Track::TrackOne
                                                  : corvandel::engine::Track::TrackTwo;
-        const corvandel::engine::PegHoleRow row
-            = corvandel::engine::PegHoleTable(track, hole, m_rig.settings.boardStyle);
+        const corvandel::engine::PegHoleRow row =
+            corvandel::engine::PegHoleTable(track, hole, m_rig.settings.boardStyle);
         return front.left().twips().value == row.pegLeft && front.top().twips().value == row.pegTop;
     }
 
@@ -174,7 +176,7 @@ Figures play(int games, unsigned seed, bool speedGame)
         bool ended = false;
         for (int step = 0; step < 200000 && !ended; ++step) {
             const EngineState& s = rig.state();
-            if (!player.act() && !rig.advanceToNextTimer()) {
+            if (!player.act() && !rig.advanceStep()) {
                 break;
             }
             if (!invariants.check()) {
@@ -210,8 +212,14 @@ void report(const char* title, const Figures& figures, double seconds)
     const double games = figures.games > 0 ? figures.games : 1;
     std::printf("%s: %d games in %.2f s = %.1f games/s; %.2f hands per game; first dealer won "
                 "%.1f%%; skunks %.1f%%; invariant failures %d\n",
-        title, figures.games, seconds, figures.games / seconds, figures.deals / games,
-        100.0 * figures.firstDealerWins / games, 100.0 * figures.skunks / games, figures.failures);
+        title,
+        figures.games,
+        seconds,
+        figures.games / seconds,
+        figures.deals / games,
+        100.0 * figures.firstDealerWins / games,
+        100.0 * figures.skunks / games,
+        figures.failures);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ App::App(PlatformServices services)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
           {*m_services.machine, *m_services.random, m_plainLook, m_plainLook})
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
-    , m_layoutBridge(m_layout)
+    , m_layoutBridge(m_layout, m_utilities)
     , m_captions(m_shell, m_form1, m_form2)
     , m_skin(m_form1, m_music)
     , m_shutdown(m_shell,

@@ -40,8 +40,9 @@ forms::PicturePtr PictureBridge::cardFace(common::CardNumber card) const
     return m_frmPeriod.bank.img_Card[card.number()].picture();
 }
 
-LayoutBridge::LayoutBridge(layout::Layout& layout)
+LayoutBridge::LayoutBridge(layout::Layout& layout, shell::UtilitiesState& utilities)
     : m_layout(layout)
+    , m_utilities(utilities)
 { }
 
 void LayoutBridge::measureScreenAtStart()
@@ -72,6 +73,7 @@ void LayoutBridge::setMainWindowMode(std::string_view mode)
 void LayoutBridge::EcranResize()
 {
     m_layout.screen().EcranResize();
+    m_utilities.ScreenChanged.clear();
 }
 
 PlainLookServices::PlainLookServices(

@@ -50,16 +50,18 @@ private:
 class LayoutBridge final : public shell::StartupLayout
 {
 public:
-    explicit LayoutBridge(layout::Layout& layout);
+    LayoutBridge(layout::Layout& layout, shell::UtilitiesState& utilities);
     void measureScreenAtStart() override;
     [[nodiscard]] platform::ScreenSize lastScreenMeasure() const override;
     [[nodiscard]] bool LargeLayout() const override;
     [[nodiscard]] std::string MainWindowMode() const override;
     void setMainWindowMode(std::string_view mode) override;
+    // Lays the windows out for the screen measured now; the screen check's word is answered.
     void EcranResize() override;
 
 private:
     layout::Layout& m_layout;
+    shell::UtilitiesState& m_utilities;
 };
 
 // What the layout reads of the skin and the sounds while the game wears its plain look: no colour

@@ -2,7 +2,7 @@
 #include "engine/CribThrows.h"
 
 #include "engine/ComputerOpponent.h"
-#include "engine/HandSort.h"
+#include "engine/CribCards.h"
 #include "engine/StartCardCut.h"
 #include "engine/TableContext.h"
 #include "engine/TableDisplay.h"
@@ -19,87 +19,6 @@ using common::Side;
 using forms::Twips;
 
 constexpr std::array<int, 6> kComputerThrowDelays {1200, 1500, 1800, 2700, 2400, 2100};
-
-// The 24 orders of the four face-down cards: the hand slot at each of the four places.
-constexpr std::array<std::array<int, 4>, 24> kFaceDownOrders {{
-    {1, 2, 3, 4},
-    {1, 2, 4, 3},
-    {1, 3, 2, 4},
-    {1, 3, 4, 2},
-    {1, 4, 2, 3},
-    {1, 4, 3, 2},
-    {4, 1, 2, 3},
-    {4, 1, 3, 2},
-    {4, 2, 1, 3},
-    {4, 2, 3, 1},
-    {4, 3, 1, 2},
-    {4, 3, 2, 1},
-    {3, 4, 1, 2},
-    {3, 4, 2, 1},
-    {3, 1, 2, 4},
-    {3, 1, 4, 2},
-    {3, 2, 1, 4},
-    {3, 2, 4, 1},
-    {2, 3, 4, 1},
-    {2, 3, 1, 4},
-    {2, 4, 1, 3},
-    {2, 4, 3, 1},
-    {2, 1, 3, 4},
-    {2, 1, 4, 3},
-}};
-
-// Copies a hand slot into a crib slot: the four words and the face.
-void throwIntoCrib(EngineState& s,
-    forms::Image& crib,
-    int cribSlot,
-    const OneBased<int, 6>& ranks,
-    const OneBased<int, 6>& values,
-    const OneBased<std::string, 6>& suits,
-    const OneBased<std::string, 6>& rankNames,
-    const forms::Image& face,
-    int handSlot)
-{
-    s.CribRanks[cribSlot] = ranks[handSlot];
-    s.CribValues[cribSlot] = values[handSlot];
-    s.CribSuits[cribSlot] = suits[handSlot];
-    s.CribRankNames[cribSlot] = rankNames[handSlot];
-    crib.setPicture(face.picture());
-}
-
-// The four kept cards of a six-card hand move to slots 1..4 in their order, faces with them.
-void closeUpHand(OneBased<int, 6>& ranks,
-    OneBased<int, 6>& values,
-    OneBased<std::string, 6>& suits,
-    OneBased<std::string, 6>& rankNames,
-    forms::ControlArray<forms::Image>& faces,
-    forms::ControlArray<forms::Image>& keptFaces,
-    const std::array<int, 4>& keptSlots)
-{
-    std::array<forms::PicturePtr, 4> pictures;
-    for (int kept = 1; kept <= 4; ++kept) {
-        const int from = keptSlots[static_cast<std::size_t>(kept - 1)];
-        pictures[static_cast<std::size_t>(kept - 1)] = faces[from].picture();
-        ranks[kept] = ranks[from];
-        values[kept] = values[from];
-        suits[kept] = suits[from];
-        rankNames[kept] = rankNames[from];
-    }
-    for (int kept = 1; kept <= 4; ++kept) {
-        keptFaces[kept].setPicture(pictures[static_cast<std::size_t>(kept - 1)]);
-    }
-}
-
-std::array<int, 4> keptSlotsWithout(int first, int second)
-{
-    std::array<int, 4> kept {};
-    std::size_t next = 0;
-    for (int slot = 1; slot <= 6 && next < kept.size(); ++slot) {
-        if (slot != first && slot != second) {
-            kept[next++] = slot;
-        }
-    }
-    return kept;
-}
 
 } // namespace
 
@@ -232,7 +151,7 @@ void CribThrows::LblDiscard_Click()
             Twips {kPlayedRowLefts[static_cast<std::size_t>(slot - 1)]});
     }
     c.sound("KXBDSCRD");
-    showCribPile(false, 7020);
+    showCribPile(c, false, 7020);
 
     // Crib slots 1 and 2 hold the Server side's throws online, slots 3 and 4 the Client side's.
     const int firstCribSlot = c.isOnline() && c.isClient() ? 3 : 1;
@@ -329,10 +248,10 @@ void CribThrows::ComputerDiscard()
         table.ImgCompCard,
         table.ImgCompCard,
         choice.keptSlots);
-    layOutFaceDown(choice.faceDownOrder);
-    sortCrib();
+    layOutFaceDown(c, choice.faceDownOrder);
+    sortCrib(c);
     c.sound("KXBDSCRD");
-    showCribPile(true, 6640);
+    showCribPile(c, true, 6640);
     s.play.ComputerCardInHand.fill(true);
     s.play.PlayerCardInHand.fill(true);
     m_startCardCut.PrepareStartCardCut();
@@ -370,60 +289,13 @@ void CribThrows::TakeOpponentDiscards()
         table.ImgCompCard,
         table.ImgCompCard,
         keptSlotsWithout(thrown[0], thrown[1]));
-    layOutFaceDown(kFaceDownOrders[static_cast<std::size_t>(c.die(24) - 1)]);
-    sortCrib();
+    layOutFaceDown(c, kFaceDownOrders[static_cast<std::size_t>(c.die(24) - 1)]);
+    sortCrib(c);
     c.sound("KXBDSCRD");
-    showCribPile(true, 6640);
+    showCribPile(c, true, 6640);
     s.play.PlayerCardInHand.fill(true);
     s.play.ComputerCardInHand.fill(true);
     m_startCardCut.PrepareStartCardCut();
-}
-
-void CribThrows::layOutFaceDown(const std::array<int, 4>& slotAtLeft)
-{
-    windows::Form1Table& table = m_context.table;
-    for (std::size_t place = 0; place < slotAtLeft.size(); ++place) {
-        const int slot = slotAtLeft[place];
-        if (slot >= 1 && slot <= 4) {
-            table.ImgHandCardPC[slot].move(Twips {kKeptCardLefts[place]}, Twips {0});
-        }
-    }
-    for (int slot = 1; slot <= 6; ++slot) {
-        table.ImgCompBack[slot].setVisible(false);
-    }
-    for (int slot = 1; slot <= 4; ++slot) {
-        table.ImgHandCardPC[slot].setVisible(true);
-    }
-}
-
-void CribThrows::sortCrib()
-{
-    EngineState& s = m_context.state;
-    windows::Form1Table& table = m_context.table;
-    exchangeSortByRank(
-        4,
-        [&](int i) { return s.CribRanks[i + 1]; },
-        [&](int i, int j) {
-            std::swap(s.CribRanks[i + 1], s.CribRanks[j + 1]);
-            std::swap(s.CribValues[i + 1], s.CribValues[j + 1]);
-            std::swap(s.CribSuits[i + 1], s.CribSuits[j + 1]);
-            std::swap(s.CribRankNames[i + 1], s.CribRankNames[j + 1]);
-            forms::PicturePtr picture = table.ImgCribCard[i + 1].picture();
-            table.ImgCribCard[i + 1].setPicture(table.ImgCribCard[j + 1].picture());
-            table.ImgCribCard[j + 1].setPicture(std::move(picture));
-        });
-}
-
-void CribThrows::showCribPile(bool allFourThrows, int left)
-{
-    TableContext& c = m_context;
-    windows::Form1Table& table = c.table;
-    const int cardBack =
-        c.services.pictures.OwnCardBacksInUse() ? 0 : c.services.pictures.CardBackIndex();
-    forms::Image& pile = c.state.Dealer == Side::Player ? table.ImgCribPyr : table.ImgCribPC;
-    pile.move(Twips {left}, Twips {c.state.Dealer == Side::Player ? 0 : kComputerPlayedTop});
-    pile.setPicture(c.services.pictures.cribPile(cardBack, allFourThrows));
-    pile.setVisible(true);
 }
 
 } // namespace corvandel::engine

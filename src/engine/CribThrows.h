@@ -4,8 +4,6 @@
 // computer's throw after a short delay, and online the opponent's throws as they arrive. When
 // both pairs are in the crib the start card is cut.
 
-#include <array>
-
 namespace corvandel::engine {
 
 struct TableContext;
@@ -33,9 +31,6 @@ public:
 private:
     void showDiscardButton();
     void showKeepHint();
-    void showCribPile(bool allFourThrows, int left);
-    void layOutFaceDown(const std::array<int, 4>& slotAtLeft);
-    void sortCrib();
 
     TableContext& m_context;
     StartCardCut& m_startCardCut;

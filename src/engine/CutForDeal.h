@@ -3,6 +3,8 @@
 // The cut for the first deal: a highlight wanders over the fanned deck, each side cuts at the spot
 // it stands on, and the lower card value deals first; equal values cut again from a new order.
 
+#include "engine/FirstDealDecision.h"
+
 namespace corvandel::engine {
 
 struct TableContext;
@@ -27,10 +29,9 @@ public:
 private:
     void cutComputerSlot();
     void cutPlayerSlot();
-    void decide(int playerValue, int computerValue);
-    void placeStartMarks();
 
     TableContext& m_context;
+    FirstDealDecision m_decision;
 };
 
 } // namespace corvandel::engine

@@ -67,6 +67,13 @@ void MatchEngine::wireInput()
     windows::Form1Table& table = m_context.table;
     table.ImgCutCards.onClick = [this] { ImgCutCards_Click(); };
     table.LblShuffleDeal.onClick = [this] { LblShuffleDeal_Click(); };
+    // The Shuffle button's hover look; the table's other hover handlers take it back.
+    table.LblShuffleDeal.onMouseMove = [this](const forms::MouseEvent&) {
+        forms::Label& shuffle = m_context.table.LblShuffleDeal;
+        if (!shuffle.font().bold) {
+            shuffle.setFontBold(true);
+        }
+    };
     table.LblDiscard.onClick = [this] { LblDiscard_Click(); };
     table.LblBrasser.onClick = [this] { LblBrasser_Click(); };
     table.LblNewGame.onClick = [this] {
@@ -100,6 +107,7 @@ void MatchEngine::clearHandlers()
     }
     table.ImgCutCards.onClick = nullptr;
     table.LblShuffleDeal.onClick = nullptr;
+    table.LblShuffleDeal.onMouseMove = nullptr;
     table.LblDiscard.onClick = nullptr;
     table.LblBrasser.onClick = nullptr;
     table.LblNewGame.onClick = nullptr;

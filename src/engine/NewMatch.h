@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new game: BEGIN of the crib-options panel, Once More at the end of a game, and the reset of
-// every piece of game state and of the table that both end in.
+// all the game state and the table that both end in.
 
 namespace corvandel::engine {
 

@@ -29,6 +29,7 @@ public:
     Colour foreColor() const { return m_foreColor; }
     Colour backColor() const { return m_backColor; }
     bool clicksOnAnyButton() const override { return false; }
+    bool takesFocus() const override { return true; }
 
     void setCaption(std::string caption);
     void setValue(CheckState value);

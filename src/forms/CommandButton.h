@@ -19,6 +19,7 @@ public:
     const Font& font() const { return m_font; }
     Colour backColor() const { return m_backColor; }
     bool clicksOnAnyButton() const override { return false; }
+    bool takesFocus() const override { return true; }
 
     void setCaption(std::string caption);
     void setFont(Font font);

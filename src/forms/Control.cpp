@@ -61,6 +61,11 @@ bool Control::receivesInput() const
     return shown() && enabledWithContainers() && window().receivesInput();
 }
 
+bool Control::hasFocus() const
+{
+    return window().desktop().focusedControl() == this;
+}
+
 void Control::setLeft(Length left)
 {
     move(left, m_rect.top);
@@ -142,6 +147,11 @@ void Control::sendToBack()
 {
     m_container.lowerChild(*this);
     changed();
+}
+
+bool Control::setFocus()
+{
+    return window().desktop().moveFocus(*this);
 }
 
 void Control::pressAt(Point) { }

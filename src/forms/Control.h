@@ -54,6 +54,9 @@ public:
     virtual bool isGraphical() const { return false; }
     // Shapes and lines have no mouse events: the pointer reaches what lies under them.
     virtual bool takesMouse() const { return true; }
+    // Text boxes, buttons, boxes and lists take the focus when pressed; pictures and labels don't.
+    virtual bool takesFocus() const { return false; }
+    bool hasFocus() const;
     // Most controls click on any mouse button; buttons, boxes and lists only on the left one.
     virtual bool clicksOnAnyButton() const { return true; }
 
@@ -70,6 +73,8 @@ public:
     // Front or back of its container's z-order (of its layer: graphical or not).
     void bringToFront();
     void sendToBack();
+    // Gives this control the focus; false when the control losing it refused (Validate).
+    bool setFocus();
 
     Handler onClick;
     Handler onDblClick;

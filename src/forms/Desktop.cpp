@@ -3,6 +3,7 @@
 
 #include "forms/Container.h"
 #include "forms/Control.h"
+#include "forms/TextBox.h"
 #include "forms/Window.h"
 
 #include <QDebug>
@@ -54,6 +55,7 @@ Desktop::Desktop(Scheduler& scheduler)
 
 Desktop::~Desktop()
 {
+    m_owned.clear();
     assert(m_windows.empty() && "windows must be destroyed before their desktop");
 }
 
@@ -83,6 +85,24 @@ void Desktop::setScreenSize(Pixels width, Pixels height)
     m_screenWidth = width;
     m_screenHeight = height;
     markChanged();
+}
+
+bool Desktop::moveFocus(Control& control)
+{
+    if (m_focused == &control) {
+        return true;
+    }
+    if (auto* box = dynamic_cast<TextBox*>(m_focused); box != nullptr && box->onValidate) {
+        bool keep = false;
+        runHandler([&] { keep = box->onValidate(); });
+        if (keep) {
+            markChanged();
+            return false;
+        }
+    }
+    m_focused = &control;
+    markChanged();
+    return true;
 }
 
 void Desktop::runHandler(const Handler& handler)
@@ -119,7 +139,11 @@ void Desktop::pointerPress(Window& window, Point point, MouseButton button)
         return;
     }
     const Target target = targetAt(window, point);
+    if (target.control != nullptr && target.control->takesFocus() && !moveFocus(*target.control)) {
+        return;
+    }
     m_pressed = target;
+    m_pressedButton = button;
     m_pressWasDouble = false;
     deliverDown(target, MouseEvent {button, relativeTo(target.control, point)});
 }
@@ -131,6 +155,7 @@ void Desktop::pointerDoublePress(Window& window, Point point, MouseButton button
     }
     const Target target = targetAt(window, point);
     m_pressed = target;
+    m_pressedButton = button;
     m_pressWasDouble = true;
     deliverClick(target, button, true);
 }
@@ -159,8 +184,10 @@ void Desktop::pointerMove(Window& window, Point point)
     if (!window.receivesInput()) {
         return;
     }
-    const Target target = m_pressed.window == &window ? m_pressed : targetAt(window, point);
-    const MouseEvent event {MouseButton::Left, relativeTo(target.control, point)};
+    const bool dragging = m_pressed.window == &window;
+    const Target target = dragging ? m_pressed : targetAt(window, point);
+    const MouseEvent event {
+        dragging ? m_pressedButton : MouseButton::None, relativeTo(target.control, point)};
     if (target.control != nullptr) {
         if (target.control->onMouseMove) {
             runHandler([&] { target.control->onMouseMove(event); });
@@ -168,6 +195,17 @@ void Desktop::pointerMove(Window& window, Point point)
     } else if (window.onMouseMove) {
         runHandler([&] { window.onMouseMove(event); });
     }
+}
+
+void Desktop::adopt(std::unique_ptr<Window> window)
+{
+    m_owned.push_back(std::move(window));
+}
+
+void Desktop::release(Window& window)
+{
+    std::erase_if(
+        m_owned, [&](const std::unique_ptr<Window>& owned) { return owned.get() == &window; });
 }
 
 void Desktop::addWindow(Window& window)
@@ -178,6 +216,9 @@ void Desktop::addWindow(Window& window)
 
 void Desktop::removeWindow(Window& window)
 {
+    if (m_windowGone) {
+        m_windowGone(window);
+    }
     std::erase(m_windows, &window);
     if (m_pressed.window == &window) {
         m_pressed = Target {};
@@ -212,8 +253,24 @@ void Desktop::endModal(Window& window)
     post(std::move(afterClose));
 }
 
+void Desktop::setControlGoneListener(std::function<void(const Control&)> listener)
+{
+    m_controlGone = std::move(listener);
+}
+
+void Desktop::setWindowGoneListener(std::function<void(const Window&)> listener)
+{
+    m_windowGone = std::move(listener);
+}
+
 void Desktop::forgetControl(const Control& control)
 {
+    if (m_controlGone) {
+        m_controlGone(control);
+    }
+    if (m_focused == &control) {
+        m_focused = nullptr;
+    }
     if (m_pressed.control == &control) {
         m_pressed = Target {};
     }

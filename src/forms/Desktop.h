@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -35,6 +37,8 @@ public:
     // The window shown modally now (the latest, when one opened another), or nullptr.
     Window* modalWindow() const;
     bool isInModalStack(const Window& window) const;
+    // The control that has the focus, or nullptr.
+    Control* focusedControl() const { return m_focused; }
     // Grows at every change of any window: the presenter polls it.
     std::uint64_t revision() const { return m_revision; }
     // The control a mouse event at a point of the window goes to: the topmost shown control
@@ -43,6 +47,10 @@ public:
     Control* controlAt(const Window& window, Point point) const;
 
     void setScreenSize(Pixels width, Pixels height);
+
+    // Moves the focus to a control. A text box losing it runs its Validate first and may keep
+    // it: then nothing moves and the result is false.
+    bool moveFocus(Control& control);
 
     // Runs an event handler; nothing it throws escapes (it is logged).
     void runHandler(const Handler& handler);
@@ -56,6 +64,15 @@ public:
     void pointerDoublePress(Window& window, Point point, MouseButton button);
     void pointerRelease(Window& window, Point point, MouseButton button);
     void pointerMove(Window& window, Point point);
+
+    // Told of every control and window as it is destroyed (the presenter drops what stands
+    // for it at once).
+    void setControlGoneListener(std::function<void(const Control&)> listener);
+    void setWindowGoneListener(std::function<void(const Window&)> listener);
+
+    // Windows the desktop owns while they are open (message boxes); release frees one.
+    void adopt(std::unique_ptr<Window> window);
+    void release(Window& window);
 
     // Kept by windows.
     void addWindow(Window& window);
@@ -86,6 +103,9 @@ private:
     void runPosted();
 
     Scheduler& m_scheduler;
+    std::vector<std::unique_ptr<Window>> m_owned;
+    std::function<void(const Control&)> m_controlGone;
+    std::function<void(const Window&)> m_windowGone;
     Pixels m_screenWidth {1024};
     Pixels m_screenHeight {768};
     std::vector<Window*> m_windows;
@@ -93,6 +113,8 @@ private:
     std::deque<Handler> m_posted;
     int m_handlerDepth = 0;
     Target m_pressed;
+    Control* m_focused = nullptr;
+    MouseButton m_pressedButton = MouseButton::None;
     bool m_pressWasDouble = false;
     std::uint64_t m_revision = 0;
 };

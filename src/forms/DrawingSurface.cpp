@@ -19,6 +19,10 @@ QRect pixelRect(Rect rect)
 
 } // namespace
 
+DrawingSurface::DrawingSurface(std::function<void()> drawn)
+    : m_drawn(std::move(drawn))
+{ }
+
 void DrawingSurface::resize(Pixels width, Pixels height)
 {
     const int w = std::max(0, width.value);
@@ -39,6 +43,7 @@ void DrawingSurface::clear()
 {
     m_image.fill(Qt::transparent);
     m_blank = true;
+    m_drawn();
 }
 
 void DrawingSurface::drawPicture(const Picture& picture, Point at)
@@ -49,6 +54,7 @@ void DrawingSurface::drawPicture(const Picture& picture, Point at)
     QPainter painter(&m_image);
     painter.drawImage(at.x.pixels().value, at.y.pixels().value, picture.image());
     m_blank = false;
+    m_drawn();
 }
 
 void DrawingSurface::drawPicture(const Picture& picture, Rect into)
@@ -60,16 +66,7 @@ void DrawingSurface::drawPicture(const Picture& picture, Rect into)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(pixelRect(into), picture.image());
     m_blank = false;
-}
-
-void DrawingSurface::fill(Rect area, Colour colour)
-{
-    if (m_image.isNull()) {
-        return;
-    }
-    QPainter painter(&m_image);
-    painter.fillRect(pixelRect(area), QColor(colour.red, colour.green, colour.blue));
-    m_blank = false;
+    m_drawn();
 }
 
 void DrawingSurface::copyRect(const QImage& source,
@@ -89,6 +86,7 @@ void DrawingSurface::copyRect(const QImage& source,
         source,
         QRect(sourceLeft.value, sourceTop.value, width.value, height.value));
     m_blank = false;
+    m_drawn();
 }
 
 } // namespace corvandel::forms

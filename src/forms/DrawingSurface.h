@@ -3,18 +3,20 @@
 // The kept drawing of a window or picture box: pictures drawn into it stay until it is cleared,
 // and it can be copied from (rectangle copies) and taken as a new picture.
 
-#include "forms/Colour.h"
 #include "forms/Picture.h"
 #include "forms/Units.h"
 
 #include <QImage>
+
+#include <functional>
 
 namespace corvandel::forms {
 
 class DrawingSurface
 {
 public:
-    DrawingSurface() = default;
+    // drawn runs after every change of what the surface shows, so its owner gets repainted.
+    explicit DrawingSurface(std::function<void()> drawn);
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
@@ -32,7 +34,6 @@ public:
     void drawPicture(const Picture& picture, Point at);
     // Draws a picture scaled into a rectangle.
     void drawPicture(const Picture& picture, Rect into);
-    void fill(Rect area, Colour colour);
     // Copies a rectangle of a picture to a point, replacing what was there; parts outside
     // the surface are clipped.
     void copyRect(const QImage& source,
@@ -44,6 +45,7 @@ public:
         Pixels destTop);
 
 private:
+    std::function<void()> m_drawn;
     QImage m_image;
     bool m_blank = true;
 };

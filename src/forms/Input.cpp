@@ -102,7 +102,7 @@ bool moveMouseAt(Window& window, Point point)
 
 bool typeText(TextBox& box, std::string_view text)
 {
-    if (!box.receivesInput() || box.locked()) {
+    if (!box.receivesInput() || box.locked() || !box.setFocus()) {
         return false;
     }
     std::size_t start = 0;
@@ -112,7 +112,7 @@ bool typeText(TextBox& box, std::string_view text)
         while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
             ++end;
         }
-        box.setText(box.text() + std::string(text.substr(start, end - start)));
+        box.replaceSelection(text.substr(start, end - start));
         start = end;
     }
     return true;

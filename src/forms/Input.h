@@ -34,8 +34,8 @@ bool clickAt(Window& window, Point point, MouseButton button = MouseButton::Left
 bool doubleClickAt(Window& window, Point point, MouseButton button = MouseButton::Left);
 bool moveMouseAt(Window& window, Point point);
 
-// Types characters at the end of the text, one Change each; false for a box that takes no input
-// or is locked.
+// Gives the box the focus and types characters at its caret, replacing the selection, one
+// Change each; false for a box that takes no input, is locked, or could not get the focus.
 bool typeText(TextBox& box, std::string_view text);
 
 } // namespace corvandel::forms

@@ -141,7 +141,10 @@ void Label::paint(QPainter& painter, const QRect& area) const
         drawSingleBorder(painter, area, colours::kBlack);
         textArea = area.adjusted(1, 1, -1, -1);
     }
-    drawText(painter, textArea, m_caption, m_font, m_foreColor, m_alignment, m_wordWrap);
+    // A label of fixed size breaks its caption over its width; WordWrap only tells AutoSize
+    // whether to grow down rather than across.
+    drawText(
+        painter, textArea, m_caption, m_font, m_foreColor, m_alignment, m_wordWrap || !m_autoSize);
 }
 
 void Label::fitToCaption()

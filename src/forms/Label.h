@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A text on its container: caption, font, colours, alignment, word wrap, transparent or opaque
-// back, optional border, and AutoSize to fit the caption.
+// A text on its container: caption, font, colours, alignment, transparent or opaque back,
+// optional border, and AutoSize to fit the caption (growing down when WordWrap is set). A label
+// of fixed size breaks its caption over its width.
 
 #include "forms/Colour.h"
 #include "forms/Control.h"

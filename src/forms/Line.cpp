@@ -26,26 +26,6 @@ void Line::setEnds(Length x1, Length y1, Length x2, Length y2)
     changed();
 }
 
-void Line::setX1(Length x)
-{
-    setEnds(x, m_y1, m_x2, m_y2);
-}
-
-void Line::setY1(Length y)
-{
-    setEnds(m_x1, y, m_x2, m_y2);
-}
-
-void Line::setX2(Length x)
-{
-    setEnds(m_x1, m_y1, x, m_y2);
-}
-
-void Line::setY2(Length y)
-{
-    setEnds(m_x1, m_y1, m_x2, y);
-}
-
 void Line::setBorderColor(Colour colour)
 {
     if (colour != m_borderColor) {

@@ -26,10 +26,6 @@ public:
     bool takesMouse() const override { return false; }
 
     void setEnds(Length x1, Length y1, Length x2, Length y2);
-    void setX1(Length x);
-    void setY1(Length y);
-    void setX2(Length x);
-    void setY2(Length y);
     void setBorderColor(Colour colour);
     void setBorderWidth(int pixels);
     void setBorderStyle(LineStyle style);

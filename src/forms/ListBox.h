@@ -23,6 +23,7 @@ public:
     Colour foreColor() const { return m_foreColor; }
     Colour backColor() const { return m_backColor; }
     bool clicksOnAnyButton() const override { return false; }
+    bool takesFocus() const override { return true; }
     // The line under a point of the control, -1 for none.
     int itemAt(Point point) const;
 

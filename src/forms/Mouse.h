@@ -10,6 +10,8 @@ namespace corvandel::forms {
 
 enum class MouseButton
 {
+    // A move with no button pressed.
+    None,
     Left,
     Right,
     Middle,

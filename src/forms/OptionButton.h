@@ -22,6 +22,7 @@ public:
     Colour foreColor() const { return m_foreColor; }
     Colour backColor() const { return m_backColor; }
     bool clicksOnAnyButton() const override { return false; }
+    bool takesFocus() const override { return true; }
 
     void setCaption(std::string caption);
     // Choosing clears the other option buttons of the same container.

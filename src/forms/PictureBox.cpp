@@ -18,6 +18,7 @@ constexpr int kBorderPixels = 2;
 PictureBox::PictureBox(Container& container, std::string_view name)
     : Control(container, name)
     , Container(ScaleMode::Twips)
+    , m_surface([this] { changed(); })
 { }
 
 PictureBox::~PictureBox() = default;
@@ -101,19 +102,16 @@ void PictureBox::setHeight(Length height)
 void PictureBox::cls()
 {
     m_surface.clear();
-    changed();
 }
 
 void PictureBox::paintPicture(const Picture& picture, Rect into)
 {
     m_surface.drawPicture(picture, into);
-    changed();
 }
 
 void PictureBox::paintPicture(const Picture& picture, Point at)
 {
     m_surface.drawPicture(picture, at);
-    changed();
 }
 
 void PictureBox::paint(QPainter& painter, const QRect& area) const

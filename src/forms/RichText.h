@@ -19,6 +19,7 @@ public:
     const Font& font() const { return m_font; }
     Colour foreColor() const { return m_foreColor; }
     Colour backColor() const { return m_backColor; }
+    bool takesFocus() const override { return true; }
 
     void setText(std::string text);
     void append(const std::string& text);

@@ -18,14 +18,6 @@ Scheduler::~Scheduler()
     assert(m_queue.empty() && "timers must not outlive their scheduler");
 }
 
-std::optional<Milliseconds> Scheduler::nextDue() const
-{
-    if (m_queue.empty()) {
-        return std::nullopt;
-    }
-    return m_queue.begin()->first.due;
-}
-
 bool Scheduler::isArmed(const Timer& timer) const
 {
     return m_keys.contains(&timer);

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <utility>
 
 namespace corvandel::forms {
@@ -23,8 +22,6 @@ public:
     ~Scheduler();
 
     Milliseconds now() const { return m_clock.now(); }
-    // When the earliest armed timer is due, if any.
-    std::optional<Milliseconds> nextDue() const;
     bool isArmed(const Timer& timer) const;
 
     // Fires every timer due by the clock's present time.

@@ -8,24 +8,40 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+
 namespace corvandel::forms {
 
 namespace {
 
-// Cuts a UTF-8 text after a number of characters, never inside one.
-std::string firstCharacters(const std::string& text, int characters)
+bool startsCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The byte offset where a UTF-8 text's character number `characters` starts (its size past the
+// end), never inside a character.
+std::size_t byteOffset(std::string_view text, int characters)
 {
     int seen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80) {
+        if (startsCharacter(text[i])) {
             if (seen == characters) {
-                return text.substr(0, i);
+                return i;
             }
             ++seen;
         }
     }
-    return text;
+    return text.size();
+}
+
+int countCharacters(std::string_view text)
+{
+    int count = 0;
+    for (const char byte : text) {
+        count += startsCharacter(byte) ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace
@@ -37,16 +53,41 @@ TextBox::TextBox(Container& container, std::string_view name)
 void TextBox::setText(std::string text)
 {
     if (m_maxLength > 0) {
-        text = firstCharacters(text, m_maxLength);
+        text.resize(byteOffset(text, m_maxLength));
     }
-    if (text == m_text) {
-        return;
-    }
-    m_text = std::move(text);
+    m_selStart = countCharacters(text);
+    m_selLength = 0;
+    store(std::move(text));
+}
+
+void TextBox::setSelStart(int start)
+{
+    m_selStart = std::clamp(start, 0, characterCount());
+    m_selLength = std::min(m_selLength, characterCount() - m_selStart);
     changed();
-    if (onChange) {
-        window().desktop().runHandler(onChange);
+}
+
+void TextBox::setSelLength(int length)
+{
+    m_selLength = std::clamp(length, 0, characterCount() - m_selStart);
+    changed();
+}
+
+void TextBox::replaceSelection(std::string_view text)
+{
+    const std::size_t from = byteOffset(m_text, m_selStart);
+    const std::size_t to = byteOffset(m_text, m_selStart + m_selLength);
+    int room = countCharacters(text);
+    if (m_maxLength > 0) {
+        room = std::clamp(m_maxLength - (characterCount() - m_selLength), 0, room);
     }
+    const std::string_view inserted = text.substr(0, byteOffset(text, room));
+    std::string changedText = m_text.substr(0, from);
+    changedText.append(inserted);
+    changedText.append(m_text.substr(to));
+    m_selStart += room;
+    m_selLength = 0;
+    store(std::move(changedText));
 }
 
 void TextBox::setFont(Font font)
@@ -108,6 +149,24 @@ void TextBox::setLocked(bool locked)
 void TextBox::setMaxLength(int characters)
 {
     m_maxLength = characters < 0 ? 0 : characters;
+}
+
+int TextBox::characterCount() const
+{
+    return countCharacters(m_text);
+}
+
+void TextBox::store(std::string text)
+{
+    if (text == m_text) {
+        changed();
+        return;
+    }
+    m_text = std::move(text);
+    changed();
+    if (onChange) {
+        window().desktop().runHandler(onChange);
+    }
 }
 
 void TextBox::paint(QPainter& painter, const QRect& area) const

@@ -4,6 +4,8 @@
 #include "forms/Desktop.h"
 #include "forms/Timer.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
 namespace corvandel::forms {
@@ -12,6 +14,7 @@ Window::Window(Desktop& desktop, std::string_view name, ScaleMode scaleMode)
     : Container(scaleMode)
     , m_desktop(desktop)
     , m_name(name)
+    , m_surface([this] { markChanged(); })
 {
     m_desktop.addWindow(*this);
 }
@@ -97,6 +100,14 @@ void Window::setBackColor(Colour colour)
     }
 }
 
+void Window::setShowInTaskbar(bool show)
+{
+    if (show != m_showInTaskbar) {
+        m_showInTaskbar = show;
+        markChanged();
+    }
+}
+
 void Window::setPicture(PicturePtr picture)
 {
     if (picture != m_picture) {
@@ -151,6 +162,11 @@ void Window::show()
 
 void Window::showModal(Handler afterClose)
 {
+    if (isModal()) {
+        // Already waited on: a second wait would never be told apart from the first.
+        qWarning() << "window" << m_name.c_str() << "is already shown modally";
+        return;
+    }
     show();
     m_desktop.pushModal(*this, std::move(afterClose));
 }

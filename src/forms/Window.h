@@ -43,6 +43,8 @@ public:
     Length height() const { return m_rect.height; }
     Rect rect() const { return m_rect; }
     Colour backColor() const { return m_backColor; }
+    // Whether the window system lists the window among the running programs' windows.
+    bool showInTaskbar() const { return m_showInTaskbar; }
     // The background picture, drawn at the top-left corner at its natural size.
     const PicturePtr& picture() const { return m_picture; }
     // What code has drawn on the window; kept, and painted over the background.
@@ -65,6 +67,7 @@ public:
     void move(Length left, Length top);
     void move(Length left, Length top, Length width, Length height);
     void setBackColor(Colour colour);
+    void setShowInTaskbar(bool show);
     void setPicture(PicturePtr picture);
 
     // Loads the window (once): its timers start counting and onLoad runs.
@@ -75,7 +78,8 @@ public:
     // Shows the window (loading it first), on top of the others.
     void show();
     // Shows the window modally: only it takes input until it is hidden or unloaded; then
-    // afterClose runs, once the handler that closed it has returned.
+    // afterClose runs, once the handler that closed it has returned. A window already shown
+    // modally stays so and the second call is refused (logged).
     void showModal(Handler afterClose);
     void hide();
     void bringToFront();
@@ -109,6 +113,7 @@ private:
     bool m_enabled = true;
     Rect m_rect;
     Colour m_backColor = colours::kButtonFace;
+    bool m_showInTaskbar = true;
     PicturePtr m_picture;
     DrawingSurface m_surface;
     std::vector<Timer*> m_timers;

@@ -53,6 +53,8 @@ void SDLCALL musicFinished()
 
 bool openMixer()
 {
+    // SDL would otherwise take SIGINT and SIGTERM for itself, and the game could not be stopped.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning(std::string("no sound driver: ") + SDL_GetError());
         return false;

@@ -70,9 +70,8 @@ constexpr CaptionRow kRows[] = {
     {Form1,
         "LblRightsNotice",
         Caption,
-        "Corvandel Cribbage - Copyright (C) the Corvandel Cribbage developers - GNU GPL v3+",
-        "Rideror de Corvandel - Copyright (C) les développeurs du Rideror de Corvandel - GNU GPL "
-        "v3+"},
+        "Copyright (C) the Corvandel Cribbage developers - GNU GPL v3+",
+        "(C) les développeurs du Rideror de Corvandel - GNU GPL v3+"},
     {Form1, "LblRightsNotice", ToolTipText, "", ""},
     {Form1, "LblLtsPlay", Caption, "PLAY", "JOUER"},
     {Form1, "LblShuffleDeal", Caption, "Shuffle", "Brasser"},
@@ -147,11 +146,7 @@ constexpr CaptionRow kRows[] = {
         "more great software here",
         "encore plus de logiciels ici"},
     {Form2, "LblSupport", Caption, "Support this Crib Game", "Soutenir ce Jeu de Crib"},
-    {Form2,
-        "Label34",
-        Caption,
-        "Copyright (C) 2024-2026 the Corvandel Cribbage developers",
-        "Copyright (C) 2024-2026 les développeurs du Rideror de Corvandel"},
+    {Form2, "Label34", Caption, "(C) 2026 Corvandel Cribbage", "(C) 2026 Rideror de Corvandel"},
 };
 
 } // namespace

@@ -55,7 +55,8 @@ void designButtonCaption(
     forms::Label& label, forms::Twips left, forms::Twips top, std::string caption)
 {
     designText(label, left, top, 1000_tw, 330_tw, std::move(caption));
-    label.setFont(forms::Font {"Arial", 10, true});
+    // Bold only under the mouse.
+    label.setFont(forms::Font {"Arial", 10, false});
     label.setAlignment(forms::Alignment::Center);
     label.setVisible(false);
 }

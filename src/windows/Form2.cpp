@@ -12,6 +12,7 @@ Form2::Form2(forms::Desktop& desktop)
     setWidth(12000_tw);
     setHeight(9720_tw);
     setEnabled(false);
+    setShowInTaskbar(false);
 }
 
 } // namespace corvandel::windows

@@ -77,6 +77,15 @@ Form2About::Form2About(forms::Window& w)
     LblWebsitehome.move(600_tw, 2020_tw, 1800_tw, 210_tw);
     LblSupport.move(600_tw, 2440_tw, 1800_tw, 210_tw);
     Label34.move(120_tw, 2800_tw, 2740_tw, 220_tw);
+
+    // As designed; the captions of the chosen language replace them once the settings are read.
+    Label30.setCaption("About Corvandel Cribbage");
+    LblVersionQ.setCaption("Version  4.78");
+    LabelGetVer.setCaption("Verify Recent Version");
+    LblAcknowledge.setCaption("Acknowledgements - Graphics :");
+    LblCreditsList.setCaption("kde.org - debian.org - qt.io - freedesktop.org");
+    LblSupport.setCaption("Support this Crib Game");
+    Label34.setCaption("(C) 2026 Corvandel Cribbage");
 }
 
 } // namespace corvandel::windows

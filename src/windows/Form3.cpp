@@ -7,6 +7,7 @@ Form3::Form3(forms::Desktop& desktop)
     : forms::Window(desktop, "Form3", forms::ScaleMode::Pixels)
 {
     setBackColor(forms::colours::kBlack);
+    setShowInTaskbar(false);
 }
 
 } // namespace corvandel::windows

@@ -12,6 +12,7 @@ FrmPeriod::FrmPeriod(forms::Desktop& desktop)
     setWidth(10470_tw);
     setHeight(9795_tw);
     setBackColor(forms::colours::kBlack);
+    setShowInTaskbar(false);
 }
 
 } // namespace corvandel::windows

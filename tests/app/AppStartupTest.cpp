@@ -3,17 +3,19 @@
 // the language the statistics file keeps; and the start window painted in each language.
 
 #include "app/App.h"
-
 #include "engine/StatisticsFile.h"
 #include "forms/Input.h"
 #include "forms/WindowPainter.h"
 #include "support/TestApp.h"
 #include "support/TestOutput.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace corvandel::app {
 namespace {
@@ -22,6 +24,24 @@ using namespace std::chrono_literals;
 
 // The start window is ready at the set-up timer's tenth tick, 25 s after the launch.
 constexpr auto kStartWindowReady = 25000ms;
+
+// The start sound and the faces of the four packs, as small stand-ins of the built-in ones.
+void provideStartResources(testing::TestApp& game)
+{
+    game.resources().replace("KXBFRMZ", {'R', 'I', 'F', 'F', 'S', 'T'});
+    QImage face(8, 12, QImage::Format_RGB32);
+    face.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    face.save(&buffer, "PNG");
+    const std::vector<unsigned char> bytes(png.begin(), png.end());
+    for (const char* pack : {"DECKONE", "DECKTWO", "DECKTHREE", "DECKFOUR"}) {
+        for (int card = 1; card <= 52; ++card) {
+            game.resources().replace(pack + std::to_string(card), bytes);
+        }
+    }
+}
 
 void storeLanguage(const testing::TestApp& game, bool french)
 {
@@ -52,6 +72,7 @@ TEST_P(AppStartupTest, ShowsTheSplashThenTheStartWindowInTheStoredLanguage)
 {
     const StartLanguageRow& row = GetParam();
     testing::TestApp game;
+    provideStartResources(game);
     storeLanguage(game, row.french);
     game->start();
     EXPECT_TRUE(game->form2().visible());
@@ -67,6 +88,7 @@ TEST_P(AppStartupTest, ShowsTheSplashThenTheStartWindowInTheStoredLanguage)
     EXPECT_EQ(start.LblPeriodTtl.caption(), row.title);
     EXPECT_EQ(start.LblTranslate.caption(), row.link);
     EXPECT_EQ(start.LblWarning.caption(), row.rulesHeading);
+    EXPECT_FALSE(game->shell().CardPackName.empty());
     EXPECT_EQ(game->picturesState().LoadedPackName, game->shell().CardPackName);
     EXPECT_EQ(game.soundNamesPlayed(), std::vector<std::string> {"KXBFRMZ"});
 
@@ -74,9 +96,8 @@ TEST_P(AppStartupTest, ShowsTheSplashThenTheStartWindowInTheStoredLanguage)
     const QImage painted = forms::paintWindow(game->form1());
     EXPECT_EQ(painted.width(), 320);
     EXPECT_EQ(painted.height(), 251);
-    EXPECT_TRUE(
-        painted.save(QString::fromStdString(testing::testOutputPath(
-            std::string("start-window-") + row.name + ".png"))));
+    EXPECT_TRUE(painted.save(QString::fromStdString(
+        testing::testOutputPath(std::string("start-window-") + row.name + ".png"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,8 +110,9 @@ TEST(AppStartupTest, SplashPaintsWhileTheGameLoads)
     testing::TestApp game;
     game->start();
     const QImage painted = forms::paintWindow(game->form2());
-    EXPECT_EQ(painted.width(), 3320 / 15);
-    EXPECT_EQ(painted.height(), 3620 / 15 + 1);
+    // 3320 x 3620 twips, to the nearest pixel.
+    EXPECT_EQ(painted.width(), 221);
+    EXPECT_EQ(painted.height(), 241);
     EXPECT_TRUE(painted.save(QString::fromStdString(testing::testOutputPath("splash.png"))));
 }
 
@@ -104,6 +126,19 @@ TEST(AppStartupTest, AgreeingAndPlayTurnTheStartWindowIntoTheGameWindow)
     ASSERT_TRUE(forms::click(game->form1().start.LblLtsPlay));
     EXPECT_EQ(game->layout().state().MainWindowMode, "Play");
     EXPECT_EQ(game->form1().width().pixels().value, 1024);
+}
+
+TEST(AppStartupTest, ScreenCheckLaysTheWindowsOutForAChangedScreen)
+{
+    testing::TestApp game;
+    game->start();
+    game.advance(kStartWindowReady);
+    EXPECT_TRUE(game->layout().state().LargeLayout);
+    game.machine().setScreenSize({800, 600});
+    game.advance(30000ms - kStartWindowReady);
+    EXPECT_EQ(game->layout().state().ScreenHeightPx.value, 600);
+    EXPECT_FALSE(game->layout().state().LargeLayout);
+    EXPECT_EQ(game->utilities().ScreenChanged, "");
 }
 
 TEST(AppStartupTest, DisagreeingEndsTheProgram)

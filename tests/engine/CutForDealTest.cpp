@@ -122,6 +122,9 @@ TEST_P(CutForDealDealerTest, TheLowerValueDealsAndTakesTheFirstTrack)
     EXPECT_EQ(table.LblShuffleDeal.left().twips().value, row.shuffleLeft);
     EXPECT_EQ(table.FrameDeck.width(), forms::Length(310_px));
     EXPECT_TRUE(rig.form1.enabled());
+    EXPECT_FALSE(table.LblShuffleDeal.font().bold);
+    ASSERT_TRUE(forms::moveMouse(table.LblShuffleDeal));
+    EXPECT_TRUE(table.LblShuffleDeal.font().bold);
 
     // The first dealer's pegs take the first column, the other side's the second.
     const bool playerFirst = row.dealer == Side::Player;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace corvandel::testing {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using common::Side;
 using engine::GamePhase;
 
-// Plays a whole game so that every piece of state has moved away from its start value.
+// Plays a whole game so that all the state has moved away from its start value.
 void playOneGame(TableRig& rig)
 {
     TableRandom chance(99);
@@ -24,7 +25,7 @@ void playOneGame(TableRig& rig)
     ASSERT_TRUE(player.playUntilGameEnds(4 * 60 * 60 * 1000));
 }
 
-TEST(NewMatchTest, BeginAfterAGamePutsEveryPieceOfStateBack)
+TEST(NewMatchTest, BeginAfterAGamePutsAllTheStateBack)
 {
     TableRig rig(5);
     playOneGame(rig);
@@ -260,6 +261,31 @@ TEST(NewMatchTest, OnceMoreLoadsAPackChosenSinceTheLastGame)
     EXPECT_FALSE(rig.table().LblNewGame.visible());
     EXPECT_EQ(rig.state().GamePhase, GamePhase::LowCardDeals);
     EXPECT_FALSE(rig.state().NoGameRunning);
+}
+
+TEST(NewMatchTest, AFrenchGameSpeaksFrench)
+{
+    TableRig rig(1);
+    rig.settings.french = true;
+    rig.engine.LblBegin_Click();
+    windows::Form1Table& table = rig.table();
+    EXPECT_EQ(table.LblAnnounceName.caption(), "Nouveau Match");
+    EXPECT_EQ(table.LblOnBoardPC.caption(), "ORD");
+    EXPECT_EQ(table.LblOnBoardPyr.caption(), "JR");
+    EXPECT_EQ(table.Lbl15s.caption(), "Quinzes = 0 pts");
+    EXPECT_EQ(table.LblJack.caption(), "Valet = 0 pts");
+    EXPECT_EQ(table.LblFlush.caption(), "Flush = 0 pts");
+    EXPECT_EQ(table.LblMarathonXmsg.caption(), "Les pointages seront inscrits ici");
+    EXPECT_EQ(table.Lblinfo2.caption(),
+        "Les Joueurs Doivent Couper les Cartes - Petite Carte Aura le Premier Crib - Ordi Coupe en "
+        "Premier");
+    rig.advance(std::chrono::milliseconds {5000});
+    EXPECT_EQ(table.LblAnnouncePts.caption(), "Coupe les Cartes");
+    EXPECT_EQ(table.ImgCribCard[1].toolTipText().rfind("Ordi a Coupé un ", 0), 0U);
+    // The rank words of the cut follow the language.
+    const std::string& name = rig.state().ComputerCutName;
+    EXPECT_TRUE(name == "As" || name == "Valet" || name == "Dame" || name == "Roi"
+        || (name.size() <= 2 && std::isdigit(static_cast<unsigned char>(name[0]))));
 }
 
 TEST(NewMatchTest, BeginLocksTheOptionsAndWaitsWithTheWindowDisabled)

@@ -11,6 +11,7 @@
 #include "forms/Window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,6 +22,69 @@
 namespace corvandel::forms::qt {
 
 namespace {
+
+// Hands the focus that the user gives a native input to its model control, which may refuse it
+// (the box losing it keeps it); the next sync then gives the focus back.
+class FocusRelay : public QObject
+{
+public:
+    static constexpr const char* kName = "corvandelFocusRelay";
+
+    FocusRelay(Control& control, QObject* parent)
+        : QObject(parent)
+        , m_control(control)
+    {
+        setObjectName(kName);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && !m_control.hasFocus()) {
+            m_control.setFocus();
+        }
+        return false;
+    }
+
+private:
+    Control& m_control;
+};
+
+// The user's caret and selection, kept in the model.
+void copySelection(const QLineEdit& edit, TextBox& box)
+{
+    if (edit.hasSelectedText()) {
+        box.setSelStart(edit.selectionStart());
+        box.setSelLength(edit.selectionLength());
+    } else {
+        box.setSelStart(edit.cursorPosition());
+        box.setSelLength(0);
+    }
+}
+
+void syncSelection(const TextBox& box, QLineEdit& edit)
+{
+    const bool same = box.selLength() == 0
+        ? !edit.hasSelectedText() && edit.cursorPosition() == box.selStart()
+        : edit.selectionStart() == box.selStart() && edit.selectionLength() == box.selLength();
+    if (same) {
+        return;
+    }
+    if (box.selLength() == 0) {
+        edit.setCursorPosition(box.selStart());
+    } else {
+        edit.setSelection(box.selStart(), box.selLength());
+    }
+}
+
+void syncFocus(const Control& control, QWidget& native)
+{
+    if (control.hasFocus() && !native.hasFocus() && native.isVisible()) {
+        native.setFocus();
+    } else if (!control.hasFocus() && native.hasFocus()) {
+        native.clearFocus();
+    }
+}
 
 QStringList toStringList(const std::vector<std::string>& items)
 {
@@ -103,12 +167,20 @@ QWidget* createNativeInput(Control& control, QWidget* parent)
             QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [box, edit] {
                 box->setText(edit->toPlainText().toStdString());
             });
+            edit->installEventFilter(new FocusRelay(*box, edit)); // Qt-parented to the edit
             return edit;
         }
         auto* edit = new QLineEdit(parent); // Qt-parented: the window widget frees it
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [box](const QString& text) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [box, edit](const QString& text) {
             box->setText(text.toStdString());
+            copySelection(*edit, *box);
         });
+        QObject::connect(
+            edit, &QLineEdit::selectionChanged, edit, [box, edit] { copySelection(*edit, *box); });
+        QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [box, edit] {
+            copySelection(*edit, *box);
+        });
+        edit->installEventFilter(new FocusRelay(*box, edit)); // Qt-parented to the edit
         return edit;
     }
     if (dynamic_cast<RichText*>(&control) != nullptr) {
@@ -124,9 +196,21 @@ QWidget* createNativeInput(Control& control, QWidget* parent)
         return combo;
     }
     if (auto* list = dynamic_cast<ListBox*>(&control)) {
-        return createList(*list, parent);
+        QWidget* native = createList(*list, parent);
+        native->installEventFilter(new FocusRelay(*list, native)); // Qt-parented to the list
+        return native;
     }
     return nullptr;
+}
+
+void detachNativeInput(QWidget& native)
+{
+    native.disconnect();
+    if (QObject* relay =
+            native.findChild<QObject*>(FocusRelay::kName, Qt::FindDirectChildrenOnly)) {
+        native.removeEventFilter(relay);
+        relay->deleteLater();
+    }
 }
 
 void syncNativeInput(const Control& control, QWidget& native)
@@ -151,6 +235,7 @@ void syncNativeInput(const Control& control, QWidget& native)
             }
             edit->setReadOnly(box->locked());
             edit->setMaxLength(box->maxLength() > 0 ? box->maxLength() : 32767);
+            syncSelection(*box, *edit);
         } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(&native)) {
             const QSignalBlocker blocker(multi);
             if (multi->toPlainText() != text) {
@@ -160,6 +245,7 @@ void syncNativeInput(const Control& control, QWidget& native)
         }
         native.setFont(toQFont(box->font()));
         setColours(native, box->foreColor(), box->backColor());
+        syncFocus(control, native);
         return;
     }
     if (const auto* rich = dynamic_cast<const RichText*>(&control)) {
@@ -186,6 +272,7 @@ void syncNativeInput(const Control& control, QWidget& native)
     }
     if (const auto* list = dynamic_cast<const ListBox*>(&control)) {
         syncList(*list, static_cast<QListWidget&>(native));
+        syncFocus(control, native);
     }
 }
 

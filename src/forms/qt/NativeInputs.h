@@ -16,6 +16,8 @@ bool hasNativeInput(const Control& control);
 // A new native input for the control, Qt-parented to parent, that passes the user's edits and
 // choices to the model.
 QWidget* createNativeInput(Control& control, QWidget* parent);
+// Cuts every tie from a native input to its control, for a control that is going away.
+void detachNativeInput(QWidget& native);
 // Text, items, choice, font, colours, place, visibility and enabled state from the model.
 void syncNativeInput(const Control& control, QWidget& native);
 

@@ -27,10 +27,29 @@ Presenter::Presenter(Desktop& desktop)
         }
     });
     m_poll.start();
+    m_desktop.setControlGoneListener([this](const Control& control) {
+        for (auto& [window, widget] : m_widgets) {
+            widget->forgetControl(control);
+        }
+    });
+    m_desktop.setWindowGoneListener([this](const Window& window) {
+        const auto found = m_widgets.find(&window);
+        if (found == m_widgets.end()) {
+            return;
+        }
+        std::erase(m_stacking, found->second.get());
+        // The window may go from inside its own widget's event: let Qt free the widget later.
+        found->second.release()->windowGone();
+        m_widgets.erase(found);
+    });
     sync();
 }
 
-Presenter::~Presenter() = default;
+Presenter::~Presenter()
+{
+    m_desktop.setControlGoneListener({});
+    m_desktop.setWindowGoneListener({});
+}
 
 QWidget* Presenter::widgetFor(const Window& window) const
 {

@@ -69,21 +69,58 @@ void WindowWidget::syncFromModel()
         m_window.width().pixels().value,
         m_window.height().pixels().value);
     setWindowTitle(QString::fromStdString(m_window.caption()));
+    if (windowFlags().testFlag(Qt::Tool) == m_window.showInTaskbar()) {
+        // Changing the flag hides the widget; it is shown again below.
+        setWindowFlag(Qt::Tool, !m_window.showInTaskbar());
+    }
     syncNativeControls();
     if (!isVisible()) {
         show();
     }
-    update();
+    if (m_paintedRevision != m_window.revision()) {
+        m_paintedRevision = m_window.revision();
+        update();
+    }
+}
+
+void WindowWidget::forgetControl(const Control& control)
+{
+    const auto found = m_natives.find(&control);
+    if (found == m_natives.end()) {
+        return;
+    }
+    QWidget* native = found->second;
+    m_natives.erase(found);
+    detachNativeInput(*native);
+    native->hide();
+    native->deleteLater();
+}
+
+void WindowWidget::windowGone()
+{
+    for (const auto& [control, native] : m_natives) {
+        detachNativeInput(*native);
+    }
+    m_natives.clear();
+    m_windowGone = true;
+    hide();
+    deleteLater();
 }
 
 void WindowWidget::paintEvent(QPaintEvent*)
 {
+    if (m_windowGone) {
+        return;
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, paintWindow(m_window));
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (m_windowGone) {
+        return;
+    }
     if (const auto button = modelButton(event->button())) {
         m_window.desktop().pointerPress(m_window, modelPoint(event->position()), *button);
     }
@@ -91,6 +128,9 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (m_windowGone) {
+        return;
+    }
     if (const auto button = modelButton(event->button())) {
         m_window.desktop().pointerDoublePress(m_window, modelPoint(event->position()), *button);
     }
@@ -98,6 +138,9 @@ void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_windowGone) {
+        return;
+    }
     if (const auto button = modelButton(event->button())) {
         m_window.desktop().pointerRelease(m_window, modelPoint(event->position()), *button);
     }
@@ -105,12 +148,15 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_windowGone) {
+        return;
+    }
     m_window.desktop().pointerMove(m_window, modelPoint(event->position()));
 }
 
 bool WindowWidget::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
+    if (event->type() == QEvent::ToolTip && !m_windowGone) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const Control* control = m_window.desktop().controlAt(m_window, modelPoint(help->pos()));
         const std::string text = control != nullptr ? control->toolTipText() : std::string();
@@ -129,7 +175,9 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 {
     // The window system's close request goes to the model, which may refuse it.
     event->ignore();
-    m_window.desktop().post([this] { m_window.unload(); });
+    if (!m_windowGone) {
+        m_window.desktop().post([this] { m_window.unload(); });
+    }
 }
 
 void WindowWidget::syncNativeControls()
@@ -152,6 +200,7 @@ void WindowWidget::syncNativeControls()
         if (live.contains(it->first)) {
             ++it;
         } else {
+            detachNativeInput(*it->second);
             it->second->deleteLater();
             it = m_natives.erase(it);
         }

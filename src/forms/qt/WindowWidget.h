@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 namespace corvandel::forms {
 class Control;
@@ -22,6 +24,10 @@ public:
 
     // Place, size, caption, native inputs and a repaint, from the model.
     void syncFromModel();
+    // Drops the native input of a control that is going away, before it can reach it.
+    void forgetControl(const Control& control);
+    // The model window is going away: the widget hides, touches it no more, and frees itself.
+    void windowGone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +42,9 @@ private:
     void syncNativeControls();
 
     Window& m_window;
+    bool m_windowGone = false;
+    // The window's revision last painted: other windows' changes cause no repaint.
+    std::optional<std::uint64_t> m_paintedRevision;
     // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.
     std::map<const Control*, QWidget*> m_natives;
 };

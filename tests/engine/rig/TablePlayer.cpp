@@ -61,7 +61,7 @@ bool TablePlayer::playUntilGameEnds(long long maxVirtualMs)
         if (m_rig.state().NoGameRunning && m_rig.state().GamePhase == GamePhase::None) {
             return true;
         }
-        if (!act() && !m_rig.advanceToNextTimer()) {
+        if (!act() && !m_rig.advanceStep()) {
             return m_rig.state().NoGameRunning;
         }
     }

@@ -24,18 +24,15 @@ TableRig::TableRig(unsigned seed, std::filesystem::path dataFolder)
     : random(seed)
     , m_ownsDataFolder(dataFolder.empty())
     , m_dataFolder(m_ownsDataFolder ? freshFolder() : std::move(dataFolder))
-    , engine(form1,
-          engine::TableServices {sound, pictures, layout, options, settings, link, opponent},
-          online,
-          random,
-          m_dataFolder)
+    , engine(form1, services(), online, random, m_dataFolder)
 {
     using namespace forms::literals;
     desktop.setScreenSize(1024_px, 768_px);
     form1.move(0_tw, 0_tw, 12000_tw, 9000_tw);
     form1.show();
     form1.setEnabled(true);
-    // As the game window's layout leaves it once PLAY is pressed.
+    // As the game window's layout leaves it once the terms are agreed and PLAY is pressed.
+    form1.start.Frame1.setVisible(false);
     form1.table.PicturePobbin.setVisible(true);
 }
 
@@ -47,13 +44,29 @@ TableRig::~TableRig()
     }
 }
 
-bool TableRig::advanceToNextTimer()
+bool TableRig::anyTableTimerRunning() const
 {
-    const std::optional<forms::Milliseconds> due = scheduler.nextDue();
-    if (!due) {
+    const windows::Form1Table& t = form1.table;
+    for (const forms::Timer* timer : {&t.TimerLowCardDeals,
+             &t.TimerCutCardsHilite,
+             &t.TimerDeal,
+             &t.TimerPCdiscard,
+             &t.TimerStartCardHilite,
+             &t.TimerPCplay}) {
+        if (timer->running()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TableRig::advanceStep()
+{
+    if (!anyTableTimerRunning()) {
         return false;
     }
-    scheduler.advance(*due > scheduler.now() ? *due - scheduler.now() : forms::Milliseconds {0});
+    // Every delay of the game is a whole number of 50 ms steps.
+    scheduler.advance(forms::Milliseconds {50});
     return true;
 }
 

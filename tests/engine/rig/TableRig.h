@@ -26,12 +26,20 @@ public:
     ~TableRig();
 
     windows::Form1Table& table() { return form1.table; }
+    const windows::Form1Table& table() const { return form1.table; }
     const engine::EngineState& state() const { return engine.state(); }
     // Moves the virtual clock on, firing the timers due on the way.
     void advance(std::chrono::milliseconds duration) { scheduler.advance(duration); }
-    // Moves the clock to the next timer that is due and fires it; false when none is armed.
-    bool advanceToNextTimer();
+    // Moves the clock on by one short step while a timer of the table runs, firing what falls
+    // due; false, and the clock stays, when none runs.
+    bool advanceStep();
+    bool anyTableTimerRunning() const;
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    // The recording services, for a test that drives one step of the table on its own state.
+    engine::TableServices services()
+    {
+        return {sound, pictures, layout, options, settings, link, opponent};
+    }
 
     forms::VirtualClock clock;
     forms::Scheduler scheduler {clock};

@@ -85,6 +85,9 @@ void TableScenario::scriptNextDeck(Side dealer,
             rest.push_back(card);
         }
     }
+    if (rest.size() != 52 - 13) {
+        throw std::logic_error("a scripted deal names a card twice");
+    }
     std::size_t next = 0;
     for (int position = 1; position <= 52; ++position) {
         if (order[static_cast<std::size_t>(position)] == 0) {

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/Picture.h"
+
+#include "forms/Desktop.h"
+#include "forms/Frame.h"
+#include "forms/Image.h"
+#include "forms/Scheduler.h"
+#include "forms/Window.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace corvandel::forms {
+namespace {
+
+using namespace literals;
+
+// A 1 x 1 GIF (one red pixel), written out by hand.
+constexpr std::array<unsigned char, 35> kRedPixelGif {'G',
+    'I',
+    'F',
+    '8',
+    '9',
+    'a',
+    0x01,
+    0x00,
+    0x01,
+    0x00,
+    0x80,
+    0x00,
+    0x00,
+    0xFF,
+    0x00,
+    0x00,
+    0x00,
+    0x00,
+    0x00,
+    0x2C,
+    0x00,
+    0x00,
+    0x00,
+    0x00,
+    0x01,
+    0x00,
+    0x01,
+    0x00,
+    0x00,
+    0x02,
+    0x02,
+    0x44,
+    0x01,
+    0x00,
+    0x3B};
+
+std::vector<std::byte> encoded(int width, int height, const char* format, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    const auto* bytes = reinterpret_cast<const std::byte*>(data.constData());
+    return std::vector<std::byte>(bytes, bytes + data.size());
+}
+
+struct DecodeRow
+{
+    std::string_view name;
+    const char* format;
+    int width;
+    int height;
+};
+
+constexpr std::array kDecodeRows {
+    DecodeRow {"Bmp", "BMP", 60, 80},
+    DecodeRow {"Jpeg", "JPG", 71, 96},
+    DecodeRow {"Png", "PNG", 22, 260},
+};
+
+class PictureDecoding : public ::testing::TestWithParam<DecodeRow>
+{ };
+
+TEST_P(PictureDecoding, GivesTheNaturalSize)
+{
+    const DecodeRow& row = GetParam();
+    std::vector<std::byte> bytes = encoded(row.width, row.height, row.format, Qt::blue);
+    // An older, longer file's tail left behind the picture is not read.
+    bytes.insert(bytes.end(), 500, std::byte {0x5A});
+
+    const auto picture = Picture::fromBytes(bytes);
+
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture.value()->width(), Pixels {row.width});
+    EXPECT_EQ(picture.value()->height(), Pixels {row.height});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picture, PictureDecoding, ::testing::ValuesIn(kDecodeRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(Picture, DecodesGif)
+{
+    const auto picture = Picture::fromBytes(std::as_bytes(std::span(kRedPixelGif)));
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture.value()->size(), (Size {1_px, 1_px}));
+    EXPECT_EQ(picture.value()->image().pixelColor(0, 0), QColor(255, 0, 0));
+}
+
+TEST(Picture, SavedPictureReadsBackWithItsPixels)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("saved.bmp").toStdString();
+    const PicturePtr picture = Picture::fromBytes(encoded(12, 7, "PNG", Qt::magenta)).value();
+
+    ASSERT_TRUE(picture->save(path).ok());
+    const auto loaded = Picture::fromFile(path);
+
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    EXPECT_EQ(loaded.value()->size(), (Size {12_px, 7_px}));
+    EXPECT_EQ(loaded.value()->image().pixelColor(11, 6), QColor(Qt::magenta));
+    EXPECT_FALSE(picture->save(dir.filePath("missing/folder/x.bmp").toStdString()).ok());
+}
+
+TEST(Picture, RefusesBytesThatAreNoPicture)
+{
+    const std::array<std::byte, 4> bytes {
+        std::byte {1}, std::byte {2}, std::byte {3}, std::byte {4}};
+    EXPECT_FALSE(Picture::fromBytes(bytes).ok());
+    EXPECT_FALSE(Picture::fromFile("/nonexistent/folder/picture.gif").ok());
+}
+
+TEST(Picture, ControlsShareOnePictureAndCompareByIdentity)
+{
+    VirtualClock clock;
+    Scheduler scheduler {clock};
+    Desktop desktop {scheduler};
+    Window window {desktop, "window", ScaleMode::Pixels};
+    Image back(window, "back");
+    Image card(window, "card");
+    Image other(window, "other");
+    const std::vector<std::byte> bytes = encoded(71, 96, "PNG", Qt::green);
+    const PicturePtr first = Picture::fromBytes(bytes).value();
+    const PicturePtr sameLooking = Picture::fromBytes(bytes).value();
+
+    back.setPicture(first);
+    card.setPicture(back.picture());
+    other.setPicture(sameLooking);
+
+    EXPECT_EQ(card.picture(), back.picture());
+    EXPECT_NE(other.picture(), back.picture());
+}
+
+TEST(Picture, ImageWithoutStretchTakesTheNaturalSizeInItsContainersUnit)
+{
+    VirtualClock clock;
+    Scheduler scheduler {clock};
+    Desktop desktop {scheduler};
+    Window window {desktop, "window", ScaleMode::Pixels};
+    Frame frame(window, "frame");
+    Image loose(window, "loose");
+    Image framed(frame, "framed");
+    Image stretched(frame, "stretched");
+    stretched.setStretch(true);
+    stretched.move(0_tw, 0_tw, 1335_tw, 495_tw);
+    const PicturePtr picture = Picture::fromBytes(encoded(71, 96, "PNG", Qt::green)).value();
+
+    loose.setPicture(picture);
+    framed.setPicture(picture);
+    stretched.setPicture(picture);
+
+    EXPECT_EQ(loose.width().in(window.scaleMode()), 71);
+    EXPECT_EQ(framed.width().in(frame.scaleMode()), 1065);
+    EXPECT_EQ(framed.height().in(frame.scaleMode()), 1440);
+    EXPECT_EQ(stretched.width(), Length(1335_tw));
+}
+
+} // namespace
+} // namespace corvandel::forms

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/qt/Presenter.h"
+
+#include "forms/Desktop.h"
+#include "forms/FileListBox.h"
+#include "forms/Label.h"
+#include "forms/MessageBox.h"
+#include "forms/Scheduler.h"
+#include "forms/TextBox.h"
+#include "forms/Window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+namespace corvandel::forms::qt {
+namespace {
+
+using namespace literals;
+
+void sendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(
+        type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+class PresenterTest : public ::testing::Test
+{
+protected:
+    PresenterTest()
+    {
+        window.move(1500_tw, 750_tw, 4800_tw, 3370_tw);
+        label.move(300_tw, 300_tw, 1500_tw, 450_tw);
+        box.move(300_tw, 1500_tw, 3000_tw, 300_tw);
+        dialog.move(0_tw, 0_tw, 1500_tw, 1500_tw);
+    }
+
+    ~PresenterTest() override { presenter.reset(); }
+
+    VirtualClock clock;
+    Scheduler scheduler {clock};
+    Desktop desktop {scheduler};
+    Window window {desktop, "frmUpdate", ScaleMode::Twips};
+    Label label {window, "LblUpdater"};
+    TextBox box {window, "TxtNamePlyr"};
+    Window dialog {desktop, "dialog", ScaleMode::Twips};
+    std::unique_ptr<Presenter> presenter = std::make_unique<Presenter>(desktop);
+};
+
+TEST_F(PresenterTest, ShownWindowBecomesAFramelessWidgetAtItsPlace)
+{
+    EXPECT_EQ(presenter->widgetFor(window), nullptr);
+    window.setCaption("Update Cribbage");
+    window.show();
+    presenter->sync();
+
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_TRUE(widget->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(widget->geometry(), QRect(100, 50, 320, 225));
+    EXPECT_EQ(widget->windowTitle(), "Update Cribbage");
+
+    window.hide();
+    presenter->sync();
+    EXPECT_EQ(presenter->widgetFor(window), nullptr);
+}
+
+TEST_F(PresenterTest, MousePressOnTheWidgetReachesTheModelControl)
+{
+    std::vector<std::string> events;
+    label.onMouseDown = [&](const MouseEvent& e) {
+        events.push_back(e.button == MouseButton::Right ? "right down" : "down");
+    };
+    label.onClick = [&] { events.push_back("click"); };
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+    // The label spans pixels 20..119 across and 20..49 down.
+    sendMouse(*widget, QEvent::MouseButtonPress, QPoint(30, 30), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonRelease, QPoint(30, 30), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonRelease, QPoint(200, 200), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonPress, QPoint(110, 45), Qt::RightButton);
+
+    EXPECT_EQ(events, (std::vector<std::string> {"down", "click", "right down"}));
+}
+
+TEST_F(PresenterTest, TextBoxIsANativeInputInStepBothWays)
+{
+    std::vector<std::string> changes;
+    box.onChange = [&] { changes.push_back(box.text()); };
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+    auto* edit = widget->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->geometry(), QRect(20, 100, 200, 20));
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(edit, &key);
+    EXPECT_EQ(box.text(), "a");
+    EXPECT_EQ(changes, (std::vector<std::string> {"a"}));
+
+    box.setText("Zoé");
+    presenter->sync();
+    EXPECT_EQ(edit->text(), QString("Zoé"));
+    EXPECT_EQ(changes, (std::vector<std::string> {"a", "Zoé"}));
+
+    box.setSelStart(0);
+    box.setSelLength(3);
+    presenter->sync();
+    EXPECT_EQ(edit->selectedText(), QString("Zoé"));
+}
+
+TEST_F(PresenterTest, DoubleClickOnTheWidgetReachesTheModelAsDblClick)
+{
+    std::vector<std::string> events;
+    label.onClick = [&] { events.push_back("click"); };
+    label.onDblClick = [&] { events.push_back("dblclick"); };
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+
+    sendMouse(*widget, QEvent::MouseButtonPress, QPoint(30, 30), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonRelease, QPoint(30, 30), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonDblClick, QPoint(30, 30), Qt::LeftButton);
+    sendMouse(*widget, QEvent::MouseButtonRelease, QPoint(30, 30), Qt::LeftButton);
+
+    EXPECT_EQ(events, (std::vector<std::string> {"click", "dblclick"}));
+}
+
+TEST_F(PresenterTest, FileListIsANativeListInStepBothWays)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.gif", "b.jpg"}) {
+        std::ofstream(dir.filePath(name).toStdString()) << "x";
+    }
+    FileListBox files(window, "File1");
+    files.move(3000_tw, 300_tw, 1500_tw, 1500_tw);
+    ASSERT_TRUE(files.setPath(dir.path().toStdString()).ok());
+    std::vector<std::string> picked;
+    files.onClick = [&] { picked.push_back(files.fileName()); };
+    window.show();
+    presenter->sync();
+    auto* list = presenter->widgetFor(window)->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "b.jpg");
+
+    list->setCurrentRow(1);
+    EXPECT_EQ(picked, (std::vector<std::string> {"b.jpg"}));
+
+    files.setListIndex(0);
+    presenter->sync();
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(picked, (std::vector<std::string> {"b.jpg", "a.gif"}));
+}
+
+TEST_F(PresenterTest, NativeInputOfADestroyedControlGoesAtOnce)
+{
+    auto late = std::make_unique<TextBox>(window, "TxtLate");
+    late->move(300_tw, 2000_tw, 1500_tw, 300_tw);
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_EQ(widget->findChildren<QLineEdit*>().size(), 2);
+    QLineEdit* lateEdit = nullptr;
+    for (QLineEdit* edit : widget->findChildren<QLineEdit*>()) {
+        if (edit->geometry().top() == 133) {
+            lateEdit = edit;
+        }
+    }
+    ASSERT_NE(lateEdit, nullptr);
+
+    late.reset();
+    EXPECT_FALSE(lateEdit->isVisible());
+    // Typing into the stale widget before the next sync must reach no freed control (the
+    // sanitizer build would report it).
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(lateEdit, &key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(widget->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+TEST_F(PresenterTest, QuestionBoxAnsweredOnItsWidgetClosesAndItsWidgetGoes)
+{
+    window.show();
+    std::optional<MessageAnswer> answer;
+    MessageBox& box = MessageBox::ask(desktop,
+        "Error",
+        "The drive is not ready! Try again?",
+        MessageButtons::YesNo,
+        MessageIcon::Warning,
+        [&](MessageAnswer given) { answer = given; });
+    presenter->sync();
+    QPointer<QWidget> boxWidget = presenter->widgetFor(box);
+    ASSERT_FALSE(boxWidget.isNull());
+    const CommandButton& no = box.button(MessageAnswer::No);
+    const QPoint onNo(
+        (no.left() + Pixels {5}).pixels().value, (no.top() + Pixels {5}).pixels().value);
+
+    sendMouse(*boxWidget, QEvent::MouseButtonPress, onNo, Qt::LeftButton);
+    sendMouse(*boxWidget, QEvent::MouseButtonRelease, onNo, Qt::LeftButton);
+
+    EXPECT_EQ(answer, MessageAnswer::No);
+    ASSERT_FALSE(boxWidget.isNull());
+    EXPECT_FALSE(boxWidget->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxWidget.isNull());
+    presenter->sync();
+    EXPECT_NE(presenter->widgetFor(window), nullptr);
+}
+
+TEST_F(PresenterTest, NativeInputFollowsTheModalState)
+{
+    window.show();
+    presenter->sync();
+    auto* edit = presenter->widgetFor(window)->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isEnabled());
+
+    dialog.showModal({});
+    presenter->sync();
+    EXPECT_FALSE(edit->isEnabled());
+
+    dialog.hide();
+    presenter->sync();
+    EXPECT_TRUE(edit->isEnabled());
+}
+
+} // namespace
+} // namespace corvandel::forms::qt
