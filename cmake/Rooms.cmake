@@ -28,6 +28,8 @@ function(corvandel_test_folder name)
         target_link_libraries(${name} PRIVATE test_support_gui_main)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
+    # GoogleTest's and Qt's headers dominate each test file's compile time.
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <QImage> <string> <vector>)
     target_compile_definitions(${name} PRIVATE
         CORVANDEL_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

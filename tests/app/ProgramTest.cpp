@@ -3,17 +3,9 @@
 // real Qt window, and quits cleanly.
 
 #include "app/App.h"
+#include "app/DesktopServices.h"
 #include "forms/qt/Presenter.h"
 #include "forms/qt/SchedulerDriver.h"
-#include "forms/qt/SteadyClock.h"
-#include "platform/BuiltInResources.h"
-#include "platform/DesktopBrowser.h"
-#include "platform/DesktopMachine.h"
-#include "platform/GeneratorRandom.h"
-#include "platform/HttpDownload.h"
-#include "platform/HttpPageText.h"
-#include "platform/SdlAudio.h"
-#include "platform/TcpPeerSocket.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -29,19 +21,8 @@ TEST(ProgramTest, StartsWithRealServicesShowsItsFirstWindowAndQuits)
 {
     testing::TempFolder folder;
     std::ostringstream diagnostics;
-    PlatformServices services;
-    services.clock = std::make_unique<forms::qt::SteadyClock>();
-    services.machine = std::make_unique<platform::DesktopMachine>(folder.path(), diagnostics);
-    services.resources = std::make_unique<platform::BuiltInResources>();
-    services.audio = std::make_unique<platform::SdlAudio>();
-    services.random = std::make_unique<platform::GeneratorRandom>();
-    services.pageText = std::make_unique<platform::HttpPageText>();
-    services.download = std::make_unique<platform::HttpDownload>();
-    services.browser = std::make_unique<platform::DesktopBrowser>();
-    services.clientSocket = std::make_unique<platform::TcpPeerSocket>();
-    services.serverSocket = std::make_unique<platform::TcpPeerSocket>();
 
-    App game(std::move(services));
+    App game(desktopServices(folder.path(), diagnostics));
     forms::qt::SchedulerDriver driver(game.scheduler());
     forms::qt::Presenter presenter(game.desktop());
     bool quit = false;

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/DesktopServices.h"
+
+#include "forms/qt/SteadyClock.h"
+#include "platform/BuiltInResources.h"
+#include "platform/DesktopBrowser.h"
+#include "platform/DesktopMachine.h"
+#include "platform/GeneratorRandom.h"
+#include "platform/HttpDownload.h"
+#include "platform/HttpPageText.h"
+#include "platform/SdlAudio.h"
+#include "platform/TcpPeerSocket.h"
+
+#include <memory>
+
+namespace corvandel::app {
+
+PlatformServices desktopServices(const std::filesystem::path& dataFolder, std::ostream& diagnostics)
+{
+    PlatformServices services;
+    services.clock = std::make_unique<forms::qt::SteadyClock>();
+    services.machine = std::make_unique<platform::DesktopMachine>(dataFolder, diagnostics);
+    services.resources = std::make_unique<platform::BuiltInResources>();
+    services.audio = std::make_unique<platform::SdlAudio>();
+    services.random = std::make_unique<platform::GeneratorRandom>();
+    services.pageText = std::make_unique<platform::HttpPageText>();
+    services.download = std::make_unique<platform::HttpDownload>();
+    services.browser = std::make_unique<platform::DesktopBrowser>();
+    services.clientSocket = std::make_unique<platform::TcpPeerSocket>();
+    services.serverSocket = std::make_unique<platform::TcpPeerSocket>();
+    return services;
+}
+
+} // namespace corvandel::app
