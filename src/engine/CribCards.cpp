@@ -13,34 +13,6 @@ namespace corvandel::engine {
 using common::Side;
 using forms::Twips;
 
-// The 24 orders of the four face-down cards: the hand slot at each of the four places.
-const std::array<std::array<int, 4>, 24> kFaceDownOrders {{
-    {1, 2, 3, 4},
-    {1, 2, 4, 3},
-    {1, 3, 2, 4},
-    {1, 3, 4, 2},
-    {1, 4, 2, 3},
-    {1, 4, 3, 2},
-    {4, 1, 2, 3},
-    {4, 1, 3, 2},
-    {4, 2, 1, 3},
-    {4, 2, 3, 1},
-    {4, 3, 1, 2},
-    {4, 3, 2, 1},
-    {3, 4, 1, 2},
-    {3, 4, 2, 1},
-    {3, 1, 2, 4},
-    {3, 1, 4, 2},
-    {3, 2, 1, 4},
-    {3, 2, 4, 1},
-    {2, 3, 4, 1},
-    {2, 3, 1, 4},
-    {2, 4, 1, 3},
-    {2, 4, 3, 1},
-    {2, 1, 3, 4},
-    {2, 1, 4, 3},
-}};
-
 // Copies a hand slot into a crib slot: the four words and the face.
 void throwIntoCrib(EngineState& s,
     forms::Image& crib,

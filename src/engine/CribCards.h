@@ -15,9 +15,6 @@ namespace corvandel::engine {
 struct EngineState;
 struct TableContext;
 
-// The 24 orders of the four face-down kept cards: the hand slot at each of the four places.
-extern const std::array<std::array<int, 4>, 24> kFaceDownOrders;
-
 // Copies a hand slot into a crib slot: the four words and the face.
 void throwIntoCrib(EngineState& s,
     forms::Image& crib,

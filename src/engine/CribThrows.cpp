@@ -3,6 +3,7 @@
 
 #include "engine/ComputerOpponent.h"
 #include "engine/CribCards.h"
+#include "engine/FaceDownOrders.h"
 #include "engine/StartCardCut.h"
 #include "engine/TableContext.h"
 #include "engine/TableDisplay.h"

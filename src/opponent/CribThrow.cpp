@@ -2,6 +2,7 @@
 #include "opponent/CribThrow.h"
 
 #include "common/RandomSource.h"
+#include "engine/FaceDownOrders.h"
 #include "opponent/KeepFourScoring.h"
 
 #include <utility>
@@ -123,33 +124,6 @@ void chooseAmongTied(Chooser& chooser, int tied, common::RandomSource& random)
 
 } // namespace
 
-const std::array<std::array<int, 4>, 24> kFaceDownOrders {{
-    {1, 2, 3, 4},
-    {1, 2, 4, 3},
-    {1, 3, 2, 4},
-    {1, 3, 4, 2},
-    {1, 4, 2, 3},
-    {1, 4, 3, 2},
-    {4, 1, 2, 3},
-    {4, 1, 3, 2},
-    {4, 2, 1, 3},
-    {4, 2, 3, 1},
-    {4, 3, 1, 2},
-    {4, 3, 2, 1},
-    {3, 4, 1, 2},
-    {3, 4, 2, 1},
-    {3, 1, 2, 4},
-    {3, 1, 4, 2},
-    {3, 2, 1, 4},
-    {3, 2, 4, 1},
-    {2, 3, 4, 1},
-    {2, 3, 1, 4},
-    {2, 4, 1, 3},
-    {2, 4, 3, 1},
-    {2, 1, 3, 4},
-    {2, 1, 4, 3},
-}};
-
 std::string_view throwRatingWord(ThrowRating rating)
 {
     for (const auto& [candidate, word] : kRatingWords) {
@@ -245,7 +219,8 @@ engine::ThrowChoice ComputerDiscard(
     choice.combination = combination;
     choice.thrownSlots = kept.thrown;
     choice.keptSlots = kept.kept;
-    choice.faceDownOrder = kFaceDownOrders[static_cast<std::size_t>(common::die(random, 24) - 1)];
+    choice.faceDownOrder =
+        engine::kFaceDownOrders[static_cast<std::size_t>(common::die(random, 24) - 1)];
     return choice;
 }
 

@@ -56,8 +56,4 @@ int chooseKeptCombination(const std::array<int, 15>& ComboScores,
 engine::ThrowChoice ComputerDiscard(
     std::span<const common::Card, 6> hand, common::Side Dealer, common::RandomSource& random);
 
-// The 24 face-down orders of the kept cards: row d - 1 for die face d, the hand slots placed at the
-// four places from left to right.
-extern const std::array<std::array<int, 4>, 24> kFaceDownOrders;
-
 } // namespace corvandel::opponent

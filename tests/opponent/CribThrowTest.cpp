@@ -2,6 +2,7 @@
 #include "opponent/CribThrow.h"
 
 #include "engine/CardBank.h"
+#include "engine/FaceDownOrders.h"
 #include "support/ScriptedDice.h"
 
 #include <gtest/gtest.h>
@@ -333,12 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CribThrowTest, FaceDownOrdersHoldEveryOrderOnce)
 {
-    for (std::size_t a = 0; a < kFaceDownOrders.size(); ++a) {
-        std::array<int, 4> sorted = kFaceDownOrders[a];
+    for (std::size_t a = 0; a < engine::kFaceDownOrders.size(); ++a) {
+        std::array<int, 4> sorted = engine::kFaceDownOrders[a];
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, (std::array<int, 4> {1, 2, 3, 4})) << a;
-        for (std::size_t b = a + 1; b < kFaceDownOrders.size(); ++b) {
-            EXPECT_NE(kFaceDownOrders[a], kFaceDownOrders[b]) << a << " " << b;
+        for (std::size_t b = a + 1; b < engine::kFaceDownOrders.size(); ++b) {
+            EXPECT_NE(engine::kFaceDownOrders[a], engine::kFaceDownOrders[b]) << a << " " << b;
         }
     }
 }
