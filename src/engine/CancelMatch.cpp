@@ -183,19 +183,7 @@ void CancelMatch::closeOnlineGame()
         online.ListedFlag.clear();
     }
     c.services.link.closeLinkQuietly();
-    online.OpponentName.clear();
-    online.OpponentComputer.clear();
-    online.OpponentRecord.clear();
-    online.OnlineGameLength.clear();
-    online.OpponentIp.clear();
-    online.MyRole.clear();
-    online.OpponentRole.clear();
-    online.DealerRole.clear();
-    online.PeerCutOrCardIndex = 0;
-    online.StartCardPosition = 0;
-    online.ServerDiscards = {};
-    online.ClientDiscards = {};
-    online.OnlineGame = false;
+    online.clearOpponent();
 }
 
 } // namespace corvandel::engine

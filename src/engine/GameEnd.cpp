@@ -385,19 +385,7 @@ void GameEnd::closeOnlineGame()
     if (c.isServer()) {
         c.sendToPeer("Server-Send-Card", "GAME-FINIE");
     }
-    online.OpponentName.clear();
-    online.OpponentComputer.clear();
-    online.OpponentRecord.clear();
-    online.OnlineGameLength.clear();
-    online.OpponentIp.clear();
-    online.MyRole.clear();
-    online.OpponentRole.clear();
-    online.DealerRole.clear();
-    online.PeerCutOrCardIndex = 0;
-    online.StartCardPosition = 0;
-    online.ServerDiscards = {};
-    online.ClientDiscards = {};
-    online.OnlineGame = false;
+    online.clearOpponent();
 }
 
 } // namespace corvandel::engine

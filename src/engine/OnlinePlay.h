@@ -52,6 +52,25 @@ struct OnlineMailbox
     std::string GameOverMark; // "FINIE", then "GAME-FINIE"
     std::string CancelForOnlineFlag; // "Cancel-PC-Game"
     std::string ListedFlag; // not "" while listed in the lobby
+
+    // Forgets the opponent, the roles and the payload when an online game ends or is cancelled,
+    // and leaves online play.
+    void clearOpponent()
+    {
+        OpponentName.clear();
+        OpponentComputer.clear();
+        OpponentRecord.clear();
+        OnlineGameLength.clear();
+        OpponentIp.clear();
+        MyRole.clear();
+        OpponentRole.clear();
+        DealerRole.clear();
+        PeerCutOrCardIndex = 0;
+        StartCardPosition = 0;
+        ServerDiscards = {};
+        ClientDiscards = {};
+        OnlineGame = false;
+    }
 };
 
 // The link's services the table calls.
