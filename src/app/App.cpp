@@ -23,17 +23,33 @@ App::App(PlatformServices services)
     , m_systemUtilities(m_utilities, *m_services.machine)
     , m_pictureLoader(m_picturesState, *m_services.resources, m_pictureSlots)
     , m_cardPacks(m_picturesState, *m_services.resources, m_frmPeriod)
-    , m_plainLook(m_shell, m_utilities, m_soundEffects)
+    , m_skinServices({m_shell,
+          m_utilities,
+          m_soundEffects,
+          m_music,
+          m_startupChain,
+          m_layout,
+          m_engine,
+          m_skin,
+          m_form1,
+          m_form3,
+          *m_services.random})
+    , m_skin({m_form1, m_form2, m_form3, m_frmPeriod},
+          m_pictureLoader,
+          *m_services.random,
+          m_skinServices)
+    , m_glowHovers(m_form1, m_skin.glow())
+    , m_look(m_skin, m_shell, m_utilities, m_soundEffects, m_form1, m_form2)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
-          {*m_services.machine, *m_services.random, m_plainLook, m_plainLook})
+          {*m_services.machine, *m_services.random, m_look, m_look})
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
     , m_captions(m_shell, m_form1, m_form2)
-    , m_skin(m_form1, m_music)
+    , m_startupSkin(m_skin)
     , m_shutdown(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           *this)
-    , m_optionsBridge(m_layout, m_pictureLoader, m_plainLook)
+    , m_optionsBridge(m_layout, m_pictureLoader, m_skin)
     , m_optionsMenu(m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_cribOptions(m_shell, m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_tableSound(m_utilities, m_soundEffects)
@@ -41,9 +57,11 @@ App::App(PlatformServices services)
           m_cardPacks,
           m_picturesState,
           m_shell,
-          m_plainLook,
+          m_skin,
           m_layout,
           m_form1,
+          m_form2,
+          m_formServer,
           m_frmPeriod})
     , m_tableLayout(m_layout)
     , m_tableOptions(m_optionsMenu, m_cribOptions)
@@ -82,7 +100,7 @@ App::App(PlatformServices services)
               m_soundEffects,
               m_systemUtilities,
               m_pictureBridge,
-              m_skin,
+              m_startupSkin,
               m_layoutBridge,
               m_music,
               m_startupSettings,
@@ -91,8 +109,10 @@ App::App(PlatformServices services)
     const platform::ScreenSize screen = m_services.machine->screenSize();
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
+    pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
-    m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
+    pictures::loadSkinDesignPictures(
+        *m_services.resources, m_form2, m_form3, m_frmPeriod, m_formServer);
     m_optionsBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
@@ -100,7 +120,6 @@ App::App(PlatformServices services)
 
 App::~App()
 {
-    m_skin.setOnSkinFinished(nullptr);
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);

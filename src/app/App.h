@@ -5,6 +5,7 @@
 // two Apps can run side by side in one process.
 
 #include "app/PlatformServices.h"
+#include "app/SkinBridges.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
 #include "common/RandomSource.h"
@@ -15,15 +16,16 @@
 #include "layout/Layout.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/GlowHovers.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
+#include "pictures/Skin.h"
 #include "platform/Settings.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
 #include "shell/OptionsMenu.h"
-#include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -85,8 +87,9 @@ public:
     shell::SystemUtilities& systemUtilities() { return m_systemUtilities; }
     const shell::ShellState& shell() const { return m_shell; }
 
-    // The pictures and the table layout.
+    // The pictures, the skin and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
+    pictures::Skin& skin() { return m_skin; }
     layout::Layout& layout() { return m_layout; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
@@ -128,7 +131,10 @@ private:
     pictures::PictureSlots m_pictureSlots;
     pictures::ResourcePictureLoader m_pictureLoader;
     pictures::CardPackLoader m_cardPacks;
-    PlainLookServices m_plainLook;
+    SkinServicesBridge m_skinServices;
+    pictures::Skin m_skin;
+    pictures::GlowHovers m_glowHovers;
+    SkinLookServices m_look;
     layout::Layout m_layout;
 
     PictureBridge m_pictureBridge;
@@ -136,7 +142,7 @@ private:
     SilentMusic m_music;
     StartStatistics m_startStatistics;
     shell::LanguageCaptions m_captions;
-    shell::PlainStartupSkin m_skin;
+    StartupSkinBridge m_startupSkin;
     shell::Shutdown m_shutdown;
 
     OptionsBridge m_optionsBridge;

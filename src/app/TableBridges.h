@@ -14,13 +14,13 @@ class MatchEngine;
 } // namespace corvandel::engine
 
 namespace corvandel::layout {
-class GameWindowServices;
 class Layout;
 } // namespace corvandel::layout
 
 namespace corvandel::pictures {
 class CardPackLoader;
 class ResourcePictureLoader;
+class Skin;
 struct PicturesState;
 } // namespace corvandel::pictures
 
@@ -34,6 +34,8 @@ struct UtilitiesState;
 
 namespace corvandel::windows {
 class Form1;
+class Form2;
+class FormServer;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -50,9 +52,8 @@ private:
     shell::SoundEffects& m_sounds;
 };
 
-// The table's pictures while the game wears its plain look: the requests, the pack and the
-// picture bank are real; no skin yet gives a colour set, a highlight shade, thermometer pictures
-// or count digits.
+// The table's pictures: the requests, the pack and the picture bank, the skin's values and
+// glow, and the design pictures of the thermometers and the count digits.
 class TablePicturesBridge final : public engine::TablePictures
 {
 public:
@@ -62,9 +63,11 @@ public:
         pictures::CardPackLoader& packs;
         const pictures::PicturesState& state;
         const shell::ShellState& shell;
-        const layout::GameWindowServices& look;
+        pictures::Skin& skin;
         layout::Layout& layout;
         windows::Form1& form1;
+        windows::Form2& form2;
+        windows::FormServer& formServer;
         windows::FrmPeriod& frmPeriod;
     };
 
@@ -73,23 +76,23 @@ public:
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
     void LoadCardPack() override;
-    void PickHighlightShade() override { }
+    void PickHighlightShade() override;
     [[nodiscard]] forms::Colour HighlightShade() const override;
     [[nodiscard]] forms::Colour SkinPanelColour() const override;
-    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
+    [[nodiscard]] std::string CurrentColourSet() const override;
     [[nodiscard]] int CardBackIndex() const override;
-    [[nodiscard]] bool OwnCardBacksInUse() const override { return false; }
+    [[nodiscard]] bool OwnCardBacksInUse() const override;
     [[nodiscard]] std::string CardPackName() const override;
     [[nodiscard]] std::string LoadedPackName() const override;
     [[nodiscard]] forms::PicturePtr cardFace(common::CardNumber card) const override;
     [[nodiscard]] forms::PicturePtr cardBack(int index) const override;
     [[nodiscard]] forms::PicturePtr cribPile(int cardBackIndex, bool allFourThrows) const override;
     [[nodiscard]] forms::PicturePtr pegPicture(int colour) const override;
-    [[nodiscard]] forms::PicturePtr thermometerBulb(int) const override { return nullptr; }
-    [[nodiscard]] forms::PicturePtr thermometerBar(int) const override { return nullptr; }
-    void useCountDigitSet(std::string_view) override { }
-    [[nodiscard]] forms::PicturePtr countDigit(int) const override { return nullptr; }
-    void stopButtonGlow(std::string_view) override { }
+    [[nodiscard]] forms::PicturePtr thermometerBulb(int colour) const override;
+    [[nodiscard]] forms::PicturePtr thermometerBar(int colour) const override;
+    void useCountDigitSet(std::string_view setName) override;
+    [[nodiscard]] forms::PicturePtr countDigit(int digit) const override;
+    void stopButtonGlow(std::string_view GlowTarget) override;
 
 private:
     Parts m_parts;
@@ -166,7 +169,7 @@ class OptionsBridge final : public shell::OptionsServices
 public:
     OptionsBridge(layout::Layout& layout,
         pictures::ResourcePictureLoader& loader,
-        const layout::GameWindowServices& look);
+        const pictures::Skin& skin);
     // The engine is built after the options it calls back; the App hands it over once it stands.
     void setEngine(engine::MatchEngine* engine) { m_engine = engine; }
 
@@ -176,13 +179,13 @@ public:
     void startRefusalPulse(std::string text) override;
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
-    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
+    [[nodiscard]] std::string CurrentColourSet() const override;
     [[nodiscard]] int CardBackIndex() const override;
 
 private:
     layout::Layout& m_layout;
     pictures::ResourcePictureLoader& m_loader;
-    const layout::GameWindowServices& m_look;
+    const pictures::Skin& m_skin;
     engine::MatchEngine* m_engine = nullptr;
 };
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game window's own pictures, as its design gives them: the card backs, pegs and board
-// thumbnails of the crib-options panel, the hover boxes, and the crib piles of the utility
-// window. Each is the built-in picture "DESIGN_<control>[_<element>]".
+// The windows' own pictures, as their design gives them. Each is the built-in picture
+// "DESIGN_<control>[_<element>]".
 
 namespace corvandel::platform {
 class Resources;
@@ -10,6 +9,9 @@ class Resources;
 
 namespace corvandel::windows {
 class Form1;
+class Form2;
+class Form3;
+class FormServer;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -18,5 +20,14 @@ namespace corvandel::pictures {
 // Gives each control its design picture; a control whose picture is missing stays empty.
 void loadGameWindowDesignPictures(
     const platform::Resources& resources, windows::Form1& form1, windows::FrmPeriod& frmPeriod);
+
+// The skin's design pictures: the backdrop window's bars, buttons and quit-panel backgrounds,
+// the utility window's still buttons and glow frames, the panel window's thermometers, and the
+// listening window's digit banks.
+void loadSkinDesignPictures(const platform::Resources& resources,
+    windows::Form2& form2,
+    windows::Form3& form3,
+    windows::FrmPeriod& frmPeriod,
+    windows::FormServer& formServer);
 
 } // namespace corvandel::pictures

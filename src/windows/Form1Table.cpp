@@ -144,6 +144,7 @@ Form1Table::Form1Table(forms::Window& window)
     , LblDiscard(FramePlayerCards, "LblDiscard")
     , LblBrasser(FramePlayerCards, "LblBrasser")
     , LblDiscardNfo(FramePlayerCards, "LblDiscardNfo")
+    , ImageBoardBck(FrameCribBoard, "ImageBoardBck")
     , ImageBoard1(FrameCribBoard, "ImageBoard1")
     , ImageBoard29inv(FrameCribBoard, "ImageBoard29inv")
     , Labe29Two(FrameCribBoard, "Labe29Two")
@@ -294,6 +295,7 @@ Form1Table::Form1Table(forms::Window& window)
     LblDiscardNfo.setVisible(false);
 
     // The peg board: the start places of the cut for the first deal with the computer first.
+    designBackground(ImageBoardBck, 2565_tw, 8400_tw);
     designBackground(ImageBoard1, 2565_tw, 8400_tw);
     designBackground(ImageBoard29inv, 2565_tw, 8400_tw);
     ImageBoard29inv.setVisible(false);
