@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "forms/Input.h"
+#include "pictures/DesignPictures.h"
 #include "support/TestApp.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,14 @@ void skinChange(benchmark::State& state, TestApp& game)
     }
 }
 
+void skinDesignPictures(benchmark::State& state, TestApp& game)
+{
+    for (auto _ : state) {
+        corvandel::pictures::loadSkinDesignPictures(
+            game.resources(), game->form2(), game->form3(), game->frmPeriod(), game->formServer());
+    }
+}
+
 void desktopBackdrop(benchmark::State& state, TestApp& game)
 {
     for (auto _ : state) {
@@ -57,6 +66,8 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::RegisterBenchmark("skinChange", skinChange, std::ref(game))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("skinDesignPictures", skinDesignPictures, std::ref(game))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("desktopBackdrop", desktopBackdrop, std::ref(game))
         ->Unit(benchmark::kMillisecond);

@@ -45,7 +45,7 @@ App::App(PlatformServices services)
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
     , m_captions(m_shell, m_form1, m_form2)
-    , m_startupSkin(m_skin)
+    , m_startupSkin(m_skin, *m_services.resources, {m_form2, m_form3, m_frmPeriod, m_formServer})
     , m_shutdown(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           *this)
@@ -111,8 +111,6 @@ App::App(PlatformServices services)
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
-    pictures::loadSkinDesignPictures(
-        *m_services.resources, m_form2, m_form3, m_frmPeriod, m_formServer);
     m_optionsBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };

@@ -4,6 +4,7 @@
 #include "engine/MatchEngine.h"
 #include "forms/Desktop.h"
 #include "layout/Layout.h"
+#include "pictures/DesignPictures.h"
 #include "pictures/Skin.h"
 #include "platform/Random.h"
 #include "shell/BoardPictureName.h"
@@ -44,12 +45,23 @@ void playSound(
 
 } // namespace
 
-StartupSkinBridge::StartupSkinBridge(pictures::Skin& skin)
+StartupSkinBridge::StartupSkinBridge(
+    pictures::Skin& skin, const platform::Resources& resources, Windows windows)
     : m_skin(skin)
+    , m_resources(resources)
+    , m_windows(windows)
 { }
 
 void StartupSkinBridge::PickStartupSkin()
 {
+    if (!m_designPicturesLoaded) {
+        pictures::loadSkinDesignPictures(m_resources,
+            m_windows.form2,
+            m_windows.form3,
+            m_windows.frmPeriod,
+            m_windows.formServer);
+        m_designPicturesLoaded = true;
+    }
     m_skin.PickStartupSkin();
 }
 

@@ -24,6 +24,7 @@ class Skin;
 
 namespace corvandel::platform {
 class Random;
+class Resources;
 } // namespace corvandel::platform
 
 namespace corvandel::shell {
@@ -37,21 +38,35 @@ namespace corvandel::windows {
 class Form1;
 class Form2;
 class Form3;
+class FormServer;
+class FrmPeriod;
 } // namespace corvandel::windows
 
 namespace corvandel::app {
 
-// The start-up's two skin steps.
+// The start-up's two skin steps. The skin's design pictures are decoded just before the first
+// skin is drawn, so that the splash does not wait for them.
 class StartupSkinBridge final : public shell::StartupSkin
 {
 public:
-    explicit StartupSkinBridge(pictures::Skin& skin);
+    struct Windows
+    {
+        windows::Form2& form2;
+        windows::Form3& form3;
+        windows::FrmPeriod& frmPeriod;
+        windows::FormServer& formServer;
+    };
+
+    StartupSkinBridge(pictures::Skin& skin, const platform::Resources& resources, Windows windows);
 
     void PickStartupSkin() override;
     void ApplyColourSet() override;
 
 private:
     pictures::Skin& m_skin;
+    const platform::Resources& m_resources;
+    Windows m_windows;
+    bool m_designPicturesLoaded = false;
 };
 
 // What the layout reads of the skin and asks of it.

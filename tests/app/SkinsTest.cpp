@@ -91,6 +91,37 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(pictures::colourSetWord(info.param));
     });
 
+TEST(SkinsStartupTest, StartupEndsWhenTheVelourPicturesFailToLoad)
+{
+    testing::TestApp game({.screen = {1280, 1024}, .seed = 2});
+    for (const std::string family : {"BCKBLU", "BCKGLD", "BCKGRN", "BCKPINK", "BCKRED"}) {
+        for (int variant = 1; variant <= 5; ++variant) {
+            game.resources().hide(family + std::to_string(variant));
+        }
+    }
+    for (const char* name : {"BCKORNG1",
+             "BCKORNG2",
+             "BCKPPL1",
+             "BCKPPL2",
+             "BCKPPL4",
+             "BCKSLVR1",
+             "BCKSLVR2",
+             "BCKSLVR3",
+             "BCKSLVR5",
+             "BCKWHT1",
+             "BCKWHT2",
+             "BCKWHT3"}) {
+        game.resources().hide(name);
+    }
+    game->start();
+    game.advance(testing::kStartWindowReady);
+
+    EXPECT_TRUE(game->form1().enabled());
+    EXPECT_EQ(game->shell().StartupState, "CribGameLoaded");
+    EXPECT_EQ(game->form3().backdrop.ImgisVelour.picture(), nullptr);
+    EXPECT_TRUE(forms::click(game->form1().start.Option1Agree));
+}
+
 TEST(SkinsGlowTest, BeginGlowsUnderTheMouseAndStopsOnThePanel)
 {
     testing::TestApp game({.screen = {1024, 768}, .seed = 4});
