@@ -30,11 +30,13 @@ App::App(PlatformServices services)
           m_startupChain,
           m_layout,
           m_engine,
+          m_picturesState,
           m_skin,
           m_form1,
           m_form3,
           *m_services.random})
     , m_skin({m_form1, m_form2, m_form3, m_frmPeriod},
+          m_picturesState,
           m_pictureLoader,
           *m_services.random,
           m_skinServices)

@@ -5,6 +5,7 @@
 #include "forms/Desktop.h"
 #include "layout/Layout.h"
 #include "pictures/DesignPictures.h"
+#include "pictures/PicturesState.h"
 #include "pictures/Skin.h"
 #include "platform/Random.h"
 #include "shell/BoardPictureName.h"
@@ -245,9 +246,9 @@ void SkinServicesBridge::Montretoi()
 
 void SkinServicesBridge::openOwnPictureChooser()
 {
-    m_parts.skin.setAutomaticBackgroundRequest("Random-Background");
+    m_parts.pictures.AutomaticBackgroundRequest = "Random-Background";
     m_parts.skin.LblBoardColor_Click();
-    m_parts.skin.setAutomaticBackgroundRequest("");
+    m_parts.pictures.AutomaticBackgroundRequest.clear();
     m_parts.form1.setEnabled(true);
 }
 

@@ -20,6 +20,7 @@ class Layout;
 
 namespace corvandel::pictures {
 class Skin;
+struct PicturesState;
 } // namespace corvandel::pictures
 
 namespace corvandel::platform {
@@ -118,6 +119,7 @@ public:
         shell::StartupChain& startup;
         layout::Layout& layout;
         const engine::MatchEngine& engine;
+        pictures::PicturesState& pictures;
         pictures::Skin& skin;
         windows::Form1& form1;
         windows::Form3& form3;

@@ -111,7 +111,7 @@ int TablePicturesBridge::CardBackIndex() const
 
 bool TablePicturesBridge::OwnCardBacksInUse() const
 {
-    return m_parts.skin.state().OwnCardBacksInUse == "Users-CardBacks";
+    return m_parts.state.OwnCardBacksInUse == "Users-CardBacks";
 }
 
 std::string TablePicturesBridge::CardPackName() const

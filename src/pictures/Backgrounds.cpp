@@ -15,12 +15,14 @@
 namespace corvandel::pictures {
 
 Backgrounds::Backgrounds(SkinState& state,
+    PicturesState& pictures,
     Windows windows,
     ResourcePictureLoader& loader,
     DesktopBackdrop& backdrop,
     platform::Random& random,
     SkinServices& services)
     : m_state(state)
+    , m_pictures(pictures)
     , m_windows(windows)
     , m_loader(loader)
     , m_backdrop(backdrop)
@@ -55,7 +57,7 @@ void Backgrounds::LblBoardColor_Click()
     if (StartupState == "CribGameLoaded") {
         form1.setEnabled(false);
     }
-    if (m_state.AutomaticBackgroundRequest != "Random-Background"
+    if (m_pictures.AutomaticBackgroundRequest != "Random-Background"
         && StartupState == "CribGameLoaded" && m_state.SkinChangePending.empty()) {
         m_services.openOwnPictureChooser();
         return;
@@ -79,10 +81,10 @@ void Backgrounds::LblBoardColor_Click()
         endSkinChange();
     }
     if (m_services.ownPictureChooserShown()
-        && m_state.AutomaticBackgroundRequest == "Random-Background") {
+        && m_pictures.AutomaticBackgroundRequest == "Random-Background") {
         m_windows.form2.setEnabled(true);
         m_windows.form2.bringToFront();
-        m_state.AutomaticBackgroundRequest.clear();
+        m_pictures.AutomaticBackgroundRequest.clear();
     }
     if (m_services.ScreenHasMargin()) {
         switchBackdrop();
@@ -152,7 +154,7 @@ void Backgrounds::drawOptionsPanelStyle()
 void Backgrounds::endStartup()
 {
     windows::Form1& form1 = m_windows.form1;
-    m_state.ChooserPickState = "game";
+    m_pictures.ChooserPickState = "game";
     form1.options.LblSetColor.setEnabled(true);
     form1.options.LblBoardColor.setEnabled(true);
     if (m_windows.form3.loaded()) {

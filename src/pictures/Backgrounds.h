@@ -6,6 +6,7 @@
 // pattern, a deck backdrop of a third, the options panel's style and the table frame's colour,
 // and ends the start-up or the skin change.
 
+#include "pictures/PicturesState.h"
 #include "pictures/SkinState.h"
 
 namespace corvandel::platform {
@@ -35,6 +36,7 @@ public:
     };
 
     Backgrounds(SkinState& state,
+        PicturesState& pictures,
         Windows windows,
         ResourcePictureLoader& loader,
         DesktopBackdrop& backdrop,
@@ -58,6 +60,7 @@ private:
     void switchBackdrop();
 
     SkinState& m_state;
+    PicturesState& m_pictures;
     Windows m_windows;
     ResourcePictureLoader& m_loader;
     DesktopBackdrop& m_backdrop;

@@ -14,6 +14,7 @@
 namespace corvandel::pictures {
 
 ColourSetApplication::ColourSetApplication(SkinState& state,
+    const PicturesState& pictures,
     Windows windows,
     ResourcePictureLoader& loader,
     BackgroundTiler& tiler,
@@ -27,7 +28,8 @@ ColourSetApplication::ColourSetApplication(SkinState& state,
     , m_colours(colours)
     , m_random(random)
     , m_services(services)
-    , m_propagation(state, {windows.form1, windows.form3, windows.frmPeriod}, random, services)
+    , m_propagation(
+          state, pictures, {windows.form1, windows.form3, windows.frmPeriod}, random, services)
 {
     m_windows.form1.options.LblSetColor.onClick = [this] { LblSetColor_Click(); };
 }

@@ -5,6 +5,7 @@
 // pictures are requested and spread over the windows, and whose backgrounds are queued for the
 // tiler. The skin-style entry starts a skin change while no game runs and refuses otherwise.
 
+#include "pictures/PicturesState.h"
 #include "pictures/SkinPropagation.h"
 #include "pictures/SkinState.h"
 
@@ -36,6 +37,7 @@ public:
     };
 
     ColourSetApplication(SkinState& state,
+        const PicturesState& pictures,
         Windows windows,
         ResourcePictureLoader& loader,
         BackgroundTiler& tiler,

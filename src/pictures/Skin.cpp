@@ -6,6 +6,7 @@
 namespace corvandel::pictures {
 
 Skin::Skin(Windows windows,
+    PicturesState& pictures,
     ResourcePictureLoader& loader,
     platform::Random& random,
     SkinServices& services)
@@ -14,6 +15,7 @@ Skin::Skin(Windows windows,
     , m_colours(m_state, {windows.form1, windows.form2}, random, services)
     , m_backdrop(m_state, {windows.form1, windows.form3}, m_tiler, random, services)
     , m_backgrounds(m_state,
+          pictures,
           {windows.form1, windows.form2, windows.form3},
           loader,
           m_backdrop,
@@ -22,6 +24,7 @@ Skin::Skin(Windows windows,
     , m_glow(m_state, {windows.form1, windows.form3, windows.frmPeriod}, random, services)
     , m_startupSkin(m_state, {windows.form1, windows.form3}, m_tiler, m_colours, random, services)
     , m_application(m_state,
+          pictures,
           {windows.form1, windows.form3, windows.frmPeriod},
           loader,
           m_tiler,
@@ -74,16 +77,6 @@ void Skin::PickHighlightShade()
 void Skin::setCardBackIndex(int CardBackIndex)
 {
     m_state.CardBackIndex = CardBackIndex;
-}
-
-void Skin::setOwnCardBacksInUse(std::string OwnCardBacksInUse)
-{
-    m_state.OwnCardBacksInUse = std::move(OwnCardBacksInUse);
-}
-
-void Skin::setAutomaticBackgroundRequest(std::string AutomaticBackgroundRequest)
-{
-    m_state.AutomaticBackgroundRequest = std::move(AutomaticBackgroundRequest);
 }
 
 } // namespace corvandel::pictures

@@ -42,6 +42,7 @@ public:
     };
 
     Skin(Windows windows,
+        PicturesState& pictures,
         ResourcePictureLoader& loader,
         platform::Random& random,
         SkinServices& services);
@@ -72,9 +73,6 @@ public:
 
     // The card back of a choice of the options panel (1..8).
     void setCardBackIndex(int CardBackIndex);
-    // The own-picture chooser's words: its picture as the card back, and its automatic button.
-    void setOwnCardBacksInUse(std::string OwnCardBacksInUse);
-    void setAutomaticBackgroundRequest(std::string AutomaticBackgroundRequest);
 
 private:
     SkinState m_state;

@@ -29,9 +29,13 @@ void givePicture(std::initializer_list<forms::Image*> images, const forms::Pictu
 
 } // namespace
 
-SkinPropagation::SkinPropagation(
-    const SkinState& state, Windows windows, platform::Random& random, SkinServices& services)
+SkinPropagation::SkinPropagation(const SkinState& state,
+    const PicturesState& pictures,
+    Windows windows,
+    platform::Random& random,
+    SkinServices& services)
     : m_state(state)
+    , m_pictures(pictures)
     , m_windows(windows)
     , m_random(random)
     , m_services(services)
@@ -122,7 +126,7 @@ void SkinPropagation::cardBacks()
 {
     windows::Form1& form1 = m_windows.form1;
     windows::Form1Table& table = form1.table;
-    const int back = m_state.OwnCardBacksInUse == "Users-CardBacks" ? 0 : m_state.CardBackIndex;
+    const int back = m_pictures.OwnCardBacksInUse == "Users-CardBacks" ? 0 : m_state.CardBackIndex;
     const auto& backs = form1.options.imgCardBack;
     if (!backs.contains(back)) {
         return;

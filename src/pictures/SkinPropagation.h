@@ -5,6 +5,7 @@
 // card-back picture while no game runs, and the play area's frame for the layout's size. Each
 // group runs at its point of the colour set's application.
 
+#include "pictures/PicturesState.h"
 #include "pictures/SkinState.h"
 
 namespace corvandel::platform {
@@ -31,8 +32,11 @@ public:
         windows::FrmPeriod& frmPeriod;
     };
 
-    SkinPropagation(
-        const SkinState& state, Windows windows, platform::Random& random, SkinServices& services);
+    SkinPropagation(const SkinState& state,
+        const PicturesState& pictures,
+        Windows windows,
+        platform::Random& random,
+        SkinServices& services);
     SkinPropagation(const SkinPropagation&) = delete;
     SkinPropagation& operator=(const SkinPropagation&) = delete;
 
@@ -49,6 +53,7 @@ public:
 
 private:
     const SkinState& m_state;
+    const PicturesState& m_pictures;
     Windows m_windows;
     platform::Random& m_random;
     SkinServices& m_services;

@@ -55,12 +55,6 @@ struct SkinState
     std::string CardAreaPairing;
     std::string OptionsPanelStyle;
 
-    // The own-picture chooser's words that the backgrounds choice reads and answers.
-    std::string AutomaticBackgroundRequest;
-    std::string ChooserPickState;
-    // "Users-CardBacks" while the player's own picture is the card back.
-    std::string OwnCardBacksInUse;
-
     // The tiler's requests and progress.
     std::string TubeTilingRequest;
     std::string VelourTilingRequest;

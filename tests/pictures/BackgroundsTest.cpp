@@ -59,7 +59,7 @@ TEST(BackgroundsTest, CasinoDrawsSeventeenAndNineteenForceFourSuitsCardAreas)
     for (const int draw : {17, 19}) {
         SkinRig rig;
         rig.startUp(Green);
-        rig.skin.setAutomaticBackgroundRequest("Random-Background");
+        rig.pictures.AutomaticBackgroundRequest = "Random-Background";
         rig.random.pushRoll(draw, 22);
         rig.skin.LblBoardColor_Click();
         EXPECT_EQ(rig.skin.state().TableBackgroundKind, "Casino");
@@ -79,12 +79,12 @@ TEST(BackgroundsTest, AutomaticButtonGivesTheChooserItsPanelBack)
     rig.services.sounds.clear();
     rig.services.chooserShown = true;
     rig.form2.setEnabled(false);
-    rig.skin.setAutomaticBackgroundRequest("Random-Background");
+    rig.pictures.AutomaticBackgroundRequest = "Random-Background";
 
     rig.skin.LblBoardColor_Click();
 
     EXPECT_TRUE(rig.form2.enabled());
-    EXPECT_EQ(rig.skin.state().AutomaticBackgroundRequest, "");
+    EXPECT_EQ(rig.pictures.AutomaticBackgroundRequest, "");
     EXPECT_FALSE(rig.form1.enabled());
     EXPECT_EQ(rig.services.sounds, (std::vector<std::string> {"KXBOOR1"}));
     EXPECT_EQ(rig.services.chooserOpenings, 0);
@@ -120,7 +120,7 @@ TEST(BackgroundsTest, StartupEndsWithoutASoundAndStartsTheDecorations)
     rig.startUp(Orange);
     EXPECT_EQ(std::ranges::count(rig.services.sounds, "KXBOOR1"), 0);
     EXPECT_EQ(rig.services.decorationTimerStarts, 1);
-    EXPECT_EQ(rig.skin.state().ChooserPickState, "game");
+    EXPECT_EQ(rig.pictures.ChooserPickState, "game");
     EXPECT_TRUE(rig.form1.options.LblBoardColor.enabled());
 }
 

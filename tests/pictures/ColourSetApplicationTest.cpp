@@ -139,7 +139,7 @@ TEST(ColourSetApplicationTest, OwnCardBacksCoverEveryCardBack)
 {
     SkinRig rig;
     rig.startUp(Green);
-    rig.skin.setOwnCardBacksInUse("Users-CardBacks");
+    rig.pictures.OwnCardBacksInUse = "Users-CardBacks";
     rig.services.startupState = "CribGameLoaded";
     rig.skin.LblSetColor_Click();
     const windows::Form1Table& table = rig.form1.table;

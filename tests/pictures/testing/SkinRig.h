@@ -156,7 +156,7 @@ struct SkinRig
     ResourcePictureLoader loader {pictures, resources, pictureSlots};
     corvandel::testing::TestRandom random {5};
     RecordingSkinServices services;
-    Skin skin {{form1, form2, form3, frmPeriod}, loader, random, services};
+    Skin skin {{form1, form2, form3, frmPeriod}, pictures, loader, random, services};
 };
 
 } // namespace corvandel::pictures::testing
