@@ -17,9 +17,14 @@ function(corvandel_room name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
 endfunction()
 
-# One test executable per tests/ folder, run through ctest.
+# One test executable per tests/ folder. ctest runs it as SHARDS processes (GoogleTest's own
+# sharding) rather than one process per test: each process pays for starting Qt once. PCH lists the
+# project headers that most of the folder's files include; they are parsed once for the folder.
 function(corvandel_test_folder name)
-    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "SHARDS" "LIBS;PCH" ${ARGN})
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
+    endif()
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${name} ${sources})
     if(ARG_WIDGETS)
@@ -28,10 +33,21 @@ function(corvandel_test_folder name)
         target_link_libraries(${name} PRIVATE test_support_gui_main)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
+    # Test files keep their own file-private rows and helpers under the same short names.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     # GoogleTest's and Qt's headers dominate each test file's compile time.
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <QImage> <string> <vector>)
+    target_precompile_headers(${name} PRIVATE
+        <gtest/gtest.h> <gmock/gmock.h> <QImage> <string> <vector> ${ARG_PCH})
     target_compile_definitions(${name} PRIVATE
         CORVANDEL_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        set(test_name ${name})
+        if(ARG_SHARDS GREATER 1)
+            set(test_name ${name}.${shard})
+        endif()
+        add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()

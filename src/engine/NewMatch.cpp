@@ -36,13 +36,6 @@ constexpr std::array<std::string_view, 9> kWhiteDigitsByCardBack {"NUMBSWHT",
     "NUMBSWHT",
     "NUMBSGLD"};
 
-void hideAll(forms::ControlArray<forms::Image>& images)
-{
-    for (int index = images.firstIndex(); index <= images.lastIndex(); ++index) {
-        images[index].setVisible(false);
-    }
-}
-
 void clearToolTips(forms::ControlArray<forms::Image>& images)
 {
     for (int index = images.firstIndex(); index <= images.lastIndex(); ++index) {
@@ -245,13 +238,13 @@ void NewMatch::resetTable()
     table.LblGOPC.move(Twips {7240}, Twips {2835});
     table.LblGOPlyr.move(Twips {7240}, Twips {780});
 
-    hideAll(table.ImgPlyrCardPlayed);
-    hideAll(table.ImgHandCardPlyr);
-    hideAll(table.ImgCompCardPlayed);
-    hideAll(table.ImgHandCardPC);
-    hideAll(table.ImgPlyrCard);
-    hideAll(table.ImgCompBack);
-    hideAll(table.ImgCompCard);
+    table.ImgPlyrCardPlayed.hideAll();
+    table.ImgHandCardPlyr.hideAll();
+    table.ImgCompCardPlayed.hideAll();
+    table.ImgHandCardPC.hideAll();
+    table.ImgPlyrCard.hideAll();
+    table.ImgCompBack.hideAll();
+    table.ImgCompCard.hideAll();
     table.ImgCribPyr.setVisible(false);
     table.ImgCribPC.setVisible(false);
 
