@@ -33,8 +33,6 @@ function(corvandel_test_folder name)
         target_link_libraries(${name} PRIVATE test_support_gui_main)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
-    # Test files keep their own file-private rows and helpers under the same short names.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     # GoogleTest's and Qt's headers dominate each test file's compile time.
     target_precompile_headers(${name} PRIVATE
         <gtest/gtest.h> <gmock/gmock.h> <QImage> <string> <vector> ${ARG_PCH})
@@ -47,7 +45,8 @@ function(corvandel_test_folder name)
             set(test_name ${name}.${shard})
         endif()
         add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)
+        # Each process reports its cases to test-results/, where scripts/test counts them.
         set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+            "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${test_name}.xml")
     endforeach()
 endfunction()

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace corvandel::shell::testing {
+namespace corvandel::shell::fixtures {
 
 class RecordingOptionsServices final : public OptionsServices
 {
@@ -95,4 +95,4 @@ protected:
     CribOptionsPanel panel {state, form1, services, utilities, sounds};
 };
 
-} // namespace corvandel::shell::testing
+} // namespace corvandel::shell::fixtures
