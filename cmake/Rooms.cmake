@@ -17,14 +17,18 @@ function(corvandel_room name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
 endfunction()
 
-# One test executable per tests/ folder. ctest runs it as SHARDS processes (GoogleTest's own
-# sharding) rather than one process per test: each process pays for starting Qt once. PCH lists the
-# project headers that most of the folder's files include; they are parsed once for the folder.
-function(corvandel_test_folder name)
-    cmake_parse_arguments(ARG "WIDGETS" "SHARDS" "LIBS;PCH" ${ARGN})
-    if(NOT ARG_SHARDS)
-        set(ARG_SHARDS 1)
+# Precompiles the given headers for a target, in builds that compile file by file: a batched build
+# parses them once per batch already, and a precompiled header would cost more than it saves.
+function(corvandel_precompile_headers target)
+    if(NOT CORVANDEL_UNITY)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
     endif()
+endfunction()
+
+# One test executable per tests/ folder, run by ctest as one process: each process pays for
+# starting Qt once. PCH lists the project headers that most of the folder's files include.
+function(corvandel_test_folder name)
+    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS;PCH" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${name} ${sources})
     if(ARG_WIDGETS)
@@ -34,19 +38,12 @@ function(corvandel_test_folder name)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
     # GoogleTest's and Qt's headers dominate each test file's compile time.
-    target_precompile_headers(${name} PRIVATE
+    corvandel_precompile_headers(${name}
         <gtest/gtest.h> <gmock/gmock.h> <QImage> <string> <vector> ${ARG_PCH})
     target_compile_definitions(${name} PRIVATE
         CORVANDEL_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
-    math(EXPR last "${ARG_SHARDS} - 1")
-    foreach(shard RANGE ${last})
-        set(test_name ${name})
-        if(ARG_SHARDS GREATER 1)
-            set(test_name ${name}.${shard})
-        endif()
-        add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)
-        # Each process reports its cases to test-results/, where scripts/test counts them.
-        set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${test_name}.xml")
-    endforeach()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    # The process reports its cases to test-results/, where scripts/test counts them.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${name}.xml")
 endfunction()
