@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace corvandel::shell {
 namespace {
@@ -68,6 +70,40 @@ TEST_F(CardPackChoiceTest, PackShowsARandomCardAndRedrawsTheFacesOnTheTable)
         EXPECT_TRUE(form1.options.LblPaquets[pack].enabled());
         EXPECT_EQ(form1.options.LblPaquets[pack].font().bold, pack == 3);
     }
+}
+
+TEST_F(CardPackChoiceTest, EveryFaceSlotOfTheTableTakesTheNewPack)
+{
+    windows::Form1Table& table = form1.table;
+    std::vector<forms::Image*> faces;
+    for (auto* images : {&table.ImgPlyrCard,
+             &table.ImgCompCard,
+             &table.ImgCribCard,
+             &table.ImgHandCardPC,
+             &table.ImgCompCardPlayed,
+             &table.ImgHandCardPlyr,
+             &table.ImgPlyrCardPlayed}) {
+        for (int i = images->firstIndex(); i <= images->lastIndex(); ++i) {
+            faces.push_back(&(*images)[i]);
+        }
+    }
+    for (forms::Image* pile :
+        {&table.imgDeckBackCrib, &table.imgDeckBackPC, &table.imgDeckBackPlayer}) {
+        faces.push_back(pile);
+    }
+    ASSERT_EQ(faces.size(), 35U);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        faces[i]->setPicture(frmPeriod.bank.img_Card[static_cast<int>(i) + 10].picture());
+    }
+
+    choosePack(2, 3);
+
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::string card = std::to_string(i + 10);
+        EXPECT_EQ(nameOf(faces[i]->picture()), "DECKTWO" + card) << faces[i]->name();
+        EXPECT_EQ(faces[i]->tag(), card) << faces[i]->name();
+    }
+    EXPECT_EQ(requested("cardspix").size(), 36U);
 }
 
 TEST_F(CardPackChoiceTest, PreviewEndsAfterTwoAndAHalfSeconds)
