@@ -4,6 +4,7 @@
 // windows and one object per subsystem, in dependency order. Nothing of the game is global, so
 // two Apps can run side by side in one process.
 
+#include "app/ChooserBridges.h"
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
@@ -15,14 +16,19 @@
 #include "layout/Layout.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/OwnPictureChooser.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Settings.h"
+#include "shell/BoardStyleChoice.h"
+#include "shell/CardBackChoice.h"
+#include "shell/CardPackChoice.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
 #include "shell/OptionsMenu.h"
+#include "shell/PegColourChoice.h"
 #include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -130,6 +136,9 @@ private:
     pictures::CardPackLoader m_cardPacks;
     PlainLookServices m_plainLook;
     layout::Layout m_layout;
+    ChooserBridge m_chooserBridge;
+    pictures::OwnPictureChooser m_chooser;
+    PlainBackgrounds m_backgrounds;
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
@@ -142,6 +151,10 @@ private:
     OptionsBridge m_optionsBridge;
     shell::OptionsMenu m_optionsMenu;
     shell::CribOptionsPanel m_cribOptions;
+    shell::CardPackChoice m_packChoice;
+    shell::CardBackChoice m_backChoice;
+    shell::BoardStyleChoice m_boardChoice;
+    shell::PegColourChoice m_pegChoice;
     TableSoundBridge m_tableSound;
     TablePicturesBridge m_tablePictures;
     TableLayoutBridge m_tableLayout;

@@ -43,6 +43,26 @@ void clearToolTips(forms::ControlArray<forms::Image>& images)
     }
 }
 
+// The card numbers that a pack change left on the face slots are forgotten.
+void clearCardNumberTags(windows::Form1Table& table)
+{
+    for (auto* images : {&table.ImgPlyrCard,
+             &table.ImgCompCard,
+             &table.ImgCribCard,
+             &table.ImgHandCardPC,
+             &table.ImgCompCardPlayed,
+             &table.ImgHandCardPlyr,
+             &table.ImgPlyrCardPlayed}) {
+        for (int index = images->firstIndex(); index <= images->lastIndex(); ++index) {
+            (*images)[index].setTag({});
+        }
+    }
+    for (forms::Image* pile :
+        {&table.imgDeckBackPC, &table.imgDeckBackCrib, &table.imgDeckBackPlayer}) {
+        pile->setTag({});
+    }
+}
+
 } // namespace
 
 NewMatch::NewMatch(TableContext& context, CutForDeal& cutForDeal)
@@ -196,6 +216,7 @@ void NewMatch::resetTable()
     table.LblShuffleDeal.setToolTipText({});
     clearToolTips(table.ImgPlyrCard);
     clearToolTips(table.ImgHandCardPlyr);
+    clearCardNumberTags(table);
 
     const int board = c.services.settings.BoardStyle();
     if (board <= 6) {
