@@ -37,6 +37,9 @@ function(corvandel_test_folder name)
         target_link_libraries(${name} PRIVATE test_support_gui_main)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
+    # A batched folder is compiled whole, so two of its files that give a file-private helper the
+    # same name clash at once, whatever files are added later.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
     # GoogleTest's and Qt's headers dominate each test file's compile time.
     corvandel_precompile_headers(${name}
         <gtest/gtest.h> <gmock/gmock.h> <QImage> <string> <vector> ${ARG_PCH})

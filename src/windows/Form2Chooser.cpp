@@ -12,7 +12,7 @@ using namespace forms::literals;
 // The chooser's texts as designed, before the skin gives them its colours.
 constexpr forms::Colour kTextColour = forms::rgb(32, 32, 32);
 
-void designText(forms::Label& label,
+void designChooserText(forms::Label& label,
     forms::Length left,
     forms::Length top,
     forms::Length width,
@@ -52,7 +52,7 @@ Form2Chooser::Form2Chooser(forms::Window& w)
     ImgVaImageBck.setStretch(true);
     ImgVaImageBck.move(0_tw, 0_tw, 6525_tw, 4425_tw);
 
-    designText(LblChoixPuzPix, 120_tw, 0_tw, 6135_tw, 240_tw);
+    designChooserText(LblChoixPuzPix, 120_tw, 0_tw, 6135_tw, 240_tw);
     LblChoixPuzPix.setFontBold(true);
     LblChoixPuzPix.setAlignment(forms::Alignment::Center);
     ImgHidePuzz.setStretch(true);
@@ -66,9 +66,9 @@ Form2Chooser::Form2Chooser(forms::Window& w)
         number->setWordWrap(true);
         number->setAlignment(forms::Alignment::Center);
     }
-    designText(LabelWidth, 3380_tw, 2280_tw, 645_tw, 375_tw);
-    designText(LabelHeight, 3380_tw, 2640_tw, 645_tw, 375_tw);
-    designText(LabelISize, 3300_tw, 3100_tw, 820_tw, 375_tw);
+    designChooserText(LabelWidth, 3380_tw, 2280_tw, 645_tw, 375_tw);
+    designChooserText(LabelHeight, 3380_tw, 2640_tw, 645_tw, 375_tw);
+    designChooserText(LabelISize, 3300_tw, 3100_tw, 820_tw, 375_tw);
     LabelISize.setWordWrap(true);
     LabelISize.setAlignment(forms::Alignment::Center);
 
@@ -79,17 +79,17 @@ Form2Chooser::Form2Chooser(forms::Window& w)
 
     ImgPickFile.setStretch(true);
     ImgPickFile.move(380_tw, 3840_tw, 1200_tw, 270_tw);
-    designText(LblPickFile, 380_tw, 3880_tw, 1200_tw, 210_tw);
+    designChooserText(LblPickFile, 380_tw, 3880_tw, 1200_tw, 210_tw);
     ImgPickDone.setStretch(true);
     ImgPickDone.move(2000_tw, 3840_tw, 1200_tw, 270_tw);
-    designText(LblPickDone, 2000_tw, 3890_tw, 1200_tw, 210_tw);
+    designChooserText(LblPickDone, 2000_tw, 3890_tw, 1200_tw, 210_tw);
     for (forms::Label* button : {&LblPickFile, &LblPickDone}) {
         button->setAlignment(forms::Alignment::Center);
     }
 
-    designText(LblBcksChx[1], 3480_tw, 3920_tw, 840_tw, 210_tw);
-    designText(LblBcksChx[0], 4360_tw, 3920_tw, 1120_tw, 210_tw);
-    designText(LblBcksChx[2], 5520_tw, 3920_tw, 840_tw, 210_tw);
+    designChooserText(LblBcksChx[1], 3480_tw, 3920_tw, 840_tw, 210_tw);
+    designChooserText(LblBcksChx[0], 4360_tw, 3920_tw, 1120_tw, 210_tw);
+    designChooserText(LblBcksChx[2], 5520_tw, 3920_tw, 840_tw, 210_tw);
 
     // As designed; the captions of the chosen language replace them.
     LblChoixPuzPix.setCaption("Use your own image as background or a random game image");

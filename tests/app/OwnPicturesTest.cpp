@@ -25,7 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kStartWindowReady = 25000ms;
+using testing::kStartWindowReady;
 
 class OwnPicturesTest : public ::testing::Test
 {

@@ -15,7 +15,7 @@ namespace {
 using forms::Length;
 using forms::Twips;
 
-struct Spot
+struct BoardSpot
 {
     int left;
     int top;
@@ -38,19 +38,19 @@ struct BoardRow
     std::string_view board;
     std::string_view overlay;
     Display display;
-    Spot pcMark;
-    Spot playerMark;
-    Spot pcName;
-    Spot playerName;
-    Spot pcPoints;
-    Spot playerPoints;
+    BoardSpot pcMark;
+    BoardSpot playerMark;
+    BoardSpot pcName;
+    BoardSpot playerName;
+    BoardSpot pcPoints;
+    BoardSpot playerPoints;
     // Where the winner label ends; boards 9..12 leave it where it was (100, 100 here).
-    Spot winner;
+    BoardSpot winner;
 };
 
-constexpr Spot kPcMark {760, 2440};
-constexpr Spot kPcName {640, 2640};
-constexpr Spot kPcPoints {640, 2880};
+constexpr BoardSpot kPcMark {760, 2440};
+constexpr BoardSpot kPcName {640, 2640};
+constexpr BoardSpot kPcPoints {640, 2880};
 
 constexpr BoardRow kBoardRows[] = {
     {"Style1",
@@ -235,11 +235,11 @@ constexpr BoardRow kBoardRows[] = {
         {100, 100}},
 };
 
-class BoardStyleChoiceTest : public testing::ChoiceFixture,
+class BoardStyleChoiceTest : public fixtures::ChoiceFixture,
                              public ::testing::TestWithParam<BoardRow>
 {
 protected:
-    void expectAt(const forms::Control& control, Spot spot)
+    void expectAt(const forms::Control& control, BoardSpot spot)
     {
         EXPECT_EQ(control.left(), Length(Twips {spot.left})) << control.name();
         EXPECT_EQ(control.top(), Length(Twips {spot.top})) << control.name();
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-class BoardStyleRulesTest : public testing::ChoiceFixture, public ::testing::Test
+class BoardStyleRulesTest : public fixtures::ChoiceFixture, public ::testing::Test
 {
 protected:
     BoardStyleChoice choice {state, form1, services, tools};

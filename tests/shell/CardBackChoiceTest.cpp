@@ -32,7 +32,7 @@ std::vector<forms::Image*> backSlots(windows::Form1Table& table)
     return backs;
 }
 
-class CardBackChoiceTest : public testing::ChoiceFixture, public ::testing::Test
+class CardBackChoiceTest : public fixtures::ChoiceFixture, public ::testing::Test
 {
 protected:
     CardBackChoice choice {form1, frmPeriod, services, tools};
@@ -137,7 +137,8 @@ constexpr ColourRow kColourRows[] = {
     {"Yellow", 8, "BOARDSM7YLW", "BOARDSM8YLW", "CUTCARDSYLW"},
 };
 
-class CardBackColourTest : public testing::ChoiceFixture, public ::testing::TestWithParam<ColourRow>
+class CardBackColourTest : public fixtures::ChoiceFixture,
+                           public ::testing::TestWithParam<ColourRow>
 {
 protected:
     CardBackChoice choice {form1, frmPeriod, services, tools};

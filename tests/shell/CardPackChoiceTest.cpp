@@ -15,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace forms::literals;
 
-class CardPackChoiceTest : public testing::ChoiceFixture, public ::testing::Test
+class CardPackChoiceTest : public fixtures::ChoiceFixture, public ::testing::Test
 {
 protected:
     CardPackChoiceTest()
@@ -151,7 +151,7 @@ TEST_F(CardPackChoiceTest, WithoutTheTemporaryFileThereIsNoPreviewButTheTableIsR
     EXPECT_EQ(random.left(), 0U);
 }
 
-struct RefusalRow
+struct PackRefusalRow
 {
     std::string_view name;
     bool gameRunning;
@@ -159,14 +159,14 @@ struct RefusalRow
     int label;
 };
 
-constexpr RefusalRow kRefusalRows[] = {
+constexpr PackRefusalRow kPackRefusalRows[] = {
     {"DuringAGame", true, "DECKONE", 2},
     {"BeforeAnyPackIsLoaded", false, "", 2},
     {"OnTheRowCaption", false, "DECKONE", 0},
 };
 
-class CardPackRefusalTest : public testing::ChoiceFixture,
-                            public ::testing::TestWithParam<RefusalRow>
+class CardPackRefusalTest : public fixtures::ChoiceFixture,
+                            public ::testing::TestWithParam<PackRefusalRow>
 {
 protected:
     CardPackChoice choice {state, form1, frmPeriod, services, tools};
@@ -190,7 +190,7 @@ TEST_P(CardPackRefusalTest, ClickChangesNothingAndIsSilent)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, CardPackRefusalTest, ::testing::ValuesIn(kRefusalRows), [](const auto& info) {
+    Rows, CardPackRefusalTest, ::testing::ValuesIn(kPackRefusalRows), [](const auto& info) {
         return std::string(info.param.name);
     });
 

@@ -33,7 +33,7 @@ constexpr PegRow kPegRows[] = {
     {"Yellow", 8, 7, {1, 2, 3, 4, 5, 6, 7}},
 };
 
-class PegColourChoiceTest : public testing::ChoiceFixture, public ::testing::TestWithParam<PegRow>
+class PegColourChoiceTest : public fixtures::ChoiceFixture, public ::testing::TestWithParam<PegRow>
 {
 protected:
     PegColourChoice choice {form1, services, tools};

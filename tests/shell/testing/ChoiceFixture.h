@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace corvandel::shell::testing {
+namespace corvandel::shell::fixtures {
 
 class ChoiceFixture : public OptionsFixture
 {
@@ -87,4 +87,4 @@ private:
     std::map<const forms::Picture*, std::pair<forms::PicturePtr, std::string>> m_names;
 };
 
-} // namespace corvandel::shell::testing
+} // namespace corvandel::shell::fixtures
