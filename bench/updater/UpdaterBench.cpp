@@ -11,6 +11,7 @@
 //     updater-ms <milliseconds>
 //     updater-speed-of-curl <updater speed / curl speed>
 //     longest-repaint-gap-ms <milliseconds>
+//     main-thread-cpu-in-that-gap-ms <milliseconds>
 
 #include "app/App.h"
 #include "app/DesktopServices.h"
@@ -26,13 +27,16 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,13 +110,19 @@ bool runUntil(const std::function<bool()>& done, qint64 deadlineMs)
     return true;
 }
 
+// curl writes the file to disk, as the updater does.
 qint64 curlMilliseconds(const std::string& url)
 {
+    QTemporaryDir folder;
     QProcess curl;
     QElapsedTimer timer;
     timer.start();
-    curl.start(
-        "curl", {"--silent", "--fail", "--output", "/dev/null", QString::fromStdString(url)});
+    curl.start("curl",
+        {"--silent",
+            "--fail",
+            "--output",
+            folder.filePath("CorvandelCribbage.exe"),
+            QString::fromStdString(url)});
     if (!runUntil([&] { return curl.state() == QProcess::NotRunning; }, 60000)
         || curl.exitCode() != 0) {
         std::cerr << "curl failed\n";
@@ -121,27 +131,45 @@ qint64 curlMilliseconds(const std::string& url)
     return timer.elapsed();
 }
 
-// Records when any widget paints.
+// The processor time the main thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+// Records when any widget paints, on the wall clock and on the main thread's processor time.
 class PaintClock : public QObject
 {
 public:
+    struct Moment
+    {
+        double wallMs;
+        double cpuMs;
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && recording) {
-            paints.push_back(timer.nsecsElapsed() / 1000000.0);
+            paints.push_back(now());
         }
         return QObject::eventFilter(watched, event);
     }
+    [[nodiscard]] Moment now() const { return {timer.nsecsElapsed() / 1e6, threadCpuMs()}; }
 
     QElapsedTimer timer;
     bool recording = false;
-    std::vector<double> paints;
+    std::vector<Moment> paints;
 };
 
 struct UpdaterRun
 {
     qint64 milliseconds = 0;
     double longestRepaintGapMs = 0;
+    // What the main thread ran during that gap: far less than the gap when the machine, not the
+    // game, held the thread up.
+    double cpuInThatGapMs = 0;
 };
 
 UpdaterRun updaterDownload(const std::string& site, PaintClock& paintClock)
@@ -169,23 +197,26 @@ UpdaterRun updaterDownload(const std::string& site, PaintClock& paintClock)
 
     paintClock.paints.clear();
     paintClock.timer.start();
+    paintClock.paints.push_back(paintClock.now());
     paintClock.recording = true;
     forms::click(form.LblUpdater);
     const bool finished = runUntil([&] { return !game.download().running(); }, 60000);
-    const double endMs = paintClock.timer.nsecsElapsed() / 1000000.0;
     paintClock.recording = false;
+    paintClock.paints.push_back(paintClock.now());
     if (!finished || form.LblUpdater.caption() != "Finished") {
         std::cerr << "the download did not finish: " << form.LabelEtat1.caption() << "\n";
         std::exit(1);
     }
     UpdaterRun run;
-    run.milliseconds = static_cast<qint64>(endMs);
-    double last = 0;
-    for (const double paint : paintClock.paints) {
-        run.longestRepaintGapMs = std::max(run.longestRepaintGapMs, paint - last);
-        last = paint;
+    const std::vector<PaintClock::Moment>& paints = paintClock.paints;
+    run.milliseconds = static_cast<qint64>(paints.back().wallMs);
+    for (std::size_t i = 1; i < paints.size(); ++i) {
+        const double gap = paints[i].wallMs - paints[i - 1].wallMs;
+        if (gap > run.longestRepaintGapMs) {
+            run.longestRepaintGapMs = gap;
+            run.cpuInThatGapMs = paints[i].cpuMs - paints[i - 1].cpuMs;
+        }
     }
-    run.longestRepaintGapMs = std::max(run.longestRepaintGapMs, endMs - last);
     game.quit();
     return run;
 }
@@ -197,24 +228,45 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const int megabytes = argc > 1 ? std::atoi(argv[1]) : 50;
-    LoopbackSite site(QByteArray(megabytes * 1024 * 1024, 'u'));
+    // The site answers from a thread of its own, as a remote one would: its writes take nothing
+    // from the game's thread.
+    QThread siteThread;
+    siteThread.start();
+    QObject siteContext;
+    siteContext.moveToThread(&siteThread);
+    std::unique_ptr<LoopbackSite> site;
+    std::string siteAddress;
+    QMetaObject::invokeMethod(
+        &siteContext,
+        [&] {
+            site = std::make_unique<LoopbackSite>(QByteArray(megabytes * 1024 * 1024, 'u'));
+            siteAddress = site->address();
+        },
+        Qt::BlockingQueuedConnection);
     PaintClock paintClock;
     application.installEventFilter(&paintClock);
 
     qint64 curlBest = -1;
     qint64 updaterBest = -1;
-    double longestGap = 0;
+    UpdaterRun longestGap;
     for (int round = 0; round < 3; ++round) {
-        const qint64 curl = curlMilliseconds(site.address() + kProgramPath);
+        const qint64 curl = curlMilliseconds(siteAddress + kProgramPath);
         curlBest = curlBest < 0 ? curl : std::min(curlBest, curl);
-        const UpdaterRun run = updaterDownload(site.address(), paintClock);
+        const UpdaterRun run = updaterDownload(siteAddress, paintClock);
         updaterBest = updaterBest < 0 ? run.milliseconds : std::min(updaterBest, run.milliseconds);
-        longestGap = std::max(longestGap, run.longestRepaintGapMs);
+        if (run.longestRepaintGapMs > longestGap.longestRepaintGapMs) {
+            longestGap = run;
+        }
     }
     std::cout << "curl-ms " << curlBest << "\n"
               << "updater-ms " << updaterBest << "\n"
               << "updater-speed-of-curl "
               << double(curlBest) / double(std::max<qint64>(updaterBest, 1)) << "\n"
-              << "longest-repaint-gap-ms " << longestGap << "\n";
+              << "longest-repaint-gap-ms " << longestGap.longestRepaintGapMs << "\n"
+              << "main-thread-cpu-in-that-gap-ms " << longestGap.cpuInThatGapMs << "\n";
+    QMetaObject::invokeMethod(
+        &siteContext, [&] { site.reset(); }, Qt::BlockingQueuedConnection);
+    siteThread.quit();
+    siteThread.wait();
     return 0;
 }

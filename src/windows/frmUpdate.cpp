@@ -134,10 +134,11 @@ frmUpdate::frmUpdate(forms::Desktop& desktop)
     ProgressBar.move(0_tw, 660_tw, 4800_tw, 255_tw);
     ProgressBar.setRange(0, 100);
     sbStatus.move(0_tw, 900_tw, 4800_tw, 285_tw);
-    // The size, the amounts with the speed (the longest), the share, and the time.
-    sbStatus.setPanelWidth(1, 840_tw);
-    sbStatus.setPanelWidth(2, 2640_tw);
+    // The size, the share and the time have what they need; the amounts with the speed, the
+    // longest text, have the rest.
+    sbStatus.setPanelWidth(1, 1080_tw);
     sbStatus.setPanelWidth(3, 570_tw);
+    sbStatus.setPanelWidth(4, 690_tw);
     Line4.setEnds(20_tw, 0_tw, 20_tw, 1220_tw);
     Line5.setEnds(4770_tw, 0_tw, 4770_tw, 1220_tw);
     Line6.setBorderWidth(5);
