@@ -81,6 +81,18 @@ App::App(PlatformServices services)
           m_engineRandom,
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
+    , m_updaterShell(m_shell, m_utilities, m_soundEffects)
+    , m_updaterLook(m_form3, m_pictureLoader, m_pictureSlots)
+    , m_updater({m_frmUpdate, m_form1, m_form2},
+          {m_updaterShell,
+              m_updaterLook,
+              *m_services.pageText,
+              *m_services.download,
+              *m_services.browser,
+              *m_services.random,
+              *m_services.resources,
+              m_settings.WebSiteHost,
+              m_services.machine->dataFolder()})
     , m_startupSettings(m_shell,
           m_form1,
           m_form2,

@@ -8,6 +8,7 @@
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
+#include "app/UpdaterBridges.h"
 #include "common/RandomSource.h"
 #include "engine/MatchEngine.h"
 #include "engine/OnlinePlay.h"
@@ -39,6 +40,7 @@
 #include "shell/StartupSettings.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
+#include "updater/Updater.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
@@ -94,6 +96,8 @@ public:
     // The pictures and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
     layout::Layout& layout() { return m_layout; }
+    // The updater; the about box's link opens its window (`updates().Open(...)`).
+    updater::Updater& updates() { return m_updater; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
     // The statistics and marathon counts read from the statistics file at start.
@@ -166,6 +170,10 @@ private:
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
+
+    UpdaterShellBridge m_updaterShell;
+    PlainUpdaterLook m_updaterLook;
+    updater::Updater m_updater;
 
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;
