@@ -30,9 +30,8 @@ App::App(PlatformServices services)
           m_startupChain,
           m_layout,
           m_engine,
-          m_picturesState,
-          m_skin,
-          m_form1,
+          m_chooser,
+          m_form2,
           m_form3,
           *m_services.random})
     , m_skin({m_form1, m_form2, m_form3, m_frmPeriod},
@@ -44,6 +43,8 @@ App::App(PlatformServices services)
     , m_look(m_skin, m_shell, m_utilities, m_soundEffects, m_form1, m_form2)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
           {*m_services.machine, *m_services.random, m_look, m_look})
+    , m_chooserBridge(m_shell, m_skin, *m_services.machine)
+    , m_chooser(m_picturesState, {m_form1, m_form2, m_frmPeriod}, m_pictureLoader, m_chooserBridge)
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
     , m_captions(m_shell, m_form1, m_form2)
@@ -51,9 +52,25 @@ App::App(PlatformServices services)
     , m_shutdown(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           *this)
-    , m_optionsBridge(m_layout, m_pictureLoader, m_skin)
+    , m_optionsBridge({m_layout, m_pictureLoader, m_picturesState, m_chooser, m_skin, m_form2})
     , m_optionsMenu(m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_cribOptions(m_shell, m_form1, m_optionsBridge, m_utilities, m_soundEffects)
+    , m_packChoice(m_shell,
+          m_form1,
+          m_frmPeriod,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_backChoice(m_form1,
+          m_frmPeriod,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_boardChoice(m_shell,
+          m_form1,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_pegChoice(m_form1,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
     , m_tableSound(m_utilities, m_soundEffects)
     , m_tablePictures({m_pictureLoader,
           m_cardPacks,
@@ -82,6 +99,18 @@ App::App(PlatformServices services)
           m_engineRandom,
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
+    , m_updaterShell(m_shell, m_utilities, m_soundEffects)
+    , m_updaterLook(m_skin, {m_form1, m_form3, m_frmUpdate}, m_pictureLoader, m_pictureSlots)
+    , m_updater({m_frmUpdate, m_form1, m_form2},
+          {m_updaterShell,
+              m_updaterLook,
+              *m_services.pageText,
+              *m_services.download,
+              *m_services.browser,
+              *m_services.random,
+              *m_services.resources,
+              m_settings.WebSiteHost,
+              m_services.machine->dataFolder()})
     , m_startupSettings(m_shell,
           m_form1,
           m_form2,
@@ -114,6 +143,7 @@ App::App(PlatformServices services)
     pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
     m_optionsBridge.setEngine(&m_engine);
+    m_chooserBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
 }
@@ -123,6 +153,7 @@ App::~App()
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
+    m_chooserBridge.setEngine(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 

@@ -4,10 +4,12 @@
 // windows and one object per subsystem, in dependency order. Nothing of the game is global, so
 // two Apps can run side by side in one process.
 
+#include "app/ChooserBridges.h"
 #include "app/PlatformServices.h"
 #include "app/SkinBridges.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
+#include "app/UpdaterBridges.h"
 #include "common/RandomSource.h"
 #include "engine/MatchEngine.h"
 #include "engine/OnlinePlay.h"
@@ -17,15 +19,20 @@
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
 #include "pictures/GlowHovers.h"
+#include "pictures/OwnPictureChooser.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "pictures/Skin.h"
 #include "platform/Settings.h"
+#include "shell/BoardStyleChoice.h"
+#include "shell/CardBackChoice.h"
+#include "shell/CardPackChoice.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
 #include "shell/OptionsMenu.h"
+#include "shell/PegColourChoice.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -35,6 +42,7 @@
 #include "shell/StartupSettings.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
+#include "updater/Updater.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
@@ -91,6 +99,8 @@ public:
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
     pictures::Skin& skin() { return m_skin; }
     layout::Layout& layout() { return m_layout; }
+    // The updater; the about box's link opens its window (`updates().Open(...)`).
+    updater::Updater& updates() { return m_updater; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
     // The statistics and marathon counts read from the statistics file at start.
@@ -136,6 +146,8 @@ private:
     pictures::GlowHovers m_glowHovers;
     SkinLookServices m_look;
     layout::Layout m_layout;
+    ChooserBridge m_chooserBridge;
+    pictures::OwnPictureChooser m_chooser;
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
@@ -148,6 +160,10 @@ private:
     OptionsBridge m_optionsBridge;
     shell::OptionsMenu m_optionsMenu;
     shell::CribOptionsPanel m_cribOptions;
+    shell::CardPackChoice m_packChoice;
+    shell::CardBackChoice m_backChoice;
+    shell::BoardStyleChoice m_boardChoice;
+    shell::PegColourChoice m_pegChoice;
     TableSoundBridge m_tableSound;
     TablePicturesBridge m_tablePictures;
     TableLayoutBridge m_tableLayout;
@@ -159,6 +175,10 @@ private:
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
+
+    UpdaterShellBridge m_updaterShell;
+    SkinUpdaterLook m_updaterLook;
+    updater::Updater m_updater;
 
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;

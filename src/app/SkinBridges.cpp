@@ -5,7 +5,7 @@
 #include "forms/Desktop.h"
 #include "layout/Layout.h"
 #include "pictures/DesignPictures.h"
-#include "pictures/PicturesState.h"
+#include "pictures/OwnPictureChooser.h"
 #include "pictures/Skin.h"
 #include "platform/Random.h"
 #include "shell/BoardPictureName.h"
@@ -246,10 +246,12 @@ void SkinServicesBridge::Montretoi()
 
 void SkinServicesBridge::openOwnPictureChooser()
 {
-    m_parts.pictures.AutomaticBackgroundRequest = "Random-Background";
-    m_parts.skin.LblBoardColor_Click();
-    m_parts.pictures.AutomaticBackgroundRequest.clear();
-    m_parts.form1.setEnabled(true);
+    m_parts.chooser.openChooser();
+}
+
+bool SkinServicesBridge::ownPictureChooserShown() const
+{
+    return m_parts.form2.chooser.FramePuzzleOps.visible();
 }
 
 } // namespace corvandel::app

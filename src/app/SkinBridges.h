@@ -19,8 +19,8 @@ class Layout;
 } // namespace corvandel::layout
 
 namespace corvandel::pictures {
+class OwnPictureChooser;
 class Skin;
-struct PicturesState;
 } // namespace corvandel::pictures
 
 namespace corvandel::platform {
@@ -103,10 +103,9 @@ private:
     windows::Form2& m_form2;
 };
 
-// What the skin asks of the shell, the engine and the layout. The backdrop window's decoration
-// cycle and the own-picture chooser are not built yet: there are no decorations to switch, the
-// backdrop's pattern is drawn among the kinds of a run's first backdrop, and the backgrounds
-// entry draws new random backgrounds at once.
+// What the skin asks of the shell, the engine, the layout and the own-picture chooser. The
+// backdrop window's decoration cycle is not built yet: there are no decorations to switch, and
+// the backdrop's pattern is drawn among the kinds of a run's first backdrop.
 class SkinServicesBridge final : public pictures::SkinServices
 {
 public:
@@ -119,9 +118,8 @@ public:
         shell::StartupChain& startup;
         layout::Layout& layout;
         const engine::MatchEngine& engine;
-        pictures::PicturesState& pictures;
-        pictures::Skin& skin;
-        windows::Form1& form1;
+        pictures::OwnPictureChooser& chooser;
+        const windows::Form2& form2;
         windows::Form3& form3;
         platform::Random& random;
     };
@@ -153,7 +151,7 @@ public:
     void switchDecorationsByDesktopBackdrop() override { }
     void Montretoi() override;
     void openOwnPictureChooser() override;
-    [[nodiscard]] bool ownPictureChooserShown() const override { return false; }
+    [[nodiscard]] bool ownPictureChooserShown() const override;
 
 private:
     Parts m_parts;

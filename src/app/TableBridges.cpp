@@ -6,6 +6,7 @@
 #include "layout/Layout.h"
 #include "layout/PegColourRule.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/OwnPictureChooser.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "pictures/Skin.h"
@@ -48,6 +49,12 @@ const forms::ControlArray<forms::Image>* digitBank(
         }
     }
     return nullptr;
+}
+
+// The picture at `index` of a store, null outside it.
+forms::PicturePtr storedPicture(const forms::ControlArray<forms::Image>& store, int index)
+{
+    return store.contains(index) ? store[index].picture() : nullptr;
 }
 
 } // namespace
@@ -111,7 +118,7 @@ int TablePicturesBridge::CardBackIndex() const
 
 bool TablePicturesBridge::OwnCardBacksInUse() const
 {
-    return m_parts.state.OwnCardBacksInUse == "Users-CardBacks";
+    return m_parts.state.OwnCardBacksInUse == pictures::chooser::kUsersCardBacks;
 }
 
 std::string TablePicturesBridge::CardPackName() const
@@ -150,14 +157,12 @@ forms::PicturePtr TablePicturesBridge::pegPicture(int colour) const
 
 forms::PicturePtr TablePicturesBridge::thermometerBulb(int colour) const
 {
-    const auto& bulbs = m_parts.form2.pictures.ImgThermoBulb;
-    return bulbs.contains(colour) ? bulbs[colour].picture() : nullptr;
+    return storedPicture(m_parts.form2.pictures.ImgThermoBulb, colour);
 }
 
 forms::PicturePtr TablePicturesBridge::thermometerBar(int colour) const
 {
-    const auto& bars = m_parts.form2.pictures.ImgThermoBar;
-    return bars.contains(colour) ? bars[colour].picture() : nullptr;
+    return storedPicture(m_parts.form2.pictures.ImgThermoBar, colour);
 }
 
 void TablePicturesBridge::useCountDigitSet(std::string_view setName)
@@ -292,11 +297,8 @@ int TableSettingsBridge::BoardStyle() const
     return m_shell.BoardStyle;
 }
 
-OptionsBridge::OptionsBridge(
-    layout::Layout& layout, pictures::ResourcePictureLoader& loader, const pictures::Skin& skin)
-    : m_layout(layout)
-    , m_loader(loader)
-    , m_skin(skin)
+OptionsBridge::OptionsBridge(Parts parts)
+    : m_parts(parts)
 { }
 
 bool OptionsBridge::NoGameRunning() const
@@ -312,30 +314,82 @@ void OptionsBridge::restartMarathon()
     }
 }
 
+void OptionsBridge::PlaceMarathonMarkers()
+{
+    if (m_engine != nullptr) {
+        m_engine->PlaceMarathonMarkers();
+    }
+}
+
 bool OptionsBridge::LargeLayout() const
 {
-    return m_layout.state().LargeLayout;
+    return m_parts.layout.state().LargeLayout;
 }
 
 void OptionsBridge::startRefusalPulse(std::string text)
 {
-    m_layout.pulse().startRefusalPulse(std::move(text));
+    m_parts.layout.pulse().startRefusalPulse(std::move(text));
+}
+
+void OptionsBridge::setPegColours(int PlayerPegColour, int ComputerPegColour)
+{
+    m_parts.layout.setPegColours(PlayerPegColour, ComputerPegColour);
 }
 
 void OptionsBridge::LoadResourcePicture(
     std::string_view PictureRequestKey, std::string_view resourceName)
 {
-    m_loader.requestPicture(std::string(PictureRequestKey), resourceName);
+    m_parts.loader.requestPicture(std::string(PictureRequestKey), resourceName);
+}
+
+std::string OptionsBridge::LoadedPackName() const
+{
+    return m_parts.pictures.LoadedPackName;
 }
 
 std::string OptionsBridge::CurrentColourSet() const
 {
-    return m_skin.CurrentColourSet();
+    return m_parts.skin.CurrentColourSet();
 }
 
 int OptionsBridge::CardBackIndex() const
 {
-    return m_skin.state().CardBackIndex;
+    return m_parts.skin.state().CardBackIndex;
+}
+
+void OptionsBridge::setCardBackIndex(int CardBackIndex)
+{
+    m_parts.skin.setCardBackIndex(CardBackIndex);
+}
+
+bool OptionsBridge::OwnCardBacksInUse() const
+{
+    return m_parts.pictures.OwnCardBacksInUse == pictures::chooser::kUsersCardBacks;
+}
+
+void OptionsBridge::clearOwnCardBacks()
+{
+    m_parts.chooser.clearOwnCardBacks();
+}
+
+forms::Colour OptionsBridge::SkinPanelColour() const
+{
+    return m_parts.skin.state().SkinPanelColour;
+}
+
+forms::PicturePtr OptionsBridge::thermometerBulb(int pegColour) const
+{
+    return storedPicture(m_parts.form2.pictures.ImgThermoBulb, pegColour);
+}
+
+forms::PicturePtr OptionsBridge::thermometerBar(int pegColour) const
+{
+    return storedPicture(m_parts.form2.pictures.ImgThermoBar, pegColour);
+}
+
+void OptionsBridge::deriveBoardColours()
+{
+    m_parts.skin.DeriveSkinColours(true);
 }
 
 EngineStartBridge::EngineStartBridge(StartStatistics& kept, engine::MatchEngine& engine)

@@ -19,6 +19,7 @@ class Layout;
 
 namespace corvandel::pictures {
 class CardPackLoader;
+class OwnPictureChooser;
 class ResourcePictureLoader;
 class Skin;
 struct PicturesState;
@@ -167,25 +168,41 @@ public:
 class OptionsBridge final : public shell::OptionsServices
 {
 public:
-    OptionsBridge(layout::Layout& layout,
-        pictures::ResourcePictureLoader& loader,
-        const pictures::Skin& skin);
+    struct Parts
+    {
+        layout::Layout& layout;
+        pictures::ResourcePictureLoader& loader;
+        const pictures::PicturesState& pictures;
+        pictures::OwnPictureChooser& chooser;
+        pictures::Skin& skin;
+        const windows::Form2& form2;
+    };
+
+    explicit OptionsBridge(Parts parts);
     // The engine is built after the options it calls back; the App hands it over once it stands.
     void setEngine(engine::MatchEngine* engine) { m_engine = engine; }
 
     [[nodiscard]] bool NoGameRunning() const override;
     void restartMarathon() override;
+    void PlaceMarathonMarkers() override;
     [[nodiscard]] bool LargeLayout() const override;
     void startRefusalPulse(std::string text) override;
+    void setPegColours(int PlayerPegColour, int ComputerPegColour) override;
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
+    [[nodiscard]] std::string LoadedPackName() const override;
     [[nodiscard]] std::string CurrentColourSet() const override;
     [[nodiscard]] int CardBackIndex() const override;
+    void setCardBackIndex(int CardBackIndex) override;
+    [[nodiscard]] bool OwnCardBacksInUse() const override;
+    void clearOwnCardBacks() override;
+    [[nodiscard]] forms::Colour SkinPanelColour() const override;
+    [[nodiscard]] forms::PicturePtr thermometerBulb(int pegColour) const override;
+    [[nodiscard]] forms::PicturePtr thermometerBar(int pegColour) const override;
+    void deriveBoardColours() override;
 
 private:
-    layout::Layout& m_layout;
-    pictures::ResourcePictureLoader& m_loader;
-    const pictures::Skin& m_skin;
+    Parts m_parts;
     engine::MatchEngine* m_engine = nullptr;
 };
 

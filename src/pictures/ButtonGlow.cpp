@@ -89,17 +89,35 @@ void ButtonGlow::startGlow(std::string_view GlowTarget)
 
 void ButtonGlow::stopGlow(forms::Image& still)
 {
+    const auto& buttons = m_windows.frmPeriod.glow.ImgBtnz;
+    if (stopTimer() && buttons.contains(m_state.ButtonGlowBase)) {
+        still.setPicture(buttons[m_state.ButtonGlowBase].picture());
+    }
+}
+
+void ButtonGlow::stopGlowOutsideMainWindow(forms::Image& button)
+{
+    if (stopTimer() && m_windows.form1.loaded()) {
+        button.setPicture(m_windows.form1.options.ImgBegin.picture());
+    }
+}
+
+bool ButtonGlow::running() const
+{
+    return m_windows.frmPeriod.glow.TimerButonAnim.running();
+}
+
+bool ButtonGlow::stopTimer()
+{
     windows::FrmPeriod& frmPeriod = m_windows.frmPeriod;
     forms::Timer& timer = frmPeriod.glow.TimerButonAnim;
     if (!frmPeriod.loaded() || !timer.running()) {
-        return;
+        return false;
     }
     m_state.GlowTarget = "NA";
     m_state.GlowMode = "NA";
     timer.setEnabled(false);
-    if (frmPeriod.glow.ImgBtnz.contains(m_state.ButtonGlowBase)) {
-        still.setPicture(frmPeriod.glow.ImgBtnz[m_state.ButtonGlowBase].picture());
-    }
+    return true;
 }
 
 void ButtonGlow::finishStartWindow()

@@ -61,6 +61,10 @@ public:
     void startGlow(std::string_view GlowTarget);
     // Stops the glow that runs, whichever it is, and gives `still` the still button picture.
     void stopGlow(forms::Image& still);
+    // The same for the lobby's and the updater's buttons, which take the picture of BEGIN while
+    // the main window is loaded.
+    void stopGlowOutsideMainWindow(forms::Image& button);
+    [[nodiscard]] bool running() const;
 
 private:
     struct Target
@@ -70,6 +74,8 @@ private:
         const forms::Window* window;
     };
 
+    // Stops the glow's timer; false when no glow ran.
+    bool stopTimer();
     void finishStartWindow();
     void onTimerButonAnim();
 

@@ -294,8 +294,10 @@ Form1Table::Form1Table(forms::Window& window)
     LblDiscardNfo.setAlignment(forms::Alignment::Center);
     LblDiscardNfo.setVisible(false);
 
+    // The part of the table picture that lies under the board frame.
+    designBackground(ImageBoardBck, 11700_tw, 8700_tw);
+    ImageBoardBck.setLeft(-8835_tw);
     // The peg board: the start places of the cut for the first deal with the computer first.
-    designBackground(ImageBoardBck, 2565_tw, 8400_tw);
     designBackground(ImageBoard1, 2565_tw, 8400_tw);
     designBackground(ImageBoard29inv, 2565_tw, 8400_tw);
     ImageBoard29inv.setVisible(false);

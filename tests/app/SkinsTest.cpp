@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The skins as a player meets them: a skin drawn at every start that the start window and the
 // game window wear, in each of the seven colour sets; the glowing BEGIN button under the mouse;
-// and a new skin and new backgrounds from the options menu.
+// the updater dressed in the skin with its own glowing button; and a new skin and new
+// backgrounds from the options menu.
 
 #include "app/App.h"
 #include "app/testing/TablePlay.h"
@@ -147,6 +148,42 @@ TEST(SkinsGlowTest, BeginGlowsUnderTheMouseAndStopsOnThePanel)
     EXPECT_EQ(options.ImgBegin.picture(), still);
 }
 
+TEST(SkinsGlowTest, UpdaterWearsTheSkinAndItsButtonGlows)
+{
+    testing::TestApp game({.screen = {1024, 768}, .seed = 6});
+    testing::reachTheGameWindow(game);
+    ASSERT_TRUE(game->updates().Open([] {}));
+    windows::frmUpdate& form = game->updater();
+    const windows::Form3Skin& backgrounds = game->form3().skin;
+    const forms::PicturePtr begin = game->form1().options.ImgBegin.picture();
+    ASSERT_NE(begin, nullptr);
+    EXPECT_EQ(form.ImgUpdater.picture(), begin);
+    const std::string kind = form.ImgRedPyer.tag();
+    if (kind == "Tubes") {
+        EXPECT_TRUE(form.ImgBack.picture() == backgrounds.ImgPlyrzTubesH.picture()
+            || form.ImgBack.picture() == backgrounds.ImgPlyrzTubesV.picture());
+    } else if (kind == "Velour") {
+        EXPECT_EQ(form.ImgBack.picture(), backgrounds.ImgPlyrzVelour.picture());
+    } else {
+        EXPECT_EQ(kind, "Marble");
+    }
+    EXPECT_NE(form.ImgBack.picture(), nullptr);
+
+    const forms::Timer& glow = game->frmPeriod().glow.TimerButonAnim;
+    ASSERT_TRUE(forms::moveMouse(form.LblUpdater));
+    EXPECT_TRUE(glow.running());
+    EXPECT_EQ(game->skin().state().GlowTarget, "Update");
+    game.advance(420ms);
+    EXPECT_NE(form.ImgUpdater.picture(), begin);
+    EXPECT_EQ(game->form1().options.ImgBegin.picture(), begin);
+
+    ASSERT_TRUE(forms::moveMouse(form.ImgBack));
+    EXPECT_FALSE(glow.running());
+    EXPECT_EQ(form.ImgUpdater.picture(), begin);
+    EXPECT_TRUE(forms::paintWindow(form).save(
+        QString::fromStdString(testing::testOutputPath("updater-in-the-skin.png"))));
+}
+
 TEST(SkinsOptionsTest, SkinStyleAndBackgroundsFromTheOptionsMenu)
 {
     testing::TestApp game({.screen = {1280, 1024}, .seed = 9});
@@ -163,13 +200,26 @@ TEST(SkinsOptionsTest, SkinStyleAndBackgroundsFromTheOptionsMenu)
     sounds.erase(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore));
     EXPECT_EQ(sounds, (std::vector<std::string> {"KXBOOR2", "KXBOOR1"}));
 
+    // After start-up the backgrounds entry opens the own-picture chooser; its automatic button
+    // draws new built-in backgrounds.
+    const std::size_t draws = game.soundNamesPlayed().size();
     ASSERT_TRUE(forms::click(options.LblMainOps));
     ASSERT_TRUE(forms::click(options.LblBoardColor));
-    EXPECT_TRUE(game->form1().enabled());
+    windows::Form2& panel = game->form2();
+    ASSERT_TRUE(panel.chooser.FramePuzzleOps.shown());
+    EXPECT_FALSE(game->form1().enabled());
+    EXPECT_EQ(game.soundNamesPlayed().size(), draws);
+
+    ASSERT_TRUE(forms::click(panel.chooser.LblPickDone));
     EXPECT_EQ(game.soundNamesPlayed().back(), "KXBOOR1");
+    EXPECT_TRUE(panel.enabled());
+    EXPECT_EQ(game->picturesState().AutomaticBackgroundRequest, "");
     const pictures::SkinState& skin = game->skin().state();
     EXPECT_NE(game->layout().state().BackdropKind, skin.TableBackgroundKind);
     EXPECT_NE(game->layout().state().BackdropKind, skin.CardAreaKind);
+
+    ASSERT_TRUE(forms::click(panel.chooser.ImgHidePuzz));
+    EXPECT_TRUE(game->form1().enabled());
 }
 
 } // namespace

@@ -17,8 +17,6 @@
 
 namespace corvandel::testing {
 
-// The start window is ready at the set-up timer's tenth tick, 25 s after the launch.
-constexpr std::chrono::milliseconds kStartWindowReady {25000};
 constexpr std::chrono::milliseconds kStep {100};
 
 // Takes the player from the launch to the game window.
