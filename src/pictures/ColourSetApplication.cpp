@@ -28,8 +28,11 @@ ColourSetApplication::ColourSetApplication(SkinState& state,
     , m_colours(colours)
     , m_random(random)
     , m_services(services)
-    , m_propagation(
-          state, pictures, {windows.form1, windows.form3, windows.frmPeriod}, random, services)
+    , m_propagation(state,
+          pictures,
+          {windows.form1, windows.form2, windows.form3, windows.frmPeriod},
+          random,
+          services)
 {
     m_windows.form1.options.LblSetColor.onClick = [this] { LblSetColor_Click(); };
 }
@@ -86,6 +89,7 @@ void ColourSetApplication::ApplyColourSet()
     m_propagation.closeBoxes();
     request(8, 8);
     m_propagation.minimiseBox();
+    m_propagation.panelWindowScreens();
     request(9, 9);
     m_propagation.gameWindowFrame();
     if (m_services.NoGameRunning()) {

@@ -32,6 +32,7 @@ public:
     struct Windows
     {
         windows::Form1& form1;
+        windows::Form2& form2;
         windows::Form3& form3;
         windows::FrmPeriod& frmPeriod;
     };

@@ -25,7 +25,7 @@ Skin::Skin(Windows windows,
     , m_startupSkin(m_state, {windows.form1, windows.form3}, m_tiler, m_colours, random, services)
     , m_application(m_state,
           pictures,
-          {windows.form1, windows.form3, windows.frmPeriod},
+          {windows.form1, windows.form2, windows.form3, windows.frmPeriod},
           loader,
           m_tiler,
           m_colours,

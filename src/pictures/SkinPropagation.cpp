@@ -4,6 +4,7 @@
 #include "pictures/SkinServices.h"
 #include "platform/Random.h"
 #include "windows/Form1.h"
+#include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/FrmPeriod.h"
 
@@ -98,6 +99,26 @@ void SkinPropagation::minimiseBox()
 {
     windows::Form1Layout& frame = m_windows.form1.layout;
     frame.ImgCloseWndwMin.setPicture(frame.ImgXminA.picture());
+}
+
+void SkinPropagation::panelWindowScreens()
+{
+    windows::Form2& form2 = m_windows.form2;
+    if (!form2.loaded()) {
+        return;
+    }
+    windows::Form2Chooser& chooser = form2.chooser;
+    givePicture({&chooser.ImgPickDone, &chooser.ImgPickFile}, m_state.SkinButtonPicture);
+    chooser.LblChoixPuzPix.setForeColor(m_state.derived.TitleColour);
+    giveText({&chooser.LblPickDone, &chooser.LblPickFile}, m_state.SkinTextColour);
+    chooser.ImgHidePuzz.setPicture(m_windows.form1.layout.ImgXoutA.picture());
+    giveText({&chooser.LabelWidth,
+                 &chooser.LabelHeight,
+                 &chooser.LabelISize,
+                 &chooser.LblBcksChx[0],
+                 &chooser.LblBcksChx[1],
+                 &chooser.LblBcksChx[2]},
+        m_state.derived.StatsTextColour);
 }
 
 void SkinPropagation::gameWindowFrame()

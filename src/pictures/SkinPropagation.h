@@ -14,6 +14,7 @@ class Random;
 
 namespace corvandel::windows {
 class Form1;
+class Form2;
 class Form3;
 class FrmPeriod;
 } // namespace corvandel::windows
@@ -28,6 +29,7 @@ public:
     struct Windows
     {
         windows::Form1& form1;
+        windows::Form2& form2;
         windows::Form3& form3;
         windows::FrmPeriod& frmPeriod;
     };
@@ -45,6 +47,8 @@ public:
     void startCornersAndSides();
     void closeBoxes();
     void minimiseBox();
+    // The panel window's own-picture chooser, while the panel window is loaded.
+    void panelWindowScreens();
     void gameWindowFrame();
     void cardBacks();
     void playAreaFrame();

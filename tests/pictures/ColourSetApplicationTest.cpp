@@ -135,6 +135,23 @@ TEST(ColourSetApplicationTest, SkinReachesTheWindowsControls)
     EXPECT_EQ(form1.table.PicturePobbin.width().pixels(), forms::Pixels {1024});
 }
 
+TEST(ColourSetApplicationTest, SkinReachesTheOwnPictureChooser)
+{
+    SkinRig rig;
+    reachTheGameWindow(rig, Orange);
+    const SkinState& state = rig.skin.state();
+    const windows::Form2Chooser& chooser = rig.form2.chooser;
+
+    ASSERT_NE(state.SkinButtonPicture, nullptr);
+    EXPECT_EQ(chooser.ImgPickDone.picture(), state.SkinButtonPicture);
+    EXPECT_EQ(chooser.ImgPickFile.picture(), state.SkinButtonPicture);
+    EXPECT_EQ(chooser.ImgHidePuzz.picture(), rig.form1.layout.ImgXoutA.picture());
+    EXPECT_EQ(chooser.LblChoixPuzPix.foreColor(), state.derived.TitleColour);
+    EXPECT_EQ(chooser.LblPickFile.foreColor(), state.SkinTextColour);
+    EXPECT_EQ(chooser.LabelISize.foreColor(), state.derived.StatsTextColour);
+    EXPECT_EQ(chooser.LblBcksChx[2].foreColor(), state.derived.StatsTextColour);
+}
+
 TEST(ColourSetApplicationTest, OwnCardBacksCoverEveryCardBack)
 {
     SkinRig rig;
