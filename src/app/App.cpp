@@ -100,7 +100,11 @@ App::App(PlatformServices services)
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
     , m_updaterShell(m_shell, m_utilities, m_soundEffects)
-    , m_updaterLook(m_skin, {m_form1, m_form3, m_frmUpdate}, m_pictureLoader, m_pictureSlots)
+    , m_updaterLook(m_skin,
+          {m_form1, m_form3, m_frmUpdate},
+          m_pictureLoader,
+          m_pictureSlots,
+          *m_services.resources)
     , m_updater({m_frmUpdate, m_form1, m_form2},
           {m_updaterShell,
               m_updaterLook,

@@ -2,6 +2,7 @@
 #include "app/UpdaterBridges.h"
 
 #include "pictures/PictureSlots.h"
+#include "pictures/ResourcePicture.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "pictures/Skin.h"
 #include "shell/ShellState.h"
@@ -10,6 +11,8 @@
 #include "windows/Form1.h"
 #include "windows/Form3.h"
 #include "windows/frmUpdate.h"
+
+#include <string>
 
 namespace corvandel::app {
 
@@ -39,11 +42,13 @@ void UpdaterShellBridge::SonsHear(std::string_view SoundName)
 SkinUpdaterLook::SkinUpdaterLook(pictures::Skin& skin,
     Windows windows,
     pictures::ResourcePictureLoader& loader,
-    const pictures::PictureSlots& pictureSlots)
+    const pictures::PictureSlots& pictureSlots,
+    const platform::Resources& resources)
     : m_skin(skin)
     , m_windows(windows)
     , m_loader(loader)
     , m_slots(pictureSlots)
+    , m_resources(resources)
 {
     m_skin.glow().bindGlowTarget("Update", m_windows.frmUpdate.ImgUpdater, m_windows.frmUpdate);
 }
@@ -81,6 +86,13 @@ forms::PicturePtr SkinUpdaterLook::tubesVerticalBackground() const
 forms::PicturePtr SkinUpdaterLook::velourBackground() const
 {
     return m_windows.form3.skin.ImgPlyrzVelour.picture();
+}
+
+forms::PicturePtr SkinUpdaterLook::smallSuitPicture(int number) const
+{
+    auto picture =
+        pictures::decodeResourcePicture(m_resources, "DESIGN_ImgsmSuits_" + std::to_string(number));
+    return picture ? picture.value() : nullptr;
 }
 
 forms::PicturePtr SkinUpdaterLook::scoreBoardBackdrop(std::string_view resourceName)

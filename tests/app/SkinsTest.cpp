@@ -168,6 +168,8 @@ TEST(SkinsGlowTest, UpdaterWearsTheSkinAndItsButtonGlows)
         EXPECT_EQ(kind, "Marble");
     }
     EXPECT_NE(form.ImgBack.picture(), nullptr);
+    // A small suit in the colours of the set.
+    EXPECT_NE(form.ImgSmily.picture(), nullptr);
 
     const forms::Timer& glow = game->frmPeriod().glow.TimerButonAnim;
     ASSERT_TRUE(forms::moveMouse(form.LblUpdater));
