@@ -101,6 +101,7 @@ void CancelMatch::LblCancelGame_Click()
     if (c.isOnline()) {
         closeOnlineGame();
     }
+    c.online.PendingPlayerAction.clear();
 
     c.prompt(c.text("Player Has Canceled this Game", "Le Joueur a Cancelé Cette Partie"), "");
     c.services.options.setCribOptionsEnabled(true);

@@ -70,7 +70,7 @@ TEST(OnlinePlayTest, TheServerCutsFirstAndSendsItsOrderWithItsCut)
         ++clientSpot;
     }
     const int clientValue = valueAt(clientSpot);
-    rig.online.PeerCutOrCardIndex = clientSpot;
+    rig.online.ReceivedCutOrCardIndex = clientSpot;
     rig.online.ServerInbox = "Server-Card-Received-Player-2-Cut";
     rig.advance(milliseconds {2500});
     EXPECT_EQ(rig.online.ServerInbox, "");
@@ -93,8 +93,9 @@ TEST(OnlinePlayTest, TheClientDealsNothingItselfWhenTheServerDealsAndTakesTheRec
     std::swap(serverOrder[2], serverOrder[26]);
     std::swap(serverOrder[3], serverOrder[39]);
     rig.online.ReceivedDeck = serverOrder;
-    rig.online.PeerCutOrCardIndex = 1;
-    rig.online.MessageSubtype = "Player-1-Cut";
+    rig.online.ReceivedCutOrCardIndex = 1;
+    rig.online.ReceivedDeckSubtype = "Player-1-Cut";
+    rig.online.ReceivedDeckFresh = true;
     rig.online.ClientInbox = "Deck-and-Player-1-Cut";
     rig.advance(milliseconds {5000});
     const engine::EngineState& s = rig.state();
@@ -122,11 +123,14 @@ TEST(OnlinePlayTest, TheClientDealsNothingItselfWhenTheServerDealsAndTakesTheRec
     std::array<int, 52> dealOrder {};
     std::iota(dealOrder.rbegin(), dealOrder.rend(), 1);
     rig.online.ReceivedDeck = dealOrder;
+    rig.online.ReceivedDeckSubtype = "P1-New-Deck";
+    rig.online.ReceivedDeckFresh = true;
     rig.online.ClientInbox = "Deck-and-P1-New-Deck";
     rig.online.PeerWaitState = "Get-Deck";
     rig.engine.ShuffleAndDeal();
     EXPECT_EQ(rig.online.ClientInbox, "");
     EXPECT_EQ(rig.online.PeerWaitState, "");
+    EXPECT_FALSE(rig.online.ReceivedDeckFresh) << "a deck is dealt once";
     rig.advance(milliseconds {8200});
     ASSERT_EQ(s.GamePhase, GamePhase::Discard2Cards);
     // The Client does not deal: its hand is the odd positions of the Server's order.
