@@ -176,9 +176,20 @@ GameMessages::Delivery GameMessages::deliverability(
     const GamePhase phase = table->GamePhase;
     // This end's side deals now, so the next deal is the other side's.
     const bool dealsNow = c.mailbox.DealerRole == linkRoleWord(end);
+    // The Server waits for the Client's cut once its own is made, until it has the Client's.
+    const bool serverAwaitsCut = phase == GamePhase::LowCardDeals && table->ComputerCutDone
+        && table->CutForDealState != engine::CutForDealState::CutAgain
+        && table->PlayerCutValue.empty();
     switch (message.kind) {
     case MessageKind::NewDeck:
-        if (deckCarriesCut(message.deckSubtype)) {
+        // A deck sent again is never a new one: every shuffle gives another order.
+        if (c.state.lastDeck == message.deck) {
+            return Delivery::Never;
+        }
+        if (message.deckSubtype == DeckSubtype::P2CutNewDeck) {
+            return serverAwaitsCut ? Delivery::Now : Delivery::Never;
+        }
+        if (message.deckSubtype == DeckSubtype::Player1Cut) {
             return phase == GamePhase::LowCardDeals ? Delivery::Now : Delivery::Never;
         }
         if (c.mailbox.ReceivedDeckFresh) {
@@ -192,7 +203,7 @@ GameMessages::Delivery GameMessages::deliverability(
         }
         return Delivery::Never;
     case MessageKind::Player2Cut:
-        return phase == GamePhase::LowCardDeals ? Delivery::Now : Delivery::Never;
+        return serverAwaitsCut ? Delivery::Now : Delivery::Never;
     case MessageKind::StartCard:
         if (phase == GamePhase::CutStartCard
             && table->StartCardCutState == engine::StartCardCutState::Wait4StartCard) {
@@ -230,6 +241,7 @@ void GameMessages::leaveInInbox(LinkRole end, const ReceivedMessage& message)
     std::string& inbox = inboxOf(mailbox, end);
     switch (message.kind) {
     case MessageKind::NewDeck:
+        m_context.state.lastDeck = message.deck;
         mailbox.ReceivedDeck = message.deck;
         mailbox.ReceivedDeckSubtype = deckSubtypeWord(message.deckSubtype);
         mailbox.ReceivedDeckFresh = true;

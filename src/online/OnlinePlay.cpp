@@ -143,6 +143,7 @@ void OnlinePlay::forgetExchange()
 {
     endAckWait(m_context);
     m_state.undelivered.clear();
+    m_state.lastDeck.reset();
     m_state.endNoticePending = false;
     m_state.silentTicks = 0;
 }

@@ -8,7 +8,9 @@
 #include "online/PeerMessage.h"
 #include "online/PeerWords.h"
 
+#include <array>
 #include <deque>
+#include <optional>
 #include <string_view>
 
 namespace corvandel::online {
@@ -40,6 +42,8 @@ struct OnlineState
     bool endNoticePending = false;
     // Ticks of `TimerPeerWatch` without a word from the peer while this side waits on it.
     int silentTicks = 0;
+    // The last deck left for the table: the same order again is a repeat, never a new deal.
+    std::optional<std::array<int, 52>> lastDeck;
     // Checked game messages, in the order received, that the table has not taken yet: each is
     // left in the inbox once the word before it was taken.
     std::deque<ReceivedOnEnd> undelivered;
