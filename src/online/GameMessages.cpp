@@ -213,9 +213,12 @@ GameMessages::Delivery GameMessages::deliverability(
     case MessageKind::CardPlayed:
         if (phase == GamePhase::PlayACard) {
             const auto slot = static_cast<std::size_t>(message.number - 1);
-            return table->play.ComputerCardsPlayed < 4 && table->play.ComputerCardInHand[slot]
-                ? Delivery::Now
-                : Delivery::Never;
+            if (table->play.ComputerCardsPlayed >= 4 || !table->play.ComputerCardInHand[slot]) {
+                return Delivery::Never;
+            }
+            // The peer may play before this table has passed its own GO to the peer's turn.
+            return table->play.NextToPlay == common::Side::Computer ? Delivery::Now
+                                                                    : Delivery::Later;
         }
         return phase == GamePhase::CutStartCard ? Delivery::Later : Delivery::Never;
     case MessageKind::Discards: {

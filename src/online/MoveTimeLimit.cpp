@@ -29,6 +29,18 @@ std::array<int, 2> MoveTimeLimit::forcedThrows(int firstDie, int secondDie)
     return {firstDie, secondDie != firstDie ? secondDie : firstDie % 6 + 1};
 }
 
+std::vector<int> MoveTimeLimit::cardsThatFit(const engine::EngineState& table)
+{
+    std::vector<int> fitting;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (table.play.PlayerCardInHand[static_cast<std::size_t>(slot - 1)]
+            && table.play.PlayCount + table.PlayerValues[slot] <= 31) {
+            fitting.push_back(slot);
+        }
+    }
+    return fitting;
+}
+
 int MoveTimeLimit::limit() const
 {
     const int seconds = m_context.mailbox.MoveTimeLimit;
@@ -153,14 +165,7 @@ bool MoveTimeLimit::makeOwedMove(const std::string& action)
     }
     if (action == kPlayACard) {
         // Each card that fits is equally likely, drawn at once.
-        const engine::EngineState& table = engine->state();
-        std::vector<int> fitting;
-        for (int slot = 1; slot <= 4; ++slot) {
-            if (table.play.PlayerCardInHand[static_cast<std::size_t>(slot - 1)]
-                && table.play.PlayCount + table.PlayerValues[slot] <= 31) {
-                fitting.push_back(slot);
-            }
-        }
+        const std::vector<int> fitting = cardsThatFit(engine->state());
         if (fitting.empty()) {
             return false;
         }

@@ -6,6 +6,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+namespace corvandel::engine {
+struct EngineState;
+}
 
 namespace corvandel::online {
 
@@ -25,6 +30,8 @@ public:
     // Forced throws: two hand positions 1..6 from two dice, the second moved on (6 to 1) when
     // both fall alike.
     static std::array<int, 2> forcedThrows(int firstDie, int secondDie);
+    // The slots 1..4 of the cards still in the player's hand that keep the count at 31 or less.
+    static std::vector<int> cardsThatFit(const engine::EngineState& table);
 
 private:
     // `MoveTimeLimit`, 30 when it is 0.

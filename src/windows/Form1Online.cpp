@@ -26,7 +26,7 @@ Form1Online::Form1Online(forms::Window& window)
     designOnlineTimer(TimerConfirmSent, milliseconds {15000});
     designOnlineTimer(TimerNeedData, milliseconds {3000});
     designOnlineTimer(Timer2PyrLimit, milliseconds {1000});
-    designOnlineTimer(TimerPeerWatch, milliseconds {3000});
+    designOnlineTimer(TimerPeerWatch, milliseconds {1000});
     designOnlineTimer(TimerReadClient, milliseconds {300});
     designOnlineTimer(TimerReadServer, milliseconds {300});
 }

@@ -21,7 +21,7 @@ struct Form1Online
     forms::Timer TimerConfirmSent; // 15000 ms
     forms::Timer TimerNeedData; // 3000 ms
     forms::Timer Timer2PyrLimit; // 1000 ms
-    forms::Timer TimerPeerWatch; // 3000 ms
+    forms::Timer TimerPeerWatch; // 1000 ms
     forms::Timer TimerReadClient; // 300 ms
     forms::Timer TimerReadServer; // 300 ms
 };

@@ -125,8 +125,9 @@ bool OnlineRig::playerActs()
 {
     const engine::EngineState& s = state();
     windows::Form1Table& t = form1.table;
-    const bool server = role == online::LinkRole::Server;
-    if ((s.CuttingForDeal && s.ComputerCutDone != server)
+    // Online the Server cuts first; offline the player cuts after the computer.
+    const bool cutsFirst = role == online::LinkRole::Server && mailbox.OnlineGame;
+    if ((s.CuttingForDeal && s.ComputerCutDone != cutsFirst)
         || (s.CuttingStartCard && s.StartCardCutState == engine::StartCardCutState::Playerdo)) {
         if (t.ImgCutCards.enabled() && forms::click(t.ImgCutCards)) {
             return true;
