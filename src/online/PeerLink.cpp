@@ -46,8 +46,8 @@ PeerLink::PeerLink(PeerLinkParts parts,
     , m_mailbox(mailbox)
     , m_lobby(lobby)
     , m_PeerPort(PeerPort)
-    , m_client {parts.sock1Client, parts.TimerReadClient, {}, {}, 0, false}
-    , m_server {parts.sock1Server, parts.TimerReadServer, {}, {}, 0, false}
+    , m_client(parts.sock1Client, parts.TimerReadClient)
+    , m_server(parts.sock1Server, parts.TimerReadServer)
 {
     wire(LinkRole::Client);
     wire(LinkRole::Server);
@@ -190,6 +190,7 @@ bool PeerLink::sendNow(LinkRole role, const std::string& text)
         return false;
     }
     appendLog(role, (role == LinkRole::Client ? "Client : " : "Server : ") + text);
+    ++end(role).textsSent;
     return true;
 }
 
@@ -335,6 +336,7 @@ void PeerLink::read(LinkRole role, MessageReader::Output output)
         if (e.socket.state() != platform::PeerSocketState::Connected) {
             return;
         }
+        ++e.messagesRead;
         handle(role, text);
         if (role == LinkRole::Server && m_mailbox.GameOverMark == kGameFinie
             && e.socket.state() != platform::PeerSocketState::Closed) {

@@ -72,6 +72,9 @@ public:
     const std::string& txtLogServer() const { return end(LinkRole::Server).log; }
     // The raw text of the last arrival on either end.
     const std::string& ReceivedText() const { return m_ReceivedText; }
+    // Texts sent on an end, and whole messages read from it, since the start.
+    std::uint64_t textsSent(LinkRole role) const { return end(role).textsSent; }
+    std::uint64_t messagesRead(LinkRole role) const { return end(role).messagesRead; }
 
     // The hidden text boxes the operations read.
     std::string txtIPClient = "127.0.0.1";
@@ -113,12 +116,19 @@ public:
 private:
     struct End
     {
+        End(platform::PeerSocket& endSocket, forms::Timer& endSettleTimer)
+            : socket(endSocket)
+            , settleTimer(endSettleTimer)
+        { }
+
         platform::PeerSocket& socket;
         forms::Timer& settleTimer;
         MessageReader reader;
         std::string log;
         int failures = 0;
         bool losing = false;
+        std::uint64_t textsSent = 0;
+        std::uint64_t messagesRead = 0;
     };
 
     End& end(LinkRole role) { return role == LinkRole::Client ? m_client : m_server; }

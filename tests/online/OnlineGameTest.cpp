@@ -3,6 +3,7 @@
 // peg the same scores, and reach the same winner, whether the players click or the move limit
 // plays for them. The link may split, merge and repeat every text on the way.
 
+#include "rig/DealRecorder.h"
 #include "rig/OnlineRig.h"
 
 #include <gtest/gtest.h>
@@ -19,96 +20,11 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kStep {50};
 
-using Hand = std::vector<std::pair<int, std::string>>;
-
-Hand playerHand(const engine::EngineState& s, int size)
-{
-    Hand hand;
-    for (int slot = 1; slot <= size; ++slot) {
-        hand.emplace_back(s.PlayerRanks[slot], s.PlayerSuits[slot]);
-    }
-    std::sort(hand.begin(), hand.end());
-    return hand;
-}
-
-Hand computerHand(const engine::EngineState& s, int size)
-{
-    Hand hand;
-    for (int slot = 1; slot <= size; ++slot) {
-        hand.emplace_back(s.ComputerRanks[slot], s.ComputerSuits[slot]);
-    }
-    std::sort(hand.begin(), hand.end());
-    return hand;
-}
-
-// The game has run to its end: a winner, and the end of the game done.
 bool ended(const OnlineRig& rig)
 {
     const engine::EngineState& s = rig.state();
     return s.NoGameRunning && s.Winner != Side::None && s.GamePhase == GamePhase::None;
 }
-
-// What a table shows at the two moments of each deal that both tables pass: the throws (the
-// six cards of each hand, the scores, the dealer) and the start of the play (the kept hands, the
-// crib, the start card).
-struct DealView
-{
-    Hand playerCards;
-    Hand computerCards;
-    Hand crib;
-    std::pair<int, std::string> startCard;
-    int playerScore = 0;
-    int computerScore = 0;
-    Side dealer = Side::None;
-    bool operator==(const DealView&) const = default;
-};
-
-DealView mirrored(const DealView& view)
-{
-    DealView other = view;
-    std::swap(other.playerCards, other.computerCards);
-    std::swap(other.playerScore, other.computerScore);
-    other.dealer = common::otherSide(view.dealer);
-    return other;
-}
-
-class DealRecorder
-{
-public:
-    void look(const engine::EngineState& s)
-    {
-        const bool throwing = s.GamePhase == GamePhase::Discard2Cards && s.HandsDealt;
-        if (throwing && m_lastPhase != GamePhase::Discard2Cards) {
-            views.push_back({playerHand(s, 6),
-                computerHand(s, 6),
-                {},
-                {},
-                s.PlayerScore,
-                s.ComputerScore,
-                s.Dealer});
-        }
-        if (s.GamePhase == GamePhase::PlayACard && m_lastPhase != GamePhase::PlayACard) {
-            Hand crib;
-            for (int slot = 1; slot <= 4; ++slot) {
-                crib.emplace_back(s.CribRanks[slot], s.CribSuits[slot]);
-            }
-            std::sort(crib.begin(), crib.end());
-            views.push_back({playerHand(s, 4),
-                computerHand(s, 4),
-                crib,
-                {s.StartCardRank, s.StartCardSuit},
-                0,
-                0,
-                s.Dealer});
-        }
-        m_lastPhase = throwing ? GamePhase::Discard2Cards : s.GamePhase;
-    }
-
-    std::vector<DealView> views;
-
-private:
-    GamePhase m_lastPhase = GamePhase::None;
-};
 
 struct GameRun
 {

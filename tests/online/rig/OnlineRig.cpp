@@ -3,6 +3,7 @@
 
 #include "forms/Input.h"
 #include "online/PeerWords.h"
+#include "rig/PlayerMoves.h"
 
 #include <algorithm>
 #include <atomic>
@@ -123,39 +124,8 @@ std::vector<std::string> OnlineRig::takeSentMessages()
 
 bool OnlineRig::playerActs()
 {
-    const engine::EngineState& s = state();
-    windows::Form1Table& t = form1.table;
     // Online the Server cuts first; offline the player cuts after the computer.
-    const bool cutsFirst = role == online::LinkRole::Server && mailbox.OnlineGame;
-    if ((s.CuttingForDeal && s.ComputerCutDone != cutsFirst)
-        || (s.CuttingStartCard && s.StartCardCutState == engine::StartCardCutState::Playerdo)) {
-        if (t.ImgCutCards.enabled() && forms::click(t.ImgCutCards)) {
-            return true;
-        }
-    }
-    if (s.GamePhase == GamePhase::LblShuffleDeal && forms::click(t.LblShuffleDeal)) {
-        return true;
-    }
-    if (s.DiscardAllowed) {
-        if (s.PlayerThrow1 != 0 && s.PlayerThrow2 != 0) {
-            return forms::click(t.LblDiscard);
-        }
-        for (int slot = 1; slot <= 6; ++slot) {
-            if (slot != s.PlayerThrow1 && slot != s.PlayerThrow2
-                && forms::rightClick(t.ImgPlyrCard[slot])) {
-                return true;
-            }
-        }
-    }
-    if (s.GamePhase == GamePhase::PlayACard && !s.play.PlayerGo) {
-        for (int slot = 1; slot <= 4; ++slot) {
-            if (t.ImgHandCardPlyr[slot].visible() && s.play.PlayCount + s.PlayerValues[slot] <= 31
-                && forms::doubleClick(t.ImgHandCardPlyr[slot])) {
-                return true;
-            }
-        }
-    }
-    return s.DealPending && forms::click(t.LblBrasser);
+    return playerActsOn(form1, state(), role == online::LinkRole::Server && mailbox.OnlineGame);
 }
 
 bool OnlineRig::somethingPending() const
