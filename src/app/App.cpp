@@ -49,7 +49,7 @@ App::App(PlatformServices services)
     , m_tableOptions(m_optionsMenu, m_cribOptions)
     , m_tableSettings(m_shell)
     , m_engineRandom(*m_services.random)
-    , m_lobby(m_desktop, m_online, m_tableSettings)
+    , m_lobby(m_desktop, m_form1, m_online, m_tableSettings)
     , m_onlinePlay({m_form1,
           m_desktop,
           *m_services.clientSocket,

@@ -6,12 +6,16 @@
 #include "forms/MessageBox.h"
 #include "online/OnlinePlay.h"
 #include "online/PeerWords.h"
+#include "windows/Form1.h"
 
 namespace corvandel::app {
 
-LobbyStandIn::LobbyStandIn(
-    forms::Desktop& desktop, engine::OnlineMailbox& mailbox, const engine::TableSettings& settings)
+LobbyStandIn::LobbyStandIn(forms::Desktop& desktop,
+    windows::Form1& form1,
+    engine::OnlineMailbox& mailbox,
+    const engine::TableSettings& settings)
     : m_desktop(desktop)
+    , m_form1(form1)
     , m_mailbox(mailbox)
     , m_settings(settings)
 { }
@@ -21,6 +25,8 @@ void LobbyStandIn::LblWebOpponent_Click()
     const bool lostLink = m_mailbox.LinkState == online::kConnectionLostTellClient
         || m_mailbox.LinkState == online::kConnectionLostTellServer;
     if (!lostLink || m_onlinePlay == nullptr) {
+        // No lobby opens yet: the table is the player's again.
+        m_form1.setEnabled(true);
         return;
     }
     m_mailbox.LinkState = online::kConnectionLost;

@@ -3,7 +3,7 @@
 // The lobby's place until the lobby window is built: it never shows, lists nobody and makes no
 // web request; after a lost link it asks the player, in a question box, whether the computer
 // goes on with the game (PC continue) or the game is cancelled, as the lobby's lost-link panel
-// will.
+// will; when an online game is over it gives the main window back.
 // TODO(#17): give way to the lobby window.
 
 #include "online/LobbyServices.h"
@@ -18,6 +18,9 @@ class Desktop;
 namespace corvandel::online {
 class OnlinePlay;
 }
+namespace corvandel::windows {
+class Form1;
+}
 
 namespace corvandel::app {
 
@@ -25,6 +28,7 @@ class LobbyStandIn final : public online::LobbyServices
 {
 public:
     LobbyStandIn(forms::Desktop& desktop,
+        windows::Form1& form1,
         engine::OnlineMailbox& mailbox,
         const engine::TableSettings& settings);
     // Online play is built after its lobby; the App hands it over once it stands.
@@ -44,6 +48,7 @@ public:
 
 private:
     forms::Desktop& m_desktop;
+    windows::Form1& m_form1;
     engine::OnlineMailbox& m_mailbox;
     const engine::TableSettings& m_settings;
     online::OnlinePlay* m_onlinePlay = nullptr;
