@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -130,12 +131,27 @@ Tables& tables()
 
 } // namespace
 
+// Each input allocates and frees much: a smaller quarantine of freed memory and no filling of
+// new blocks keep a run fast; use-after-free of recent blocks and overflows are still caught.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=64:max_malloc_fill_size=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(ignoreMessages);
     // The one application object of the process, for the pictures and fonts of the table.
     static QGuiApplication application(*argc, *argv);
+    // The kept tables hold memory from one input to the next, which the check for leaks after
+    // each input would stop to look at every time; leaks are still looked for at the end.
+    static std::vector<char*> arguments(*argv, *argv + *argc);
+    static std::string noLeakCheckPerInput = "-detect_leaks=0";
+    arguments.insert(arguments.begin() + 1, noLeakCheckPerInput.data());
+    arguments.push_back(nullptr);
+    *argv = arguments.data();
+    *argc = static_cast<int>(arguments.size()) - 1;
     return 0;
 }
 

@@ -38,27 +38,34 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string kindToken(MessageKind kind)
+// The length of the kind and its bar that begin the text, 0 when none does.
+std::size_t kindTokenAt(std::string_view text, MessageKind kind)
 {
-    return std::string(kindWord(kind)) + '|';
+    const std::string_view word = kindWord(kind);
+    return text.size() > word.size() && text.starts_with(word) && text[word.size()] == '|'
+        ? word.size() + 1
+        : 0;
 }
 
 // Whether the text at `at` starts with a kind and its bar.
 bool startsWithKind(std::string_view text, std::size_t at)
 {
+    const std::string_view rest = text.substr(at);
     for (const MessageKind kind : kAllKinds) {
-        if (text.substr(at).starts_with(kindToken(kind))) {
+        if (kindTokenAt(rest, kind) != 0) {
             return true;
         }
     }
     return false;
 }
 
+// Whether the text is the start of some kind and its bar, and no more.
 bool isProperPrefixOfKind(std::string_view text)
 {
     for (const MessageKind kind : kAllKinds) {
-        const std::string token = kindToken(kind);
-        if (text.size() < token.size() && std::string_view(token).starts_with(text)) {
+        const std::string_view word = kindWord(kind);
+        const bool prefixOfWord = text.size() <= word.size() && word.starts_with(text);
+        if (prefixOfWord) {
             return true;
         }
     }
@@ -222,15 +229,17 @@ Scan scanRequest(Cursor cursor)
 Scan scanMessage(std::string_view text)
 {
     std::optional<MessageKind> kind;
+    std::size_t tokenLength = 0;
     for (const MessageKind candidate : kAllKinds) {
-        if (text.starts_with(kindToken(candidate))) {
+        if (const std::size_t length = kindTokenAt(text, candidate); length != 0) {
             kind = candidate;
+            tokenLength = length;
         }
     }
     if (!kind) {
         return isProperPrefixOfKind(text) ? incomplete() : malformed("no message kind");
     }
-    Cursor cursor {text, kindToken(*kind).size()};
+    Cursor cursor {text, tokenLength};
     switch (*kind) {
     case MessageKind::NewDeck:
         return scanDeck(cursor);
