@@ -176,6 +176,8 @@ bool Deal::takeReceivedOrder()
     }
     online.ReceivedDeckFresh = false;
     c.state.DeckOrder = *received;
+    // The wait for the dealer's order is over: its prompt stops pulsing.
+    c.setPulseKeep("");
     c.takeInboxWord(c.isServer() ? "P2-and-New-Deck" : "Deck-and-P1-New-Deck");
     return true;
 }

@@ -127,9 +127,11 @@ TEST(OnlinePlayTest, TheClientDealsNothingItselfWhenTheServerDealsAndTakesTheRec
     rig.online.ReceivedDeckFresh = true;
     rig.online.ClientInbox = "Deck-and-P1-New-Deck";
     rig.online.PeerWaitState = "Get-Deck";
+    rig.layout.pulseKeep = "KeepMSG";
     rig.engine.ShuffleAndDeal();
     EXPECT_EQ(rig.online.ClientInbox, "");
     EXPECT_EQ(rig.online.PeerWaitState, "");
+    EXPECT_EQ(rig.layout.pulseKeep, "") << "the wait's prompt stops pulsing";
     EXPECT_FALSE(rig.online.ReceivedDeckFresh) << "a deck is dealt once";
     rig.advance(milliseconds {8200});
     ASSERT_EQ(s.GamePhase, GamePhase::Discard2Cards);
