@@ -15,7 +15,7 @@
 namespace corvandel::online {
 namespace {
 
-constexpr int kMaxByte = 255;
+constexpr int kMaxResendTicks = 255;
 // Six resends (90 seconds) without an answer free the main window.
 constexpr int kTicksToFreeWindow = 6;
 
@@ -75,7 +75,7 @@ void endAckWait(OnlineContext& context)
 void MessageSync::onTimerConfirmSent()
 {
     OnlineContext& c = m_context;
-    if (c.state.ResendTicks < kMaxByte) {
+    if (c.state.ResendTicks < kMaxResendTicks) {
         ++c.state.ResendTicks;
     }
     if (c.state.ResendTicks >= kTicksToFreeWindow) {

@@ -16,7 +16,7 @@ namespace corvandel::online {
 namespace {
 
 constexpr int kDefaultLimit = 30;
-constexpr int kMaxByte = 255;
+constexpr int kMaxLimitSeconds = 255;
 
 } // namespace
 
@@ -44,7 +44,7 @@ std::vector<int> MoveTimeLimit::cardsThatFit(const engine::EngineState& table)
 int MoveTimeLimit::limit() const
 {
     const int seconds = m_context.mailbox.MoveTimeLimit;
-    return seconds <= 0 ? kDefaultLimit : std::min(seconds, kMaxByte);
+    return seconds <= 0 ? kDefaultLimit : std::min(seconds, kMaxLimitSeconds);
 }
 
 void MoveTimeLimit::setTargetTips(const std::string& tip)

@@ -23,7 +23,7 @@ using engine::GamePhase;
 using online::LinkRole;
 
 constexpr auto kStartWindowReady = 25000ms;
-constexpr auto kStep = 50ms;
+constexpr auto kLoopbackStep = 50ms;
 
 TestAppOptions loopbackOptions(std::uint64_t seed, std::uint16_t port)
 {
@@ -99,13 +99,14 @@ TEST_F(LoopbackGameTest, TwoProgramsPlayAWholeGameOverLoopbackAndAgreeAtEveryDea
     beginAgreedGame(server, LinkRole::Server);
     DealRecorder serverViews;
     DealRecorder clientViews;
-    for (auto passed = 0ms; passed < 2h && !(ended(server) && ended(client)); passed += kStep) {
+    for (auto passed = 0ms; passed < 2h && !(ended(server) && ended(client));
+         passed += kLoopbackStep) {
         while (playerActsOn(server->form1(), server->engine(), server->onlineMailbox().OnlineGame)
             || playerActsOn(client->form1(), client->engine(), false)) {
             ASSERT_TRUE(waitUntil([&] { return quiet(); }));
         }
-        server.advance(kStep);
-        client.advance(kStep);
+        server.advance(kLoopbackStep);
+        client.advance(kLoopbackStep);
         ASSERT_TRUE(waitUntil([&] { return quiet(); }));
         QCoreApplication::processEvents();
         serverViews.look(server->engine());

@@ -14,7 +14,7 @@ using engine::GamePhase;
 using online::LinkRole;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kStep {50};
+constexpr milliseconds kSyncStep {50};
 
 // Sends a card message as the table does: payload, command, the resend record, the wait.
 void sendCard(OnlineRig& rig, int slot)
@@ -144,7 +144,7 @@ void carryExcept(LinkedRigs& rigs, const std::string& heldBack)
     }
 }
 
-bool ended(const OnlineRig& rig)
+bool stopped(const OnlineRig& rig)
 {
     return rig.state().NoGameRunning && rig.state().GamePhase == GamePhase::None;
 }
@@ -159,15 +159,15 @@ void playToTheEnd(LinkedRigs& rigs, const std::string& heldBack, bool& serverFir
     rigs.client.beginOnlineGame();
     rigs.server.beginOnlineGame();
     serverFirst = false;
-    for (int step = 0; step < 200000 && !(ended(rigs.server) && ended(rigs.client)); ++step) {
+    for (int step = 0; step < 200000 && !(stopped(rigs.server) && stopped(rigs.client)); ++step) {
         for (OnlineRig* side : {&rigs.server, &rigs.client}) {
             while (side->playerActs()) {
                 carryExcept(rigs, heldBack);
             }
         }
-        rigs.server.advance(kStep);
-        rigs.client.advance(kStep);
-        if (ended(rigs.server) && !ended(rigs.client)) {
+        rigs.server.advance(kSyncStep);
+        rigs.client.advance(kSyncStep);
+        if (stopped(rigs.server) && !stopped(rigs.client)) {
             serverFirst = true;
         }
         carryExcept(rigs, heldBack);
@@ -183,16 +183,16 @@ bool noticeCameBeforeTheClientsEnd(LinkedRigs& rigs)
     rigs.client.beginOnlineGame();
     rigs.server.beginOnlineGame();
     bool noticeWaited = false;
-    for (int step = 0; step < 200000 && !ended(rigs.client); ++step) {
+    for (int step = 0; step < 200000 && !stopped(rigs.client); ++step) {
         for (OnlineRig* side : {&rigs.server, &rigs.client}) {
             while (side->playerActs()) {
                 carryExcept(rigs, "");
             }
         }
-        rigs.server.advance(kStep);
-        rigs.client.advance(kStep);
+        rigs.server.advance(kSyncStep);
+        rigs.client.advance(kSyncStep);
         carryExcept(rigs, "");
-        if (rigs.client.online.state().endNoticePending && !ended(rigs.client)) {
+        if (rigs.client.online.state().endNoticePending && !stopped(rigs.client)) {
             noticeWaited = true;
             EXPECT_EQ(rigs.client.mailbox.GameOverMark, "");
             EXPECT_TRUE(rigs.client.takeSent().empty()) << "no answer before the Client's end";
@@ -209,7 +209,7 @@ TEST(MessageSyncTest, AnEndNoticeBeforeTheClientsOwnEndIsAnsweredAtItsEnd)
         if (!noticeCameBeforeTheClientsEnd(rigs)) {
             continue;
         }
-        ASSERT_TRUE(ended(rigs.client));
+        ASSERT_TRUE(stopped(rigs.client));
         EXPECT_EQ(rigs.client.mailbox.GameOverMark, "GAME-FINIE");
         EXPECT_EQ(rigs.client.clientSocket.sent().back(), "RECUE|GAME-FINIE");
         rigs.client.advance(milliseconds {3000});
@@ -227,7 +227,7 @@ TEST(MessageSyncTest, WithoutTheEndNoticeTheLobbyOpensAtTheThirtyFirstTickWithou
     LinkedRigs rigs(61, 62);
     bool serverFirst = false;
     playToTheEnd(rigs, "GAME-FINIE|", serverFirst);
-    ASSERT_TRUE(ended(rigs.server) && ended(rigs.client));
+    ASSERT_TRUE(stopped(rigs.server) && stopped(rigs.client));
     for (OnlineRig* side : {&rigs.server, &rigs.client}) {
         side->advance(milliseconds {29 * 3000});
     }
@@ -246,7 +246,7 @@ TEST(MessageSyncTest, TheEndNoticeIsSentOnce)
     LinkedRigs rigs(61, 62);
     bool serverFirst = false;
     playToTheEnd(rigs, "RECUE|GAME-FINIE", serverFirst);
-    ASSERT_TRUE(ended(rigs.server));
+    ASSERT_TRUE(stopped(rigs.server));
     const std::vector<std::string>& sent = rigs.server.serverSocket.sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "GAME-FINIE|"), 1);
     rigs.server.advance(std::chrono::minutes {2});

@@ -17,7 +17,7 @@ using engine::GamePhase;
 using online::LinkRole;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kStep {50};
+constexpr milliseconds kLimitStep {50};
 
 // Steps a linked game, the players clicking unless a side owes `action`, until `side` owes it.
 bool playUntilOwed(LinkedRigs& rigs, OnlineRig& side, const std::string& action)
@@ -33,7 +33,7 @@ bool playUntilOwed(LinkedRigs& rigs, OnlineRig& side, const std::string& action)
                 }
             }
         }
-        rigs.advance(kStep);
+        rigs.advance(kLimitStep);
         if (side.state().NoGameRunning) {
             return false;
         }
@@ -247,7 +247,7 @@ TEST(MoveTimeLimitTest, ACardRefusedForPassing31LeavesTheCountdownRunning)
         }
         if (side == nullptr) {
             rigs.playersAct();
-            rigs.advance(kStep);
+            rigs.advance(kLimitStep);
         }
     }
     ASSERT_NE(side, nullptr);

@@ -18,9 +18,9 @@ using common::Side;
 using engine::GamePhase;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kStep {50};
+constexpr milliseconds kGameStep {50};
 
-bool ended(const OnlineRig& rig)
+bool endedWithWinner(const OnlineRig& rig)
 {
     const engine::EngineState& s = rig.state();
     return s.NoGameRunning && s.Winner != Side::None && s.GamePhase == GamePhase::None;
@@ -52,11 +52,11 @@ struct GameRun
 GameRun playToTheEnd(LinkedRigs& rigs, bool playersClick, milliseconds limit)
 {
     GameRun run;
-    for (milliseconds passed {0}; passed < limit; passed += kStep) {
+    for (milliseconds passed {0}; passed < limit; passed += kGameStep) {
         if (playersClick) {
             rigs.playersAct();
         }
-        rigs.advance(kStep);
+        rigs.advance(kGameStep);
         run.look(rigs);
         for (OnlineRig* side : {&rigs.server, &rigs.client}) {
             const std::vector<std::string> broken = side->brokenInvariants();
@@ -65,7 +65,7 @@ GameRun playToTheEnd(LinkedRigs& rigs, bool playersClick, milliseconds limit)
                 return run;
             }
         }
-        if (ended(rigs.server) && ended(rigs.client)) {
+        if (endedWithWinner(rigs.server) && endedWithWinner(rigs.client)) {
             run.bothEnded = true;
             return run;
         }
@@ -178,22 +178,22 @@ TEST(OnlineGameTest, ALinkThatSplitsMergesAndRepeatsEveryTextChangesNothingOfThe
     RoughLink link(43);
     GameRun run;
     for (milliseconds passed {0}; passed < std::chrono::hours {2} && !run.bothEnded;
-         passed += kStep) {
+         passed += kGameStep) {
         rigs.server.playerActs();
         rigs.client.playerActs();
-        rigs.server.advance(kStep);
-        rigs.client.advance(kStep);
+        rigs.server.advance(kGameStep);
+        rigs.client.advance(kGameStep);
         link.carry(rigs.server, rigs.client);
         link.carry(rigs.client, rigs.server);
         run.look(rigs);
         for (OnlineRig* side : {&rigs.server, &rigs.client}) {
             const std::vector<std::string> broken = side->brokenInvariants();
             ASSERT_TRUE(broken.empty()) << broken.front();
-            ASSERT_TRUE(
-                ended(*side) || side->ownEnd().state() == platform::PeerSocketState::Connected)
+            ASSERT_TRUE(endedWithWinner(*side)
+                || side->ownEnd().state() == platform::PeerSocketState::Connected)
                 << "repeats are no broken link";
         }
-        run.bothEnded = ended(rigs.server) && ended(rigs.client);
+        run.bothEnded = endedWithWinner(rigs.server) && endedWithWinner(rigs.client);
     }
     ASSERT_TRUE(run.bothEnded);
     run.expectMirrored();

@@ -17,7 +17,7 @@ using engine::GamePhase;
 using online::LinkRole;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kStep {50};
+constexpr milliseconds kPeerStep {50};
 
 std::string deckText(const std::string& cutAndSubtype, bool cardTwice)
 {
@@ -68,7 +68,8 @@ TEST_P(ScriptedPeerTest, WhatDoesNotFitIsNeverAppliedAndTheGameGoesOnAlike)
     DealRecorder clientViews;
     bool injected = false;
     bool bothEnded = false;
-    for (milliseconds passed {0}; passed < std::chrono::hours {2} && !bothEnded; passed += kStep) {
+    for (milliseconds passed {0}; passed < std::chrono::hours {2} && !bothEnded;
+         passed += kPeerStep) {
         if (!injected && target.state().GamePhase == GamePhase::PlayACard) {
             const std::string text = std::string(row.text).empty()
                 ? deckText(row.deckTail, row.deckCardTwice)
@@ -84,7 +85,7 @@ TEST_P(ScriptedPeerTest, WhatDoesNotFitIsNeverAppliedAndTheGameGoesOnAlike)
             EXPECT_EQ(target.state().DeckOrder, before.DeckOrder);
         }
         rigs.playersAct();
-        rigs.advance(kStep);
+        rigs.advance(kPeerStep);
         serverViews.look(rigs.server.state());
         clientViews.look(rigs.client.state());
         for (OnlineRig* side : {&rigs.server, &rigs.client}) {
@@ -134,7 +135,7 @@ TEST(ScriptedPeerTest, AReceivedCardThatPasses31IsBrokenPeerDataAndTheComputerPl
         }
         if (tooHigh == 0) {
             rigs.playersAct();
-            rigs.advance(kStep);
+            rigs.advance(kPeerStep);
         }
     }
     ASSERT_NE(tooHigh, 0);
@@ -152,7 +153,7 @@ TEST(ScriptedPeerTest, AReceivedCardThatPasses31IsBrokenPeerDataAndTheComputerPl
     EXPECT_LE(server.state().play.PlayCount, 31) << "the card was never played";
     for (int step = 0; step < 200000 && !server.state().NoGameRunning; ++step) {
         server.playerActs();
-        server.advance(kStep);
+        server.advance(kPeerStep);
         const std::vector<std::string> broken = server.brokenInvariants();
         ASSERT_TRUE(broken.empty()) << broken.front();
     }

@@ -19,7 +19,7 @@ using engine::StartCardCutState;
 using online::LinkRole;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kStep {50};
+constexpr milliseconds kTakeOverStep {50};
 
 using Moment = bool (*)(const OnlineRig&);
 
@@ -137,7 +137,7 @@ protected:
     void playUntilTheMoment()
     {
         rigs.begin();
-        for (milliseconds passed {0}; passed < std::chrono::hours {2}; passed += kStep) {
+        for (milliseconds passed {0}; passed < std::chrono::hours {2}; passed += kTakeOverStep) {
             if (GetParam().moment(survivor())) {
                 return;
             }
@@ -147,7 +147,7 @@ protected:
             if (GetParam().moment(survivor())) {
                 return;
             }
-            rigs.advance(kStep);
+            rigs.advance(kTakeOverStep);
             ASSERT_FALSE(survivor().state().NoGameRunning) << "the game ended first";
         }
         FAIL() << "the moment never came";
@@ -177,9 +177,9 @@ protected:
     bool playOnAlone()
     {
         OnlineRig& side = survivor();
-        for (milliseconds passed {0}; passed < std::chrono::hours {2}; passed += kStep) {
+        for (milliseconds passed {0}; passed < std::chrono::hours {2}; passed += kTakeOverStep) {
             side.playerActs();
-            side.advance(kStep);
+            side.advance(kTakeOverStep);
             const std::vector<std::string> broken = side.brokenInvariants();
             EXPECT_TRUE(broken.empty()) << broken.front();
             if (!broken.empty()) {
@@ -232,7 +232,7 @@ TEST(TakeOverEdgeTest, CancelAfterALostLinkEndsTheGameAndFreesTheTable)
     for (int step = 0; step < 400 && rigs.client.state().GamePhase != GamePhase::LblShuffleDeal;
          ++step) {
         rigs.playersAct();
-        rigs.advance(kStep);
+        rigs.advance(kTakeOverStep);
     }
     OnlineRig& side = rigs.client;
     side.lobby.onOpening = [&side] {
@@ -259,7 +259,7 @@ TEST(TakeOverEdgeTest, TheTakeOverAfterThePlayersThrowsThrowsNothingTwice)
         while (side.playerActs()) {
             rigs.pump();
         }
-        rigs.advance(kStep);
+        rigs.advance(kTakeOverStep);
     }
     ASSERT_TRUE(threwAndWaitsForTheOpponentsThrows(side));
     std::vector<int> keptRanks;
@@ -284,7 +284,7 @@ TEST(TakeOverEdgeTest, TakingOverWhileTheOpponentWasToCutLetsTheComputerCut)
     OnlineRig* side = nullptr;
     for (int step = 0; step < 40000 && side == nullptr; ++step) {
         rigs.playersAct();
-        rigs.advance(kStep);
+        rigs.advance(kTakeOverStep);
         for (OnlineRig* candidate : {&rigs.server, &rigs.client}) {
             if (opponentToCutTheStartCard(*candidate)) {
                 side = candidate;
