@@ -22,7 +22,6 @@ using common::Side;
 using engine::GamePhase;
 using online::LinkRole;
 
-constexpr auto kStartWindowReady = 25000ms;
 constexpr auto kLoopbackStep = 50ms;
 
 TestAppOptions loopbackOptions(std::uint64_t seed, std::uint16_t port)
