@@ -86,6 +86,16 @@ App::App(PlatformServices services)
     , m_tableOptions(m_optionsMenu, m_cribOptions)
     , m_tableSettings(m_shell)
     , m_engineRandom(*m_services.random)
+    , m_lobby(m_desktop, m_form1, m_online, m_tableSettings)
+    , m_onlinePlay({m_form1,
+          m_desktop,
+          *m_services.clientSocket,
+          *m_services.serverSocket,
+          m_online,
+          m_lobby,
+          m_engineRandom,
+          m_tableSettings,
+          m_settings.PeerPort})
     , m_opponent(m_engineRandom)
     , m_engine(m_form1,
           engine::TableServices {m_tableSound,
@@ -93,7 +103,7 @@ App::App(PlatformServices services)
               m_tableLayout,
               m_tableOptions,
               m_tableSettings,
-              m_peerLink,
+              m_onlinePlay,
               m_opponent},
           m_online,
           m_engineRandom,
@@ -150,6 +160,17 @@ App::App(PlatformServices services)
     m_chooserBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
+    m_onlinePlay.setEngine(&m_engine);
+    m_lobby.setOnlinePlay(&m_onlinePlay);
+    // Unloading a link window closes its end of the link.
+    const auto closeEnd = [this](online::LinkRole end) {
+        online::PeerLink& link = m_onlinePlay.link();
+        if (link.state(end) != platform::PeerSocketState::Closed) {
+            link.close(end, online::CloseKind::Quiet);
+        }
+    };
+    m_formClient.onUnload = [closeEnd] { closeEnd(online::LinkRole::Client); };
+    m_formServer.onUnload = [closeEnd] { closeEnd(online::LinkRole::Server); };
 }
 
 App::~App()
@@ -158,6 +179,10 @@ App::~App()
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
     m_chooserBridge.setEngine(nullptr);
+    m_formClient.onUnload = nullptr;
+    m_formServer.onUnload = nullptr;
+    m_lobby.setOnlinePlay(nullptr);
+    m_onlinePlay.setEngine(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 

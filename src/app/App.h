@@ -5,6 +5,7 @@
 // two Apps can run side by side in one process.
 
 #include "app/ChooserBridges.h"
+#include "app/LobbyStandIn.h"
 #include "app/PlatformServices.h"
 #include "app/SkinBridges.h"
 #include "app/StartupBridges.h"
@@ -16,6 +17,7 @@
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "layout/Layout.h"
+#include "online/OnlinePlay.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
 #include "pictures/GlowHovers.h"
@@ -103,6 +105,11 @@ public:
     updater::Updater& updates() { return m_updater; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
+    // Online play: the peer link, the game messages, the move limit and the take-over.
+    online::OnlinePlay& onlinePlay() { return m_onlinePlay; }
+    engine::OnlineMailbox& onlineMailbox() { return m_online; }
+    // BEGIN, as the crib-options panel and the lobby's start of an agreed game press it.
+    void LblBegin_Click() { m_engine.LblBegin_Click(); }
     // The statistics and marathon counts read from the statistics file at start.
     const StartStatistics& startStatistics() const { return m_startStatistics; }
 
@@ -169,9 +176,10 @@ private:
     TableLayoutBridge m_tableLayout;
     TableOptionsBridge m_tableOptions;
     TableSettingsBridge m_tableSettings;
-    NoPeerLink m_peerLink;
     engine::OnlineMailbox m_online;
     common::RandomSourceOf<platform::Random> m_engineRandom;
+    LobbyStandIn m_lobby;
+    online::OnlinePlay m_onlinePlay;
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;

@@ -149,21 +149,6 @@ private:
     const shell::ShellState& m_shell;
 };
 
-// No peer link exists before online play: the engine's online branches never run, since
-// `OnlineGame` stays false, and nothing is sent.
-class NoPeerLink final : public engine::OnlineLink
-{
-public:
-    void SendGameMessage() override { }
-    void UpdateMoveCountdown() override { }
-    void startConfirmSent() override { }
-    void startNeedData() override { }
-    void stopNeedData() override { }
-    void RemoveRequest() override { }
-    void hideRequestPanel() override { }
-    void closeLinkQuietly() override { }
-};
-
 // What the options menu and panel ask: the engine's game and marathon, the layout, the pictures.
 class OptionsBridge final : public shell::OptionsServices
 {
