@@ -2,6 +2,7 @@
 #include "forms/Label.h"
 
 #include "forms/PaintSupport.h"
+#include "forms/TextWrap.h"
 
 #include <QFontMetrics>
 #include <QString>
@@ -158,9 +159,8 @@ void Label::fitToCaption()
     const int border = m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
     if (m_wordWrap) {
         const int widthPx = std::max(1, width().pixels().value - border);
-        const QRect bounds = metrics.boundingRect(
-            QRect(0, 0, widthPx, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-        Control::setHeight(Pixels {std::max(bounds.height(), metrics.height()) + border});
+        const auto lines = static_cast<int>(wrapText(text, metrics, widthPx).size());
+        Control::setHeight(Pixels {std::max(lines, 1) * metrics.height() + border});
         return;
     }
     const QRect bounds =
