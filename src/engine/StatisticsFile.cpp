@@ -157,23 +157,31 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
     createEmptyWhenMissing(main);
     const auto mainBytes = readFile(main);
     const auto mainRecord = mainBytes ? decodeStatisticsRecord(*mainBytes) : std::nullopt;
+    if (mainRecord && mainRecord->fieldsRepaired == 0 && showsWins(mainRecord->record)) {
+        return {withoutHistoriesWhenNoWins(mainRecord->record), StatisticsLoad::Source::MainFile};
+    }
 
-    if (!mainRecord || !showsWins(*mainRecord)) {
-        std::error_code error;
-        const std::filesystem::path copyFolder = backupFolder(dataFolder);
-        if (std::filesystem::is_directory(copyFolder, error)) {
-            const auto backupBytes = readFile(mainPath(copyFolder));
-            const auto backupRecord =
-                backupBytes ? decodeStatisticsRecord(*backupBytes) : std::nullopt;
-            if (backupRecord) {
-                // The main file is mended from the copy; if that fails the copy still serves.
-                (void)replaceFile(main, *backupBytes);
-                return {withoutHistoriesWhenNoWins(*backupRecord), StatisticsLoad::Source::Backup};
-            }
-        }
+    std::optional<DecodedStatisticsRecord> backupRecord;
+    std::optional<Bytes> backupBytes;
+    std::error_code error;
+    const std::filesystem::path copyFolder = backupFolder(dataFolder);
+    if (std::filesystem::is_directory(copyFolder, error)) {
+        backupBytes = readFile(mainPath(copyFolder));
+        backupRecord = backupBytes ? decodeStatisticsRecord(*backupBytes) : std::nullopt;
+    }
+    if (backupRecord && backupRecord->fieldsRepaired == 0) {
+        // The main file is mended from the copy; if that fails the copy still serves.
+        (void)replaceFile(main, *backupBytes);
+        return {withoutHistoriesWhenNoWins(backupRecord->record), StatisticsLoad::Source::Backup};
+    }
+    // Both are damaged in places: the sound fields of the one that keeps the wins serve.
+    const bool backupKeepsMore = backupRecord && showsWins(backupRecord->record)
+        && (!mainRecord || !showsWins(mainRecord->record));
+    if (backupKeepsMore) {
+        return {withoutHistoriesWhenNoWins(backupRecord->record), StatisticsLoad::Source::Backup};
     }
     if (mainRecord) {
-        return {withoutHistoriesWhenNoWins(*mainRecord), StatisticsLoad::Source::MainFile};
+        return {withoutHistoriesWhenNoWins(mainRecord->record), StatisticsLoad::Source::MainFile};
     }
     return {StatisticsRecord {}, StatisticsLoad::Source::Defaults};
 }
