@@ -20,12 +20,15 @@ public:
     void onTimerPCplay();
     // The player lays the card of hand slot 1..4.
     void ImgHandCardPlyr_DblClick(int slot);
+    // The SAY GO button, which no step shows: the player's GO, when one is due.
+    void LblPyrSayGo_Click();
     // The computer side lays its card, or online the opponent's card or GO.
     void ComputerPlayCard();
     void AfterCountReset();
 
 private:
     void stopTimer();
+    void applyPlayerGo();
     bool inboxHas(const char* word) const;
     int chooseComputerSlot();
 

@@ -2,7 +2,8 @@
 #pragma once
 // The end of the program: QuitAll unloads every loaded window in a fixed order and ends the
 // program. The panel window refuses every close until the program ends, and the utility window
-// every unload but this one.
+// every unload but this one. The window system's close of the main or the backdrop window does
+// what the main window's close box does.
 
 #include "shell/ShellWindows.h"
 
@@ -22,6 +23,10 @@ public:
     void QuitAll();
 
 private:
+    // A click on the main window's close box that shows: the game window's, else the start
+    // window's; none while no click would reach one.
+    void clickShownCloseBox();
+
     ShellState& m_state;
     ShellWindows m_windows;
     ProgramEnd& m_programEnd;

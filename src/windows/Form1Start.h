@@ -53,10 +53,16 @@ struct Form1Start
     forms::Image ImgLtsPlay;
     forms::Label LblLtsPlay;
 
-    // The window's bottom bar under the PLAY button, and the right border with its corner.
+    // The window's bottom bar under the PLAY button, and the side borders with their corners:
+    // they hold the skin's pictures that the game window's borders take at PLAY.
     forms::Image ImgBottom;
+    forms::Image ImgLeft;
+    forms::Image ImgBolt1;
     forms::Image ImgRight;
     forms::Image ImgBolt2;
+
+    // The start window's message line.
+    forms::Label Lblinfo;
 
     forms::Timer TimerSetupz;
 };

@@ -5,14 +5,19 @@
 #include "app/App.h"
 #include "engine/StatisticsFile.h"
 #include "forms/Input.h"
+#include "forms/Label.h"
+#include "forms/TextWrap.h"
 #include "forms/WindowPainter.h"
 #include "support/TestApp.h"
 #include "support/TestOutput.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
+#include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -104,6 +109,74 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, AppStartupTest, ::testing::ValuesIn(kLanguages), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+// The labels of a window that show less than their text: lines beyond the label's height, a
+// line of a label that does not wrap beyond its width, or a label that reaches past the inside of
+// the frame or picture box that holds it (its border crosses the text).
+std::vector<std::string> clippedLabels(const forms::Container& container, forms::Pixels insideWidth)
+{
+    std::vector<std::string> clipped;
+    for (const forms::Control* control : container.children()) {
+        if (!control->visible()) {
+            continue;
+        }
+        if (const auto* inner = dynamic_cast<const forms::Container*>(control)) {
+            const forms::Pixels width = control->width().pixels() - inner->clientOrigin().x.pixels()
+                - inner->clientOrigin().x.pixels();
+            const auto innerClipped = clippedLabels(*inner, width);
+            clipped.insert(clipped.end(), innerClipped.begin(), innerClipped.end());
+        }
+        const auto* label = dynamic_cast<const forms::Label*>(control);
+        if (label == nullptr || label->caption().empty()) {
+            continue;
+        }
+        const QFontMetrics metrics(forms::toQFont(label->font()));
+        const int border = label->borderStyle() == forms::BorderStyle::FixedSingle ? 2 : 0;
+        const int width = label->width().pixels().value - border;
+        const int height = label->height().pixels().value - border;
+        const QString text = QString::fromStdString(label->caption());
+        const bool wraps = label->wordWrap() || !label->autoSize();
+        const QStringList lines =
+            wraps ? forms::wrapText(text, metrics, width) : text.split(QChar(u'\n'));
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        // Where the widest line lies across the inside of the container.
+        const int left = label->left().pixels().value + border / 2;
+        const int textLeft = label->alignment() == forms::Alignment::Left ? left
+            : label->alignment() == forms::Alignment::Right               ? left + width - widest
+                                                            : left + (width - widest) / 2;
+        const bool fits = static_cast<int>(lines.size()) * metrics.height() <= height
+            && widest <= width && textLeft >= 0 && textLeft + widest <= insideWidth.value;
+        if (!fits) {
+            clipped.push_back(label->name() + ": " + label->caption());
+        }
+    }
+    return clipped;
+}
+
+TEST_P(AppStartupTest, NoTextOfTheSplashOrTheStartWindowIsClipped)
+{
+    const StartLanguageRow& row = GetParam();
+    testing::TestApp game;
+    provideStartResources(game);
+    storeLanguage(game, row.french);
+    game->start();
+    // The captions of the stored language reach the splash as the main window loads.
+    game.advance(15000ms);
+    ASSERT_TRUE(game->form2().visible());
+    EXPECT_EQ(
+        clippedLabels(game->form2(), game->form2().width().pixels()), std::vector<std::string> {});
+    EXPECT_TRUE(forms::paintWindow(game->form2())
+                    .save(QString::fromStdString(
+                        testing::testOutputPath(std::string("splash-") + row.name + ".png"))));
+
+    game.advance(kStartWindowReady - 15000ms);
+    ASSERT_TRUE(game->form1().visible());
+    EXPECT_EQ(
+        clippedLabels(game->form1(), game->form1().width().pixels()), std::vector<std::string> {});
+}
 
 TEST(AppStartupTest, SplashPaintsWhileTheGameLoads)
 {
