@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace corvandel::opponent {
 namespace {
@@ -12,19 +13,25 @@ int valueOfRankNumber(int rank)
     return rank > 10 ? 10 : rank;
 }
 
-// The sorted ranks are one of the listed runs: different consecutive ranks whose values total 31
-// or less, the only runs a count can hold.
-bool isListedRun(const std::array<int, 6>& ranks, int length)
+// The ranks, in any order, are one of the listed runs: different consecutive ranks whose values
+// total 31 or less, the only runs a count can hold. Different ranks are consecutive when the
+// highest is the lowest plus their number less one.
+bool isListedRun(std::span<const int> ranks)
 {
+    unsigned seen = 0;
+    int lowest = 14;
+    int highest = 0;
     int values = 0;
-    for (int i = 0; i < length; ++i) {
-        const int rank = ranks[static_cast<std::size_t>(i)];
-        if (rank < 1 || (i > 0 && rank != ranks[static_cast<std::size_t>(i - 1)] + 1)) {
+    for (const int rank : ranks) {
+        if (rank < 1 || rank > 13 || (seen & (1U << rank)) != 0) {
             return false;
         }
+        seen |= 1U << rank;
+        lowest = std::min(lowest, rank);
+        highest = std::max(highest, rank);
         values += valueOfRankNumber(rank);
     }
-    return values <= 31;
+    return highest - lowest + 1 == static_cast<int>(ranks.size()) && values <= 31;
 }
 
 } // namespace
@@ -42,13 +49,13 @@ int FindRunCompletingCard(const engine::ComputerPlayInput& input)
                 continue;
             }
             std::array<int, 6> ranks {};
-            for (int i = 0; i < n; ++i) {
-                ranks[static_cast<std::size_t>(i)] =
-                    play.PlaySequence[static_cast<std::size_t>(play.PlaySequenceLength - n + i)];
+            const auto count = static_cast<std::size_t>(n);
+            for (std::size_t i = 0; i < count; ++i) {
+                ranks[i] = play.PlaySequence[static_cast<std::size_t>(play.PlaySequenceLength)
+                    - count + i];
             }
-            ranks[static_cast<std::size_t>(n)] = input.ComputerRanks[index].number();
-            std::sort(ranks.begin(), ranks.begin() + n + 1);
-            if (isListedRun(ranks, n + 1)
+            ranks[count] = input.ComputerRanks[index].number();
+            if (isListedRun(std::span<const int>(ranks).first(count + 1))
                 && play.PlayCount + input.ComputerValues[index].number() <= 31) {
                 return slot;
             }
