@@ -178,6 +178,36 @@ TEST_P(AppStartupTest, NoTextOfTheSplashOrTheStartWindowIsClipped)
         clippedLabels(game->form1(), game->form1().width().pixels()), std::vector<std::string> {});
 }
 
+// The splash's title and rights notice lie on its foreground picture: no line of the picture
+// crosses the band of either text, in any of its seventeen colours.
+TEST(AppStartupTest, NoLineOfTheSplashPictureCrossesItsTitleOrItsRightsNotice)
+{
+    for (int variant = 1; variant <= 17; ++variant) {
+        testing::TestApp game;
+        game.random().pushRoll(variant, 17);
+        game->start();
+        const windows::Form2About& about = game->form2().about;
+        ASSERT_TRUE(about.ImgNow.picture()) << variant;
+        const QRect picture = about.ImgNow.areaInWindow().adjusted(1, 1, -1, -1);
+        const QImage shown = about.ImgNow.picture()->image().scaled(
+            picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const forms::Label* text : {&about.Label30, &about.Label34}) {
+            const QRect band = text->areaInWindow().adjusted(1, 1, -1, -1).intersected(picture);
+            // The middle half of the band's width, where the text lies.
+            const QRect middle(
+                band.left() + band.width() / 4, band.top(), band.width() / 2, band.height());
+            int darkest = 255;
+            for (int y = middle.top(); y <= middle.bottom(); ++y) {
+                for (int x = middle.left(); x <= middle.right(); ++x) {
+                    darkest = std::min(darkest,
+                        shown.pixelColor(x - picture.left(), y - picture.top()).lightness());
+                }
+            }
+            EXPECT_GT(darkest, 170) << text->name() << " crossed in variant " << variant;
+        }
+    }
+}
+
 TEST(AppStartupTest, SplashPaintsWhileTheGameLoads)
 {
     testing::TestApp game;
