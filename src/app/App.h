@@ -4,9 +4,11 @@
 // windows and one object per subsystem, in dependency order. Nothing of the game is global, so
 // two Apps can run side by side in one process.
 
+#include "app/ChooserBridges.h"
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
+#include "app/UpdaterBridges.h"
 #include "common/RandomSource.h"
 #include "engine/MatchEngine.h"
 #include "engine/OnlinePlay.h"
@@ -15,14 +17,19 @@
 #include "layout/Layout.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/OwnPictureChooser.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Settings.h"
+#include "shell/BoardStyleChoice.h"
+#include "shell/CardBackChoice.h"
+#include "shell/CardPackChoice.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
 #include "shell/OptionsMenu.h"
+#include "shell/PegColourChoice.h"
 #include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -33,6 +40,7 @@
 #include "shell/StartupSettings.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
+#include "updater/Updater.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
@@ -88,6 +96,8 @@ public:
     // The pictures and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
     layout::Layout& layout() { return m_layout; }
+    // The updater; the about box's link opens its window (`updates().Open(...)`).
+    updater::Updater& updates() { return m_updater; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
     // The statistics and marathon counts read from the statistics file at start.
@@ -130,6 +140,9 @@ private:
     pictures::CardPackLoader m_cardPacks;
     PlainLookServices m_plainLook;
     layout::Layout m_layout;
+    ChooserBridge m_chooserBridge;
+    pictures::OwnPictureChooser m_chooser;
+    PlainBackgrounds m_backgrounds;
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
@@ -142,6 +155,10 @@ private:
     OptionsBridge m_optionsBridge;
     shell::OptionsMenu m_optionsMenu;
     shell::CribOptionsPanel m_cribOptions;
+    shell::CardPackChoice m_packChoice;
+    shell::CardBackChoice m_backChoice;
+    shell::BoardStyleChoice m_boardChoice;
+    shell::PegColourChoice m_pegChoice;
     TableSoundBridge m_tableSound;
     TablePicturesBridge m_tablePictures;
     TableLayoutBridge m_tableLayout;
@@ -153,6 +170,10 @@ private:
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
+
+    UpdaterShellBridge m_updaterShell;
+    PlainUpdaterLook m_updaterLook;
+    updater::Updater m_updater;
 
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DesktopMachine.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
@@ -69,6 +70,11 @@ std::optional<std::filesystem::path> DesktopMachine::dataFolderFor(
         return std::filesystem::path(home) / ".local" / "share" / kFolderName;
     }
     return std::nullopt;
+}
+
+std::filesystem::path DesktopMachine::homeFolder() const
+{
+    return QDir::homePath().toStdString();
 }
 
 ScreenSize DesktopMachine::screenSize() const

@@ -33,6 +33,7 @@ public:
 
     [[nodiscard]] ScreenSize screenSize() const override;
     [[nodiscard]] std::string computerName() const override;
+    [[nodiscard]] std::filesystem::path homeFolder() const override;
     [[nodiscard]] const std::filesystem::path& dataFolder() override;
     [[nodiscard]] std::string dataFolderProblem() override;
     [[nodiscard]] bool acquireSingleInstance() override;

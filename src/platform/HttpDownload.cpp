@@ -19,8 +19,6 @@
 namespace corvandel::platform {
 namespace {
 
-constexpr qint64 kReadBufferBytes = 64 * 1024;
-
 QString qtPath(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
@@ -75,7 +73,7 @@ common::Status HttpDownload::start(const std::string& url, const std::filesystem
     // Qt's own time-out counts from the last byte: it ends a stalled transfer.
     request.setTransferTimeout(int(m_limits.stallTimeout.count()));
     m_reply.reset(m_network->get(request));
-    m_reply->setReadBufferSize(kReadBufferBytes);
+    m_reply->setReadBufferSize(m_limits.readBufferBytes);
 
     QNetworkReply* reply = m_reply.get();
     QObject* context = m_transfer.get();

@@ -29,6 +29,10 @@ struct DownloadLimits
     std::chrono::milliseconds deadline = std::chrono::minutes(30);
     // The most bytes written.
     std::int64_t maxBytes = std::int64_t {512} * 1024 * 1024;
+    // The most bytes Qt reads ahead of the file. It bounds the memory a fast server can take,
+    // and keeps each write to the file short, so the windows go on repainting while a fast
+    // transfer runs.
+    std::int64_t readBufferBytes = 1 << 20;
 };
 
 class HttpDownload final : public Download

@@ -16,8 +16,6 @@
 namespace corvandel::platform {
 namespace {
 
-constexpr qint64 kReadBufferBytes = 64 * 1024;
-
 struct DeleteLater
 {
     void operator()(QObject* object) const { object->deleteLater(); }
@@ -82,7 +80,7 @@ std::string HttpPageText::fetchPageText(const std::string& url)
     QNetworkRequest request(address);
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
     // Qt's network thread reads no further ahead than this: a fast server waits for us.
-    reply->setReadBufferSize(kReadBufferBytes);
+    reply->setReadBufferSize(m_limits.readBufferBytes);
     QByteArray body;
     QEventLoop wait;
     QTimer deadline;

@@ -22,6 +22,8 @@ struct PageFetchLimits
     std::int64_t maxBytes = 1 << 20;
     // The longest wait for the next bytes.
     std::chrono::milliseconds idleTimeout {5000};
+    // The most bytes Qt reads ahead of the fetch.
+    std::int64_t readBufferBytes = 64 * 1024;
 };
 
 class HttpPageText final : public PageText

@@ -115,7 +115,7 @@ constexpr PlayRow kPlayRows[] = {
         {4, 619}},
 };
 
-class PlayLayoutTest : public testing::GameWindowFixture, public ::testing::TestWithParam<PlayRow>
+class PlayLayoutTest : public fixtures::GameWindowFixture, public ::testing::TestWithParam<PlayRow>
 {
 protected:
     PlayLayoutTest()
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-class PlayStartTest : public testing::GameWindowFixture, public ::testing::Test
+class PlayStartTest : public fixtures::GameWindowFixture, public ::testing::Test
 {
 protected:
     PlayStartTest()
@@ -171,8 +171,8 @@ protected:
 
 TEST_F(PlayStartTest, StartWindowGivesWayToTheGameWindow)
 {
-    form1.start.ImgRight.setPicture(testing::blankPicture());
-    form1.start.ImgLeft.setPicture(testing::blankPicture());
+    form1.start.ImgRight.setPicture(fixtures::blankPicture());
+    form1.start.ImgLeft.setPicture(fixtures::blankPicture());
     // Whatever of the start window shows, PLAY hides it.
     for (forms::Control* shown : std::initializer_list<forms::Control*> {
              &form1.start.ImgLeft, &form1.start.ImgBolt1, &form1.start.Lblinfo}) {

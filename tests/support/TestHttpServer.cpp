@@ -25,6 +25,8 @@ std::string reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 404:
         return "Not Found";
     case 500:
@@ -110,6 +112,13 @@ void TestHttpServer::setReply(const std::string& path, Reply reply)
 {
     const std::lock_guard lock(m_mutex);
     m_replies[path] = std::move(reply);
+}
+
+void TestHttpServer::setRedirect(const std::string& path, const std::string& location)
+{
+    const std::lock_guard lock(m_mutex);
+    m_redirects[path] = location;
+    m_replies[path] = {302, ""};
 }
 
 std::string TestHttpServer::url(const std::string& pathAndQuery) const
@@ -217,14 +226,20 @@ void TestHttpServer::readRequest(Connection& connection)
 void TestHttpServer::startReply(Connection& connection, const std::string& target)
 {
     Reply reply {404, "<html><body>Not here</body></html>"};
+    std::string location;
     {
         const std::lock_guard lock(m_mutex);
         m_requests.push_back(target);
         m_streams.push_back({target, 0, false});
         connection.stream = m_streams.size() - 1;
-        const auto found = m_replies.find(target.substr(0, target.find('?')));
+        const std::string path = target.substr(0, target.find('?'));
+        const auto found = m_replies.find(path);
         if (found != m_replies.end()) {
             reply = found->second;
+        }
+        const auto redirect = m_redirects.find(path);
+        if (redirect != m_redirects.end()) {
+            location = redirect->second;
         }
     }
     connection.answered = true;
@@ -236,6 +251,9 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
     }
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status)
         + "\r\nContent-Type: " + reply.contentType + "\r\n";
+    if (!location.empty()) {
+        head += "Location: " + location + "\r\n";
+    }
     switch (reply.delivery) {
     case Delivery::Complete:
     case Delivery::CutShort:

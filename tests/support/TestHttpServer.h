@@ -52,6 +52,8 @@ public:
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
     void setReply(const std::string& path, Reply reply);
+    // `path` answers "302 Found" with the Location `location`.
+    void setRedirect(const std::string& path, const std::string& location);
     // "http://127.0.0.1:PORT" + `pathAndQuery`.
     [[nodiscard]] std::string url(const std::string& pathAndQuery) const;
     [[nodiscard]] std::uint16_t port() const { return m_port; }
@@ -74,6 +76,7 @@ private:
     std::uint16_t m_port = 0;
     mutable std::mutex m_mutex;
     std::map<std::string, Reply> m_replies;
+    std::map<std::string, std::string> m_redirects;
     std::vector<std::string> m_requests;
     std::vector<Stream> m_streams;
     std::vector<std::unique_ptr<Connection>> m_connections; // the server thread's own
