@@ -151,7 +151,7 @@ TEST_F(HttpDownloadTest, StalledTransferEndsInAnError)
 }
 
 // Servers that would fill the memory or the disk or never end, each against small limits.
-struct BoundRow
+struct DownloadBoundRow
 {
     const char* name;
     Delivery delivery;
@@ -161,7 +161,7 @@ struct BoundRow
     const char* errorText;
 };
 
-constexpr BoundRow kBounds[] = {
+constexpr DownloadBoundRow kDownloadBounds[] = {
     {"EndlessChunkedBodyStopsAtTheCap",
         Delivery::EndlessChunked,
         std::chrono::milliseconds(1000),
@@ -179,12 +179,12 @@ constexpr BoundRow kBounds[] = {
         "the download took too long"},
 };
 
-class DownloadBoundTest : public ::testing::TestWithParam<BoundRow>
+class DownloadBoundTest : public ::testing::TestWithParam<DownloadBoundRow>
 { };
 
 TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
 {
-    const BoundRow& row = GetParam();
+    const DownloadBoundRow& row = GetParam();
     TestHttpServer server;
     testing::TempFolder folder;
     const std::filesystem::path file = folder.path() / "Updates" / "CorvandelCribbage.exe";
@@ -218,7 +218,7 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Servers, DownloadBoundTest, ::testing::ValuesIn(kBounds), [](const auto& info) {
+    Servers, DownloadBoundTest, ::testing::ValuesIn(kDownloadBounds), [](const auto& info) {
         return std::string(info.param.name);
     });
 

@@ -120,7 +120,7 @@ TEST(HttpPageTextTest, ControlCharactersNeverReachTheText)
 }
 
 // Servers that would fill the memory or never end, each against small limits.
-struct BoundRow
+struct PageBoundRow
 {
     const char* name;
     Delivery delivery;
@@ -128,7 +128,7 @@ struct BoundRow
     std::chrono::milliseconds endsBy;
 };
 
-constexpr BoundRow kBounds[] = {
+constexpr PageBoundRow kPageBounds[] = {
     {"EndlessChunkedBodyStopsAtTheCap", Delivery::EndlessChunked, std::chrono::milliseconds(1000)},
     {"AnnouncedTenGibibytesAreRefusedAtOnce",
         Delivery::HugeAnnounced,
@@ -136,12 +136,12 @@ constexpr BoundRow kBounds[] = {
     {"OneByteDripEndsAtTheDeadline", Delivery::Drip, std::chrono::milliseconds(3000)},
 };
 
-class PageTextBoundTest : public ::testing::TestWithParam<BoundRow>
+class PageTextBoundTest : public ::testing::TestWithParam<PageBoundRow>
 { };
 
 TEST_P(PageTextBoundTest, GivesNothingInTimeKeepsMemoryAndClosesTheConnection)
 {
-    const BoundRow& row = GetParam();
+    const PageBoundRow& row = GetParam();
     TestHttpServer server;
     server.setReply("/flood", {200, "", "text/html", row.delivery});
     HttpPageText pages({std::chrono::milliseconds(2000), 1 << 20, std::chrono::milliseconds(1000)});
@@ -159,7 +159,7 @@ TEST_P(PageTextBoundTest, GivesNothingInTimeKeepsMemoryAndClosesTheConnection)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Servers, PageTextBoundTest, ::testing::ValuesIn(kBounds), [](const auto& info) {
+    Servers, PageTextBoundTest, ::testing::ValuesIn(kPageBounds), [](const auto& info) {
         return std::string(info.param.name);
     });
 
