@@ -12,6 +12,7 @@
 #include "windows/frmUpdate.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace corvandel::shell {
 
@@ -28,6 +29,14 @@ Shutdown::Shutdown(ShellState& state, ShellWindows windows, ProgramEnd& programE
     m_windows.form1.layout.ImgCloseWndw2.onClick = [this] { QuitAll(); };
     m_windows.form1.onCloseRequest = [this] { clickShownCloseBox(); };
     m_windows.form3.onCloseRequest = [this] { clickShownCloseBox(); };
+    // The panel window closes only through the close box of the panel it shows; the splash
+    // has none.
+    m_windows.form2.onCloseRequest = [this] {
+        clickFirstShown({&m_windows.form2.chooser.ImgHidePuzz});
+    };
+    m_windows.formUpdate.onCloseRequest = [this] {
+        clickFirstShown({&m_windows.formUpdate.ImgCloseWndw});
+    };
 }
 
 Shutdown::~Shutdown()
@@ -37,6 +46,8 @@ Shutdown::~Shutdown()
     m_windows.form1.layout.ImgCloseWndw2.onClick = nullptr;
     m_windows.form1.onCloseRequest = nullptr;
     m_windows.form3.onCloseRequest = nullptr;
+    m_windows.form2.onCloseRequest = nullptr;
+    m_windows.formUpdate.onCloseRequest = nullptr;
 }
 
 void Shutdown::QuitAll()
@@ -63,7 +74,12 @@ void Shutdown::QuitAll()
 void Shutdown::clickShownCloseBox()
 {
     windows::Form1& form1 = m_windows.form1;
-    for (forms::Image* box : {&form1.layout.ImgCloseWndw2, &form1.start.ImgCloseWndw}) {
+    clickFirstShown({&form1.layout.ImgCloseWndw2, &form1.start.ImgCloseWndw});
+}
+
+void Shutdown::clickFirstShown(std::initializer_list<forms::Control*> closeBoxes)
+{
+    for (forms::Control* box : closeBoxes) {
         if (box->receivesInput()) {
             box->performClick();
             return;

@@ -149,6 +149,57 @@ TEST(StartPanelTest, QuitUnloadsTheUpdaterWhenItIsLoaded)
     EXPECT_FALSE(rig.formUpdate.loaded());
 }
 
+// The window system's close of a window with a close box of its own clicks that box, once
+// it shows; the program goes on.
+struct OwnCloseBoxRow
+{
+    const char* name;
+    forms::Window& (*window)(StartupRig&);
+    forms::Control& (*closeBox)(StartupRig&);
+    void (*show)(StartupRig&);
+};
+
+const OwnCloseBoxRow kOwnCloseBoxes[] = {
+    {"UpdateWindow",
+        [](StartupRig& r) -> forms::Window& { return r.formUpdate; },
+        [](StartupRig& r) -> forms::Control& { return r.formUpdate.ImgCloseWndw; },
+        [](StartupRig& r) { r.formUpdate.show(); }},
+    {"OwnPictureChooser",
+        [](StartupRig& r) -> forms::Window& { return r.form2; },
+        [](StartupRig& r) -> forms::Control& { return r.form2.chooser.ImgHidePuzz; },
+        [](StartupRig& r) {
+            r.form2.chooser.FramePuzzleOps.setVisible(true);
+            r.form2.show();
+        }},
+};
+
+class OwnCloseBoxTest : public ::testing::TestWithParam<OwnCloseBoxRow>
+{ };
+
+TEST_P(OwnCloseBoxTest, WindowSystemCloseClicksTheCloseBoxOnceItShows)
+{
+    const OwnCloseBoxRow& row = GetParam();
+    StartupRig rig;
+    rig.startUp();
+    int clicks = 0;
+    row.closeBox(rig).onClick = [&] { ++clicks; };
+
+    row.window(rig).requestClose();
+    EXPECT_EQ(clicks, 0);
+
+    row.show(rig);
+    ASSERT_TRUE(row.closeBox(rig).receivesInput());
+    row.window(rig).requestClose();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(row.window(rig).loaded());
+    EXPECT_EQ(rig.services.programEnds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OwnCloseBoxTest, ::testing::ValuesIn(kOwnCloseBoxes), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 TEST(StartPanelTest, UtilityWindowStaysLoadedOutsideTheQuit)
 {
     StartupRig rig;
