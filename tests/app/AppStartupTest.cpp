@@ -6,6 +6,7 @@
 #include "engine/StatisticsFile.h"
 #include "forms/Input.h"
 #include "forms/Label.h"
+#include "forms/Line.h"
 #include "forms/TextWrap.h"
 #include "forms/WindowPainter.h"
 #include "support/TestApp.h"
@@ -109,20 +110,41 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// The labels of a window that show less than their text: lines beyond the label's height, a
-// line of a label that does not wrap beyond its width, or a label that reaches past the inside of
-// the frame or picture box that holds it (its border crosses the text).
-std::vector<std::string> clippedLabels(const forms::Container& container, forms::Pixels insideWidth)
+// A line of `container` drawn across `inked` (window pixels), with its thickness.
+bool crossedByALine(const forms::Container& container, const QRect& inked)
+{
+    for (const forms::Control* control : container.children()) {
+        const auto* line = dynamic_cast<const forms::Line*>(control);
+        if (line == nullptr || !line->visible()) {
+            continue;
+        }
+        const QRect drawn = line->areaInWindow().adjusted(1, 1, -1, -1);
+        if (drawn.intersects(inked)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The labels of a window that show less than their text: lines beyond the label's height or
+// width, or a line that reaches past the inside of the window, frame or picture box that holds
+// it (its edge or border cuts the text). `inside` is the container's inside, in window pixels.
+std::vector<std::string> clippedLabels(const forms::Container& container, const QRect& inside)
 {
     std::vector<std::string> clipped;
     for (const forms::Control* control : container.children()) {
         if (!control->visible()) {
             continue;
         }
+        const forms::Point at = control->positionInWindow();
+        const QRect area(at.x.pixels().value,
+            at.y.pixels().value,
+            control->width().pixels().value,
+            control->height().pixels().value);
         if (const auto* inner = dynamic_cast<const forms::Container*>(control)) {
-            const forms::Pixels width = control->width().pixels() - inner->clientOrigin().x.pixels()
-                - inner->clientOrigin().x.pixels();
-            const auto innerClipped = clippedLabels(*inner, width);
+            const int border = inner->clientOrigin().x.pixels().value;
+            const auto innerClipped =
+                clippedLabels(*inner, area.adjusted(border, 0, -border, 0) & inside);
             clipped.insert(clipped.end(), innerClipped.begin(), innerClipped.end());
         }
         const auto* label = dynamic_cast<const forms::Label*>(control);
@@ -130,29 +152,36 @@ std::vector<std::string> clippedLabels(const forms::Container& container, forms:
             continue;
         }
         const QFontMetrics metrics(forms::toQFont(label->font()));
-        const int border = label->borderStyle() == forms::BorderStyle::FixedSingle ? 2 : 0;
-        const int width = label->width().pixels().value - border;
-        const int height = label->height().pixels().value - border;
-        const QString text = QString::fromStdString(label->caption());
+        const QRect text = label->textArea(area);
+        const QString caption = QString::fromStdString(label->caption());
         const bool wraps = label->wordWrap() || !label->autoSize();
         const QStringList lines =
-            wraps ? forms::wrapText(text, metrics, width) : text.split(QChar(u'\n'));
+            wraps ? forms::wrapText(caption, metrics, text.width()) : caption.split(QChar(u'\n'));
         int widest = 0;
         for (const QString& line : lines) {
             widest = std::max(widest, metrics.horizontalAdvance(line));
         }
         // Where the widest line lies across the inside of the container.
-        const int left = label->left().pixels().value + border / 2;
-        const int textLeft = label->alignment() == forms::Alignment::Left ? left
-            : label->alignment() == forms::Alignment::Right               ? left + width - widest
-                                                            : left + (width - widest) / 2;
-        const bool fits = static_cast<int>(lines.size()) * metrics.height() <= height
-            && widest <= width && textLeft >= 0 && textLeft + widest <= insideWidth.value;
+        const int textLeft = label->alignment() == forms::Alignment::Left ? text.left()
+            : label->alignment() == forms::Alignment::Right
+            ? text.left() + text.width() - widest
+            : text.left() + (text.width() - widest) / 2;
+        const QRect inked(
+            textLeft, text.top(), widest, static_cast<int>(lines.size()) * metrics.height());
+        const bool fits = inked.height() <= text.height() && widest <= text.width()
+            && textLeft >= inside.left() && inked.right() < inside.left() + inside.width()
+            && !crossedByALine(container, inked);
         if (!fits) {
             clipped.push_back(label->name() + ": " + label->caption());
         }
     }
     return clipped;
+}
+
+// The inside of a window, in its own pixels.
+QRect insideOf(const forms::Window& window)
+{
+    return QRect(0, 0, window.width().pixels().value, window.height().pixels().value);
 }
 
 TEST_P(AppStartupTest, NoTextOfTheSplashOrTheStartWindowIsClipped)
@@ -165,16 +194,14 @@ TEST_P(AppStartupTest, NoTextOfTheSplashOrTheStartWindowIsClipped)
     // The captions of the stored language reach the splash as the main window loads.
     game.advance(15000ms);
     ASSERT_TRUE(game->form2().visible());
-    EXPECT_EQ(
-        clippedLabels(game->form2(), game->form2().width().pixels()), std::vector<std::string> {});
+    EXPECT_EQ(clippedLabels(game->form2(), insideOf(game->form2())), std::vector<std::string> {});
     EXPECT_TRUE(forms::paintWindow(game->form2())
                     .save(QString::fromStdString(
                         testing::testOutputPath(std::string("splash-") + row.name + ".png"))));
 
     game.advance(kStartWindowReady - 15000ms);
     ASSERT_TRUE(game->form1().visible());
-    EXPECT_EQ(
-        clippedLabels(game->form1(), game->form1().width().pixels()), std::vector<std::string> {});
+    EXPECT_EQ(clippedLabels(game->form1(), insideOf(game->form1())), std::vector<std::string> {});
 }
 
 // The splash's title and rights notice lie on its foreground picture: no line of the picture

@@ -130,5 +130,29 @@ TEST_F(LabelTest, WordThatDoesNotFitIsCarriedWholeToTheNextLine)
     EXPECT_NE(std::find(second.begin(), second.end(), true), second.end()) << "nothing carried";
 }
 
+TEST_F(LabelTest, WrappedLabelPastTheWindowEdgeBreaksItsLinesInsideTheWindow)
+{
+    window.move(0_px, 0_px, 100_px, 100_px);
+    window.setBackColor(colours::kWhite);
+    label.setBackColor(colours::kWhite);
+    label.setFont(Font {"Courier New", 10, false});
+    label.setAlignment(Alignment::Center);
+    label.setBorderStyle(BorderStyle::FixedSingle);
+    // Twenty pixels of the label lie past the window's right edge.
+    label.move(20_px, 0_px, 100_px, 80_px);
+    label.setCaption("will be there and not cut off at the edge of the window");
+
+    const QRect text = label.textArea(QRect(20, 0, 100, 80));
+    EXPECT_EQ(text.left(), 22);
+    EXPECT_EQ(text.right(), 97);
+    const QImage painted = paintWindow(window);
+    // Nothing is inked in the last two columns: the window's edge cuts no letter.
+    for (int y = 1; y < 79; ++y) {
+        for (int x = 98; x < 100; ++x) {
+            EXPECT_EQ(painted.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace corvandel::forms
