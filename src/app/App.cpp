@@ -28,6 +28,9 @@ App::App(PlatformServices services)
           {*m_services.machine, *m_services.random, m_plainLook, m_plainLook})
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
+    , m_screens({m_pictureLoader, *m_services.resources, m_layout, m_engine, m_online})
+    , m_music(
+          m_shell, m_form1, m_screens, *m_services.resources, *m_services.audio, *m_services.random)
     , m_captions(m_shell, m_form1, m_form2)
     , m_skin(m_form1, m_music)
     , m_shutdown(m_shell,
@@ -62,6 +65,25 @@ App::App(PlatformServices services)
           m_engineRandom,
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
+    , m_statisticsScreen(
+          m_shell, m_form1, m_form2, m_screens, *m_services.random, m_utilities, m_soundEffects)
+    , m_aboutBox(m_shell,
+          m_form1,
+          m_form2,
+          m_frmUpdate,
+          m_settings.WebSiteHost,
+          {m_screens, *m_services.browser, *m_services.random, m_utilities, m_soundEffects})
+    , m_instructions(m_shell, m_form1, m_form2, m_screens, m_utilities, m_soundEffects)
+    , m_quitCountdown(m_shell,
+          m_form1,
+          {m_screens,
+              *m_services.pageText,
+              m_settings,
+              *m_services.random,
+              m_utilities,
+              m_soundEffects,
+              m_shutdown})
+    , m_hoverFeedback(m_form1, m_frmPeriod, m_layoutBridge, m_screens)
     , m_startupSettings(m_shell,
           m_form1,
           m_form2,
@@ -92,10 +114,16 @@ App::App(PlatformServices services)
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
+    pictures::loadPanelWindowDesignPictures(*m_services.resources, m_form2);
     m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
     m_optionsBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
-    m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
+    // A game may end while the menu stays open: its Cancel entry then has nothing to cancel.
+    m_form1.options.LblCancelGame.onClick = [this] {
+        if (!m_engine.state().NoGameRunning) {
+            m_engine.LblCancelGame_Click();
+        }
+    };
 }
 
 App::~App()
@@ -104,7 +132,6 @@ App::~App()
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
-    m_services.audio->setOnTuneEnded(nullptr);
 }
 
 void App::start()

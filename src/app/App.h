@@ -5,6 +5,7 @@
 // two Apps can run side by side in one process.
 
 #include "app/PlatformServices.h"
+#include "app/ScreenBridges.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
 #include "common/RandomSource.h"
@@ -19,11 +20,16 @@
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Settings.h"
+#include "shell/AboutBox.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
+#include "shell/HoverFeedback.h"
+#include "shell/InstructionsScreen.h"
 #include "shell/LanguageCaptions.h"
+#include "shell/Music.h"
 #include "shell/OptionsMenu.h"
 #include "shell/PlainStartupSkin.h"
+#include "shell/QuitCountdown.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -31,6 +37,7 @@
 #include "shell/StartupChain.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupSettings.h"
+#include "shell/StatisticsScreen.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
 #include "windows/Form1.h"
@@ -84,6 +91,9 @@ public:
     shell::FileUtilities& fileUtilities() { return m_fileUtilities; }
     shell::SystemUtilities& systemUtilities() { return m_systemUtilities; }
     const shell::ShellState& shell() const { return m_shell; }
+    const shell::Music& music() const { return m_music; }
+    const shell::QuitCountdown& quitCountdown() const { return m_quitCountdown; }
+    const shell::HoverFeedback& hoverFeedback() const { return m_hoverFeedback; }
 
     // The pictures and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
@@ -133,7 +143,8 @@ private:
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
-    SilentMusic m_music;
+    ScreenBridge m_screens;
+    shell::Music m_music;
     StartStatistics m_startStatistics;
     shell::LanguageCaptions m_captions;
     shell::PlainStartupSkin m_skin;
@@ -153,6 +164,12 @@ private:
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
+
+    shell::StatisticsScreen m_statisticsScreen;
+    shell::AboutBox m_aboutBox;
+    shell::InstructionsScreen m_instructions;
+    shell::QuitCountdown m_quitCountdown;
+    shell::HoverFeedback m_hoverFeedback;
 
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;

@@ -2,7 +2,7 @@
 #pragma once
 // How the App hands the shell's start-up what other rooms own: the picture loaders, the table
 // layout's screen values and window mode, the skin values the layout reads while no skin is
-// built, the music while none plays, and the statistics read at start.
+// built, and the statistics read at start.
 
 #include "engine/Statistics.h"
 #include "layout/GameWindowServices.h"
@@ -92,14 +92,6 @@ private:
     shell::UtilitiesState& m_utilities;
     shell::SoundEffects& m_sounds;
     int m_cardBackIndex = 0;
-};
-
-// The music stays silent until the game has its music.
-class SilentMusic final : public shell::StartupMusic
-{
-public:
-    void xMidiJoue() override { }
-    void closeMusicDevice() override { }
 };
 
 // The statistics and marathon counts read at start, kept for the match engine.

@@ -185,6 +185,12 @@ void Window::bringToFront()
     markChanged();
 }
 
+void Window::minimize()
+{
+    ++m_minimizeRequests;
+    markChanged();
+}
+
 void Window::markChanged()
 {
     ++m_revision;

@@ -50,6 +50,8 @@ public:
     // What code has drawn on the window; kept, and painted over the background.
     const DrawingSurface& surface() const { return m_surface; }
     DrawingSurface& surface() { return m_surface; }
+    // How many times code asked to minimise the window: the presenter acts on each new request.
+    std::uint64_t minimizeRequests() const { return m_minimizeRequests; }
     // Grows by one at every change that shows: the presenter repaints when it moved.
     std::uint64_t revision() const { return m_revision; }
 
@@ -83,6 +85,8 @@ public:
     void showModal(Handler afterClose);
     void hide();
     void bringToFront();
+    // Asks the window system to minimise the window; the player restores it there.
+    void minimize();
 
     Handler onLoad;
     // Returns true to refuse the unload.
@@ -117,6 +121,7 @@ private:
     PicturePtr m_picture;
     DrawingSurface m_surface;
     std::vector<Timer*> m_timers;
+    std::uint64_t m_minimizeRequests = 0;
     std::uint64_t m_revision = 0;
 };
 

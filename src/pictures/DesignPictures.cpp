@@ -5,6 +5,7 @@
 #include "pictures/ResourcePicture.h"
 #include "platform/Log.h"
 #include "windows/Form1.h"
+#include "windows/Form2.h"
 #include "windows/FrmPeriod.h"
 
 #include <string>
@@ -47,6 +48,17 @@ void loadGameWindowDesignPictures(
     giveDesignPicture(resources, form1.layout.ImgXminB, "DESIGN_ImgXminB");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix, "ImgCribPix");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix2, "ImgCribPix2");
+    giveDesignPicture(resources, form1.quit.ImgCDtime, "DESIGN_ImgCDtime");
+    // The Cancel button wears a link button until a skin gives it the skin's button.
+    giveDesignPicture(resources, form1.quit.ImgCancel, "DESIGN_ImgUpdater");
+}
+
+void loadPanelWindowDesignPictures(const platform::Resources& resources, windows::Form2& form2)
+{
+    for (forms::Image* button :
+        {&form2.about.ImgUpdater, &form2.about.ImgUpdater2, &form2.about.ImgUpdater3}) {
+        giveDesignPicture(resources, *button, "DESIGN_ImgUpdater");
+    }
 }
 
 } // namespace corvandel::pictures

@@ -30,6 +30,17 @@ forms::PicturePtr drawnCloseBox(QColor ground)
     return forms::Picture::fromImage(image);
 }
 
+// A white bar on a dark blue strip.
+forms::PicturePtr drawnMinimiseBox()
+{
+    QImage image(14, 6, QImage::Format_RGB32);
+    image.fill(QColor(24, 48, 96));
+    QPainter painter(&image);
+    painter.fillRect(3, 3, 8, 2, Qt::white);
+    painter.end();
+    return forms::Picture::fromImage(image);
+}
+
 } // namespace
 
 PlainStartupSkin::PlainStartupSkin(windows::Form1& form1, StartupMusic& music)
@@ -51,6 +62,9 @@ void PlainStartupSkin::PickStartupSkin()
         boxes.ImgXoutB.setPicture(drawnCloseBox(QColor(230, 60, 50)));
     }
     start.ImgCloseWndw.setPicture(boxes.ImgXoutA.picture());
+    boxes.ImgCloseWndw2.setPicture(boxes.ImgXoutA.picture());
+    boxes.ImgXminA.setPicture(drawnMinimiseBox());
+    boxes.ImgCloseWndwMin.setPicture(boxes.ImgXminA.picture());
     start.Frame1.setBackColor(kFelt);
     start.LblRightsNotice.setForeColor(forms::colours::kWhite);
     start.LblTranslate.setForeColor(forms::colours::kWhite);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The start window's look while no skin is built: plain colours and a drawn close box. It starts
-// the music as the start-up skin does, and its colour set is applied at once, so the end of the
-// skin comes inside ApplyColourSet.
+// The game's look while no skin is built: plain colours and drawn close and minimise boxes. It
+// starts the music as the start-up skin does, and its colour set is applied at once, so the end of
+// the skin comes inside ApplyColourSet.
 
 #include "shell/StartupServices.h"
 

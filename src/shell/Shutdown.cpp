@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Shutdown.h"
 
+#include "forms/Desktop.h"
 #include "shell/ShellState.h"
 #include "shell/StartupServices.h"
 #include "windows/Form1.h"
@@ -32,9 +33,20 @@ Shutdown::~Shutdown()
     m_windows.frmPeriod.onQueryUnload = nullptr;
 }
 
+// The windows go once the handler that asked has returned: a window never goes from inside one
+// of its own handlers.
 void Shutdown::QuitAll()
 {
+    if (m_quitAllPosted) {
+        return;
+    }
+    m_quitAllPosted = true;
     m_state.QuitAllFlag = "QuitAll";
+    m_windows.form2.desktop().post([this] { unloadAll(); });
+}
+
+void Shutdown::unloadAll()
+{
     const std::array<forms::Window*, 7> order = {&m_windows.frmPeriod,
         &m_windows.formUpdate,
         &m_windows.form3,

@@ -19,12 +19,17 @@ public:
     Shutdown& operator=(const Shutdown&) = delete;
     ~Shutdown();
 
+    // Unloads the loaded windows in order and ends the program, once the running handler has
+    // returned; a second call changes nothing.
     void QuitAll();
 
 private:
+    void unloadAll();
+
     ShellState& m_state;
     ShellWindows m_windows;
     ProgramEnd& m_programEnd;
+    bool m_quitAllPosted = false;
     bool m_programEnding = false;
 };
 

@@ -4,7 +4,9 @@
 
 #include "forms/Window.h"
 #include "windows/Form2About.h"
+#include "windows/Form2Instructions.h"
 #include "windows/Form2ScreenWatch.h"
+#include "windows/Form2Statistics.h"
 
 namespace corvandel::windows {
 
@@ -15,6 +17,8 @@ public:
 
     Form2About about;
     Form2ScreenWatch screenWatch;
+    Form2Statistics statistics;
+    Form2Instructions instructions;
 };
 
 } // namespace corvandel::windows

@@ -55,6 +55,7 @@ void collectControls(Container& container, std::vector<Control*>& into)
 WindowWidget::WindowWidget(Window& window)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_window(window)
+    , m_minimizeRequestsSeen(window.minimizeRequests())
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,6 +77,10 @@ void WindowWidget::syncFromModel()
     syncNativeControls();
     if (!isVisible()) {
         show();
+    }
+    if (m_minimizeRequestsSeen != m_window.minimizeRequests()) {
+        m_minimizeRequestsSeen = m_window.minimizeRequests();
+        showMinimized();
     }
     if (m_paintedRevision != m_window.revision()) {
         m_paintedRevision = m_window.revision();

@@ -43,6 +43,8 @@ private:
 
     Window& m_window;
     bool m_windowGone = false;
+    // The model's minimise requests already acted on.
+    std::uint64_t m_minimizeRequestsSeen = 0;
     // The window's revision last painted: other windows' changes cause no repaint.
     std::optional<std::uint64_t> m_paintedRevision;
     // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.

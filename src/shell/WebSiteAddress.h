@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Addresses on the maker's web site, built from the `WebSiteHost` setting and a fixed path. The
+// setting is a host name (or an IPv4 address, or an IPv6 address in brackets) with an optional
+// ":port", after an optional "http://" or "https://"; the site is reached over https unless the
+// setting says http. Anything else in the setting (a path, a user, blanks, another scheme) gives
+// no address at all, so the setting can never make an address lead anywhere but the site.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvandel::shell {
+
+// The address of `path` (from its "/" on) on the site; nothing for a setting that is no host.
+[[nodiscard]] std::optional<std::string> webSiteAddress(
+    std::string_view WebSiteHost, std::string_view path);
+
+// The site's host name alone, without scheme or port; nothing for a setting that is no host.
+[[nodiscard]] std::optional<std::string> webSiteHostName(std::string_view WebSiteHost);
+
+// The lobby's remove request for this player: the script numbered `script` (1..10) in the
+// lobby's web folder, with the pass value and the player's address as its query, each encoded.
+[[nodiscard]] std::optional<std::string> lobbyRemoveAddress(std::string_view WebSiteHost,
+    std::string_view LobbyPassValue,
+    std::string_view MyIp,
+    int script);
+
+} // namespace corvandel::shell
