@@ -21,7 +21,9 @@ int main(int argc, char** argv)
 
     forms::qt::SchedulerDriver driver(game.scheduler());
     forms::qt::Presenter presenter(game.desktop());
-    game.setOnQuit([] { QCoreApplication::quit(); });
+    // The game has unloaded its windows by then: leave the event loop without asking them again
+    // (quit() would ask each Qt window to close, and they leave closing to the game).
+    game.setOnQuit([] { QCoreApplication::exit(0); });
     game.start();
     if (game.quitRequested()) {
         return 0;

@@ -49,8 +49,8 @@ void loadGameWindowDesignPictures(
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix, "ImgCribPix");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix2, "ImgCribPix2");
     giveDesignPicture(resources, form1.quit.ImgCDtime, "DESIGN_ImgCDtime");
-    // The Cancel button wears a link button until a skin gives it the skin's button.
-    giveDesignPicture(resources, form1.quit.ImgCancel, "DESIGN_ImgUpdater");
+    // The Cancel button wears a green skin button until a skin gives it the skin's own.
+    giveDesignPicture(resources, form1.quit.ImgCancel, "DESIGN_ImgGrnbig1");
 }
 
 void loadPanelWindowDesignPictures(const platform::Resources& resources, windows::Form2& form2)

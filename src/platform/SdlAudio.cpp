@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
-constexpr int kChunkBytes = 1024;
+// Sample frames mixed at each call of the audio thread: each call costs the same however little
+// it mixes, and 2048 (46 ms) halves the idle cost of 1024 while sounds still start promptly.
+constexpr int kChunkFrames = 2048;
 
 // SDL_mixer has one music stream per process and one end hook without any context, called on
 // SDL's audio thread (and at once by Mix_HaltMusic). This route tells the hook which SdlAudio
@@ -59,7 +61,7 @@ bool openMixer()
         logWarning(std::string("no sound driver: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
         logWarning(std::string("no sound device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -48,8 +48,8 @@ void designColumn(forms::ControlArray<forms::Label>& column,
 
 Form2Statistics::Form2Statistics(forms::Window& w)
     : FrameHighScores(w, "FrameHighScores")
-    , ImgScoreBoardBck(FrameHighScores, "ImgScoreBoardBck")
     , LblbehindSB(FrameHighScores, "LblbehindSB")
+    , ImgScoreBoardBck(FrameHighScores, "ImgScoreBoardBck")
     , ImgSBtitle(FrameHighScores, "ImgSBtitle")
     , ScoreBoardTitle(FrameHighScores, "ScoreBoardTitle")
     , LblStatsPyr(FrameHighScores, "LblStatsPyr")

@@ -30,8 +30,9 @@ struct Form2Statistics
     std::array<forms::ControlArray<forms::Label>*, 6> rowColumns();
 
     forms::Frame FrameHighScores;
-    forms::Image ImgScoreBoardBck;
+    // The title's black band lies under the board, which covers its lower edge.
     forms::Label LblbehindSB;
+    forms::Image ImgScoreBoardBck;
     forms::Image ImgSBtitle;
     forms::Label ScoreBoardTitle;
     forms::Label LblStatsPyr;

@@ -38,7 +38,7 @@ constexpr int kWatchdogExit = 3;
         App game(desktopServices(folder.path(), diagnostics));
         forms::qt::SchedulerDriver driver(game.scheduler());
         forms::qt::Presenter presenter(game.desktop());
-        game.setOnQuit([] { QCoreApplication::quit(); });
+        game.setOnQuit([] { QCoreApplication::exit(0); });
 
         QTimer watchdog;
         watchdog.setSingleShot(true);

@@ -100,6 +100,16 @@ TEST_P(SideScreensTest, EachScreenOpensFromTheMenuOverTheGameWindow)
     game.advance(7000ms);
     EXPECT_FALSE(form2.visible());
     EXPECT_TRUE(form1.enabled());
+
+    ASSERT_TRUE(forms::click(form1.layout.ImgCloseWndw2));
+    EXPECT_TRUE(form1.quit.FrameQuit.visible());
+    EXPECT_EQ(form1.quit.LblCancel.caption(), french ? "Annuler" : "Cancel");
+    game.advance(2000ms);
+    EXPECT_TRUE(forms::paintWindow(form1).save(
+        QString::fromStdString(testing::testOutputPath("quit-countdown-" + language + ".png"))));
+    ASSERT_TRUE(forms::click(form1.quit.LblCancel));
+    game.advance(10000ms);
+    EXPECT_TRUE(form1.loaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SideScreensTest, ::testing::Bool(), [](const auto& info) {
@@ -136,6 +146,10 @@ TEST(SideScreensAppTest, CancelGameDoesNothingOnceNoGameRuns)
     ASSERT_TRUE(forms::click(options.LblShowCribOptions));
     ASSERT_TRUE(forms::click(options.LblBegin));
     ASSERT_FALSE(game->engine().NoGameRunning);
+    // The table takes clicks again once the cut for the first deal waits for the player.
+    for (int step = 0; step < 300 && !game->form1().enabled(); ++step) {
+        game.advance(100ms);
+    }
     openMenuEntry(game, options.LblCancelGame);
     ASSERT_TRUE(game->engine().NoGameRunning);
 

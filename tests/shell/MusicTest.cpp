@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Music.h"
 
+#include "platform/SdlAudio.h"
 #include "shell/testing/ScreensFixture.h"
+#include "support/AudioSamples.h"
+#include "support/Deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +204,39 @@ TEST_F(MusicTest, ClosingTheDeviceClosesTheOpenTune)
     music.closeMusicDevice();
     EXPECT_EQ(audio.tuneMode(), TuneMode::NotOpen);
     EXPECT_EQ(music.state().OpenTrackName, "");
+}
+
+// One real short tune on SDL's silent driver: the synthesizer's end notice moves the music to
+// the next tune of the playlists.
+TEST(MusicOnSdlTest, RealTunePlaysToItsEndAndTheNextOneStarts)
+{
+    forms::VirtualClock clock;
+    forms::Scheduler scheduler {clock};
+    forms::Desktop desktop {scheduler};
+    windows::Form1 form1 {desktop};
+    corvandel::testing::FakeResources resources;
+    for (const auto& tracks : {InGameTracks(), IdleTracks()}) {
+        for (const Tune& tune : tracks) {
+            resources.add(std::string(tune.name), corvandel::testing::oneNoteMidi());
+        }
+    }
+    platform::SdlAudio audio;
+    ASSERT_TRUE(audio.deviceOpen());
+    corvandel::testing::TestRandom random {3};
+    ShellState state;
+    testing::RecordingScreenServices services;
+    Music music {state, form1, services, resources, audio, random};
+
+    music.xMidiJoue();
+    ASSERT_EQ(audio.tuneMode(), TuneMode::Playing);
+    const std::string first = music.state().OpenTrackName;
+    ASSERT_TRUE(corvandel::testing::waitUntil(
+        [&] { return music.state().OpenTrackName != first; }, std::chrono::seconds(15)));
+    const int second = music.state().IdlePlaylist[1];
+    EXPECT_EQ(music.state().OpenTrackName, IdleTracks()[static_cast<std::size_t>(second - 1)].name);
+    EXPECT_EQ(audio.tuneMode(), TuneMode::Playing);
+    music.closeMusicDevice();
+    EXPECT_EQ(audio.tuneMode(), TuneMode::NotOpen);
 }
 
 } // namespace
