@@ -2,12 +2,12 @@
 // How long the side screens take to open as the player meets them: the real services, Qt windows
 // and resources, the start-up run on a virtual clock to the game window, then for each screen the
 // wall time from the click on its menu entry to its window painted on the screen. Each screen is
-// opened several times; the slowest opening is printed.
+// opened several times; the first opening and the slowest of the others are printed.
 //
 //     screens_bench DATA_FOLDER
-//     statistics-open-paint-ms <milliseconds>
-//     instructions-open-paint-ms <milliseconds>
-//     about-open-paint-ms <milliseconds>
+//     statistics-open-paint-ms <first> <slowest later>
+//     instructions-open-paint-ms <first> <slowest later>
+//     about-open-paint-ms <first> <slowest later>
 
 #include "app/App.h"
 #include "forms/Clock.h"
@@ -31,6 +31,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -38,33 +39,44 @@ using namespace corvandel;
 
 constexpr int kOpenings = 5;
 
-// The slowest of the openings, from the click to the painted window, in milliseconds.
-double slowestOpening(app::App& game,
+struct Openings
+{
+    double first = -1;
+    double slowestLater = 0;
+};
+
+// The openings, from the click to the painted window, in milliseconds; first -1 on a failure.
+Openings measureOpenings(app::App& game,
     forms::qt::Presenter& presenter,
     forms::Label& entry,
     const std::function<void()>& close)
 {
-    double slowest = 0;
+    Openings openings;
     for (int opening = 0; opening < kOpenings; ++opening) {
         QElapsedTimer clock;
         clock.start();
         if (!forms::click(game.form1().options.LblMainOps) || !forms::click(entry)) {
             std::cerr << "the menu entry " << entry.name() << " took no click\n";
-            return -1;
+            return {};
         }
         presenter.sync();
         QWidget* shown = presenter.widgetFor(game.form2());
         if (shown == nullptr) {
             std::cerr << "the screen of " << entry.name() << " did not show\n";
-            return -1;
+            return {};
         }
         shown->repaint();
-        slowest = std::max(slowest, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        const double took = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (opening == 0) {
+            openings.first = took;
+        } else {
+            openings.slowestLater = std::max(openings.slowestLater, took);
+        }
         close();
         presenter.sync();
         QCoreApplication::processEvents();
     }
-    return slowest;
+    return openings;
 }
 
 } // namespace
@@ -99,25 +111,32 @@ int main(int argc, char** argv)
         std::cerr << "the game window did not open\n";
         return 1;
     }
+    // The game window painted once, as the player sees it before opening a screen.
     presenter.sync();
+    if (QWidget* table = presenter.widgetFor(form1)) {
+        table->repaint();
+    }
     QCoreApplication::processEvents();
 
     windows::Form2& form2 = game.form2();
-    const double statistics = slowestOpening(game, presenter, form1.options.LblHighScores, [&] {
+    const Openings statistics = measureOpenings(game, presenter, form1.options.LblHighScores, [&] {
         forms::click(form2.statistics.ImgHideScores);
     });
-    const double instructions = slowestOpening(game, presenter, form1.options.LblInstruct, [&] {
+    const Openings instructions = measureOpenings(game, presenter, form1.options.LblInstruct, [&] {
         forms::click(form2.instructions.ImgHideInstruct);
     });
-    const double about = slowestOpening(game, presenter, form1.options.LblAboutPix, [&] {
+    const Openings about = measureOpenings(game, presenter, form1.options.LblAboutPix, [&] {
         game.scheduler().advance(std::chrono::milliseconds(7000));
     });
-    if (statistics < 0 || instructions < 0 || about < 0) {
+    if (statistics.first < 0 || instructions.first < 0 || about.first < 0) {
         return 1;
     }
-    std::cout << "statistics-open-paint-ms " << statistics << '\n'
-              << "instructions-open-paint-ms " << instructions << '\n'
-              << "about-open-paint-ms " << about << '\n';
+    for (const auto& [name, openings] : {std::pair {"statistics", statistics},
+             std::pair {"instructions", instructions},
+             std::pair {"about", about}}) {
+        std::cout << name << "-open-paint-ms " << openings.first << ' ' << openings.slowestLater
+                  << '\n';
+    }
     game.quit();
     return 0;
 }
