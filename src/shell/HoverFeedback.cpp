@@ -310,13 +310,13 @@ void HoverFeedback::hopPanel()
     if (m_HilitesSpot == "1") {
         panel.setTop(halfOf(t.PicturePobbin.height()) - halfOf(panel.height())
             + forms::Length(forms::Pixels {20}));
-        m_HilitesSpot = "2";
+        m_HilitesSpot = std::string("2");
     } else if (m_HilitesSpot == "2") {
         panel.setTop(t.FrameCribBoard.top() + t.FrameCribBoard.height() - panel.height());
-        m_HilitesSpot = "3";
+        m_HilitesSpot = std::string("3");
     } else if (m_HilitesSpot == "3") {
         panel.setTop(t.FrameCribBoard.top());
-        m_HilitesSpot = "1";
+        m_HilitesSpot = std::string("1");
     }
 }
 
