@@ -26,9 +26,12 @@ App::App(PlatformServices services)
     , m_plainLook(m_shell, m_utilities, m_soundEffects)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
           {*m_services.machine, *m_services.random, m_plainLook, m_plainLook})
+    , m_chooserBridge(m_shell, m_plainLook, *m_services.machine)
+    , m_chooser(m_picturesState, {m_form1, m_form2, m_frmPeriod}, m_pictureLoader, m_chooserBridge)
+    , m_backgrounds({m_form1, m_shell, m_picturesState, m_chooser, m_utilities, m_soundEffects})
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
-    , m_screens({m_pictureLoader, *m_services.resources, m_layout, m_engine, m_online})
+    , m_screens({m_pictureLoader, *m_services.resources, m_layout, m_engine, m_online, m_updater})
     , m_music(
           m_shell, m_form1, m_screens, *m_services.resources, *m_services.audio, *m_services.random)
     , m_captions(m_shell, m_form1, m_form2)
@@ -36,9 +39,25 @@ App::App(PlatformServices services)
     , m_shutdown(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           *this)
-    , m_optionsBridge(m_layout, m_pictureLoader, m_plainLook)
+    , m_optionsBridge({m_layout, m_pictureLoader, m_picturesState, m_chooser, m_plainLook})
     , m_optionsMenu(m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_cribOptions(m_shell, m_form1, m_optionsBridge, m_utilities, m_soundEffects)
+    , m_packChoice(m_shell,
+          m_form1,
+          m_frmPeriod,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_backChoice(m_form1,
+          m_frmPeriod,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_boardChoice(m_shell,
+          m_form1,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_pegChoice(m_form1,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
     , m_tableSound(m_utilities, m_soundEffects)
     , m_tablePictures({m_pictureLoader,
           m_cardPacks,
@@ -65,6 +84,18 @@ App::App(PlatformServices services)
           m_engineRandom,
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
+    , m_updaterShell(m_shell, m_utilities, m_soundEffects)
+    , m_updaterLook(m_form3, m_pictureLoader, m_pictureSlots)
+    , m_updater({m_frmUpdate, m_form1, m_form2},
+          {m_updaterShell,
+              m_updaterLook,
+              *m_services.pageText,
+              *m_services.download,
+              *m_services.browser,
+              *m_services.random,
+              *m_services.resources,
+              m_settings.WebSiteHost,
+              m_services.machine->dataFolder()})
     , m_statisticsScreen(
           m_shell, m_form1, m_form2, m_screens, *m_services.random, m_utilities, m_soundEffects)
     , m_aboutBox(m_shell,
@@ -115,8 +146,16 @@ App::App(PlatformServices services)
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
     pictures::loadPanelWindowDesignPictures(*m_services.resources, m_form2);
-    m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
+    m_skin.setOnSkinFinished([this] {
+        const bool startingUp = m_shell.StartupState == "PrepareCrib";
+        m_startupChain.onStartupSkinFinished();
+        if (startingUp) {
+            m_chooser.startupEnded();
+        }
+    });
     m_optionsBridge.setEngine(&m_engine);
+    m_chooserBridge.setEngine(&m_engine);
+    m_chooserBridge.setBackgrounds(&m_backgrounds);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     // A game may end while the menu stays open: its Cancel entry then has nothing to cancel.
     m_form1.options.LblCancelGame.onClick = [this] {
@@ -132,6 +171,8 @@ App::~App()
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
+    m_chooserBridge.setEngine(nullptr);
+    m_chooserBridge.setBackgrounds(nullptr);
 }
 
 void App::start()

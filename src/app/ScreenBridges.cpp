@@ -7,6 +7,7 @@
 #include "pictures/ResourcePicture.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Log.h"
+#include "updater/Updater.h"
 
 namespace corvandel::app {
 
@@ -33,6 +34,12 @@ const engine::Statistics& ScreenBridge::statistics() const
 forms::PicturePtr ScreenBridge::smallSuitPicture(int index) const
 {
     return designPicture("DESIGN_ImgsmSuits_" + std::to_string(index));
+}
+
+// Nothing follows the updater's close: its unload gives the main window back.
+void ScreenBridge::openUpdater()
+{
+    (void)m_parts.updater.Open({});
 }
 
 bool ScreenBridge::NoGameRunning() const

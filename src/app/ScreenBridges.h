@@ -3,8 +3,8 @@
 // How the App hands the side screens, the music, the quit countdown and the hover feedback what
 // other rooms own. While the game wears its plain look there is no colour set, no tube colour and
 // no glow; until the backdrop window keeps its own stores, the small suit pictures and the quit
-// panel backgrounds are the window's design pictures; until the updater and the lobby stand, the
-// updater link opens nothing and nobody is listed in the lobby.
+// panel backgrounds are the window's design pictures; until the lobby stands, nobody is listed in
+// it.
 
 #include "forms/Picture.h"
 #include "shell/ScreenServices.h"
@@ -29,6 +29,10 @@ namespace corvandel::platform {
 class Resources;
 } // namespace corvandel::platform
 
+namespace corvandel::updater {
+class Updater;
+} // namespace corvandel::updater
+
 namespace corvandel::app {
 
 class ScreenBridge final : public shell::PanelScreenServices,
@@ -45,6 +49,8 @@ public:
         // Bound before the engine is built; asked only once the game runs.
         const engine::MatchEngine& engine;
         engine::OnlineMailbox& online;
+        // Bound before the updater is built; asked only from the about box.
+        updater::Updater& updater;
     };
 
     explicit ScreenBridge(Parts parts);
@@ -57,7 +63,7 @@ public:
     [[nodiscard]] bool LargeLayout() const override;
     [[nodiscard]] const engine::Statistics& statistics() const override;
     [[nodiscard]] forms::PicturePtr smallSuitPicture(int index) const override;
-    void openUpdater() override { }
+    void openUpdater() override;
 
     [[nodiscard]] bool NoGameRunning() const override;
 

@@ -40,6 +40,7 @@ void bindWindowPictureSlots(PictureSlots& pictureSlots,
     pictureSlots.bind(ImgInstructPix2, form2.instructions.ImgInstructPix2);
     pictureSlots.bind(ImgInstructPix3, form2.instructions.ImgInstructPix3);
     pictureSlots.bind(ImgInstructBck, form2.instructions.ImgInstructBck);
+    pictureSlots.bind(ImgVaImageBck, form2.chooser.ImgVaImageBck);
     pictureSlots.bind(img_Card0, frmPeriod.bank.img_Card[0]);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/WebSiteAddress.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
+#include "windows/PanelPlacement.h"
 #include "windows/frmUpdate.h"
 
 #include <array>
@@ -193,7 +194,7 @@ void AboutBox::LblAboutPix_Click()
     about.FrameAbout.setVisible(true);
     about.FrameAbout.bringToFront();
 
-    const forms::Point place = CentrePanelOnHand(
+    const forms::Point place = windows::CentrePanelOnHand(
         m_form1, {m_form2.width(), m_form2.height()}, m_form2.desktop().screenHeight());
     m_form2.move(place.x, place.y);
     m_form2.setCaption(m_state.LanguageIsFrench ? "À-Propos Rideror" : "About Cribbage");

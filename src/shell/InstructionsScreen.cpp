@@ -9,6 +9,7 @@
 #include "shell/SoundEffects.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
+#include "windows/PanelPlacement.h"
 
 #include <array>
 #include <string>
@@ -103,8 +104,8 @@ void InstructionsScreen::LblInstruct_Click()
     const forms::Size size {m_form2.width(), m_form2.height()};
     const forms::Pixels screenHeight = m_form2.desktop().screenHeight();
     const forms::Point place = m_services.LargeLayout()
-        ? CentrePanelOnHand(m_form1, size, screenHeight)
-        : centrePanelOnPlayArea(m_form1, size, screenHeight);
+        ? windows::CentrePanelOnHand(m_form1, size, screenHeight)
+        : windows::centrePanelOnPlayArea(m_form1, size, screenHeight);
     m_form2.move(place.x, place.y);
 
     m_form2.setCaption(m_state.LanguageIsFrench ? "Instructions Rideror" : "Instructions Cribbage");

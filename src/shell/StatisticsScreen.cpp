@@ -11,6 +11,7 @@
 #include "shell/StatisticsView.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
+#include "windows/PanelPlacement.h"
 
 #include <array>
 #include <span>
@@ -141,7 +142,7 @@ void StatisticsScreen::LblHighScores_Click()
 
     drawSuitPicture();
 
-    const forms::Point place = CentrePanelOnHand(
+    const forms::Point place = windows::CentrePanelOnHand(
         m_form1, {m_form2.width(), m_form2.height()}, m_form2.desktop().screenHeight());
     m_form2.move(place.x, place.y);
 

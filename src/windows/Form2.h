@@ -4,6 +4,7 @@
 
 #include "forms/Window.h"
 #include "windows/Form2About.h"
+#include "windows/Form2Chooser.h"
 #include "windows/Form2Instructions.h"
 #include "windows/Form2ScreenWatch.h"
 #include "windows/Form2Statistics.h"
@@ -16,6 +17,7 @@ public:
     explicit Form2(forms::Desktop& desktop);
 
     Form2About about;
+    Form2Chooser chooser;
     Form2ScreenWatch screenWatch;
     Form2Statistics statistics;
     Form2Instructions instructions;

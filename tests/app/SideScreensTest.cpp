@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The side screens, the music and the quit as a player meets them in the whole game: the options
-// menu opens the statistics, instructions and about screens over the game window, the music plays
-// from the start, Cancel Game waits for a game, and the close box ends the program after its
-// countdown. Each screen is painted in both languages for people to look at.
+// menu opens the statistics, instructions and about screens over the game window, the about box
+// opens the updater, the music plays from the start, Cancel Game waits for a game, and the close
+// box ends the program after its countdown. Each screen is painted in both languages for people to
+// look at.
 
 #include "app/App.h"
 #include "engine/StatisticsFile.h"
@@ -11,6 +12,8 @@
 #include "shell/Music.h"
 #include "support/TestApp.h"
 #include "support/TestOutput.h"
+#include "windows/PanelPlacement.h"
+#include "windows/frmUpdate.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -24,9 +27,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kStartWindowReady = 25000ms;
+using testing::kStartWindowReady;
 
-void reachTheGameWindow(testing::TestApp& game)
+void agreeAndPlay(testing::TestApp& game)
 {
     game->start();
     game.advance(kStartWindowReady);
@@ -68,7 +71,7 @@ TEST_P(SideScreensTest, EachScreenOpensFromTheMenuOverTheGameWindow)
     const std::string language = french ? "french" : "english";
     testing::TestApp game;
     writeRecord(game, french);
-    reachTheGameWindow(game);
+    agreeAndPlay(game);
     windows::Form1& form1 = game->form1();
     windows::Form2& form2 = game->form2();
     ASSERT_EQ(game->shell().LanguageIsFrench, french);
@@ -140,7 +143,7 @@ TEST(SideScreensAppTest, MusicPlaysAnIdleTuneFromTheStartUp)
 TEST(SideScreensAppTest, CancelGameDoesNothingOnceNoGameRuns)
 {
     testing::TestApp game;
-    reachTheGameWindow(game);
+    agreeAndPlay(game);
     windows::Form1Options& options = game->form1().options;
     ASSERT_TRUE(forms::click(options.LblMainOps));
     ASSERT_TRUE(forms::click(options.LblShowCribOptions));
@@ -163,12 +166,36 @@ TEST(SideScreensAppTest, CancelGameDoesNothingOnceNoGameRuns)
     EXPECT_TRUE(game->form1().enabled());
 }
 
+TEST(SideScreensAppTest, AboutBoxUpdaterLinkOpensTheUpdaterOverTheHand)
+{
+    testing::TestApp game;
+    agreeAndPlay(game);
+    windows::Form1& form1 = game->form1();
+    windows::frmUpdate& updater = game->updater();
+    openMenuEntry(game, form1.options.LblAboutPix);
+    ASSERT_TRUE(forms::click(game->form2().about.LabelGetVer));
+
+    ASSERT_TRUE(updater.loaded());
+    EXPECT_FALSE(game->form2().visible());
+    const forms::Point overTheHand = windows::CentrePanelOnHand(
+        form1, {updater.width(), updater.height()}, game->desktop().screenHeight());
+    EXPECT_EQ(updater.left(), overTheHand.x);
+    EXPECT_EQ(updater.top(), overTheHand.y);
+    // The about box's closing tick leaves the game window to the updater.
+    game.advance(7000ms);
+    EXPECT_FALSE(form1.enabled());
+
+    ASSERT_TRUE(forms::click(updater.ImgCloseWndw));
+    EXPECT_FALSE(updater.loaded());
+    EXPECT_TRUE(form1.enabled());
+}
+
 TEST(SideScreensAppTest, CloseBoxEndsTheProgramAfterItsCountdown)
 {
     testing::TestApp game;
     int quits = 0;
     game->setOnQuit([&quits] { ++quits; });
-    reachTheGameWindow(game);
+    agreeAndPlay(game);
     ASSERT_TRUE(forms::click(game->form1().layout.ImgCloseWndw2));
     EXPECT_TRUE(game->form1().quit.FrameQuit.visible());
     game.advance(5900ms);

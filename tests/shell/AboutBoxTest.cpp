@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 using forms::Length;
 using forms::Twips;
 
-class AboutBoxTest : public testing::ScreensFixture, public ::testing::Test
+class AboutBoxTest : public fixtures::ScreensFixture, public ::testing::Test
 {
 protected:
     void openAbout(int draw)
@@ -64,7 +64,8 @@ constexpr CreditsRow kCreditsRows[] = {
     {"FrenchMusicFirst", 5, true, captions::kMusicCreditsFrench, captions::kGraphicsCreditsFrench},
 };
 
-class AboutCreditsTest : public testing::ScreensFixture, public ::testing::TestWithParam<CreditsRow>
+class AboutCreditsTest : public fixtures::ScreensFixture,
+                         public ::testing::TestWithParam<CreditsRow>
 { };
 
 TEST_P(AboutCreditsTest, CreditsChangeAfterThreeAndAHalfSecondsAndTheBoxClosesAsLongAfter)
@@ -157,7 +158,7 @@ TEST_F(AboutBoxTest, OpeningAgainWhileItShowsKeepsTheTimerRunning)
     EXPECT_EQ(state.CreditsState, "Done") << "the first tick came 3.5 s after the first opening";
 }
 
-struct HoverRow
+struct AboutHoverRow
 {
     std::string_view name;
     // The control the mouse moves over, in the about box.
@@ -167,7 +168,7 @@ struct HoverRow
     std::string_view looks;
 };
 
-constexpr HoverRow kHoverRows[] = {
+constexpr AboutHoverRow kAboutHoverRows[] = {
     {"UpdaterLink", [](windows::Form2About& a) -> forms::Control& { return a.LabelGetVer; }, "BKK"},
     {"HomePageLink",
         [](windows::Form2About& a) -> forms::Control& { return a.LblWebsitehome; },
@@ -191,12 +192,13 @@ constexpr HoverRow kHoverRows[] = {
     {"RightsNotice", [](windows::Form2About& a) -> forms::Control& { return a.Label34; }, "KKR"},
 };
 
-class AboutHoverTest : public testing::ScreensFixture, public ::testing::TestWithParam<HoverRow>
+class AboutHoverTest : public fixtures::ScreensFixture,
+                       public ::testing::TestWithParam<AboutHoverRow>
 { };
 
 TEST_P(AboutHoverTest, LinksTakeTheirColoursFromTheControlUnderTheMouse)
 {
-    const HoverRow& row = GetParam();
+    const AboutHoverRow& row = GetParam();
     random.pushRoll(1, 6);
     clickMenuEntry(form1.options.LblAboutPix);
     windows::Form2About& about = form2.about;
@@ -217,7 +219,7 @@ TEST_P(AboutHoverTest, LinksTakeTheirColoursFromTheControlUnderTheMouse)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, AboutHoverTest, ::testing::ValuesIn(kHoverRows), [](const auto& info) {
+    Rows, AboutHoverTest, ::testing::ValuesIn(kAboutHoverRows), [](const auto& info) {
         return std::string(info.param.name);
     });
 
@@ -254,7 +256,7 @@ TEST_F(AboutBoxTest, PageThatNoBrowserOpensIsToldOnTheStatusLine)
     EXPECT_EQ(form1.table.Lblinfo2.caption(), captions::kNoBrowserEnglish);
 }
 
-class HostileHostTest : public testing::ScreensFixture,
+class HostileHostTest : public fixtures::ScreensFixture,
                         public ::testing::TestWithParam<std::string_view>
 { };
 

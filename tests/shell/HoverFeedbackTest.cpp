@@ -105,7 +105,7 @@ std::vector<forms::Label*> labelsNamed(windows::Form1& form1, std::string_view n
 
 // Shows the control alone in its container and moves the mouse over it. The start window's
 // controls lie under the play area, which hides until PLAY, and under the terms panel.
-class HoverFixture : public testing::ScreensFixture
+class HoverFixture : public fixtures::ScreensFixture
 {
 protected:
     void moveOver(forms::Control& control, bool startWindow, forms::Control* keep = nullptr)
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HoverGlowTest, ::testing::ValuesIn(kGlowRows), []
     return std::string(info.param.name);
 });
 
-class HoverFeedbackTest : public testing::ScreensFixture, public ::testing::Test
+class HoverFeedbackTest : public fixtures::ScreensFixture, public ::testing::Test
 { };
 
 TEST_F(HoverFeedbackTest, RestingMouseCausesNoRepaint)

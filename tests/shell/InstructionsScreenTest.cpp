@@ -14,7 +14,7 @@ using forms::Length;
 using forms::Twips;
 using Request = std::pair<std::string, std::string>;
 
-class InstructionsScreenTest : public testing::ScreensFixture, public ::testing::Test
+class InstructionsScreenTest : public fixtures::ScreensFixture, public ::testing::Test
 {
 protected:
     // The page shown: 1..3, 0 when none.

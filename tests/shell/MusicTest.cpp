@@ -17,7 +17,7 @@ namespace {
 
 using platform::TuneMode;
 
-class MusicTest : public testing::ScreensFixture, public ::testing::Test
+class MusicTest : public fixtures::ScreensFixture, public ::testing::Test
 {
 protected:
     // The tune that the playlists give at a position 1..8.
@@ -224,7 +224,7 @@ TEST(MusicOnSdlTest, RealTunePlaysToItsEndAndTheNextOneStarts)
     ASSERT_TRUE(audio.deviceOpen());
     corvandel::testing::TestRandom random {3};
     ShellState state;
-    testing::RecordingScreenServices services;
+    fixtures::RecordingScreenServices services;
     Music music {state, form1, services, resources, audio, random};
 
     music.xMidiJoue();

@@ -16,7 +16,7 @@ using forms::Length;
 using forms::Pixels;
 using forms::Twips;
 
-class QuitCountdownTest : public testing::ScreensFixture, public ::testing::Test
+class QuitCountdownTest : public fixtures::ScreensFixture, public ::testing::Test
 {
 protected:
     QuitCountdownTest()
@@ -215,7 +215,7 @@ constexpr MessageRow kMessageRows[] = {
         "Quelques secondes avant que le Jeu ne cesse pour confirmer ou Annuler votre requête "},
 };
 
-class QuitMessageTest : public testing::ScreensFixture, public ::testing::TestWithParam<MessageRow>
+class QuitMessageTest : public fixtures::ScreensFixture, public ::testing::TestWithParam<MessageRow>
 { };
 
 TEST_P(QuitMessageTest, StatusLineTellsTheDrawnMessage)
@@ -287,7 +287,7 @@ constexpr BackgroundRow kBackgroundRows[] = {
     {"Other", "Teal", 0},
 };
 
-class QuitBackgroundTest : public testing::ScreensFixture,
+class QuitBackgroundTest : public fixtures::ScreensFixture,
                            public ::testing::TestWithParam<BackgroundRow>
 { };
 

@@ -13,7 +13,7 @@ namespace {
 using forms::Length;
 using forms::Twips;
 
-class StatisticsScreenTest : public testing::ScreensFixture, public ::testing::Test
+class StatisticsScreenTest : public fixtures::ScreensFixture, public ::testing::Test
 { };
 
 TEST_F(StatisticsScreenTest, OpensModallyOverThePlayersHandWithTheRecordInMemory)
@@ -91,7 +91,7 @@ TEST_F(StatisticsScreenTest, CloseBoxReturnsToRestOverTheBoard)
     EXPECT_EQ(form2.statistics.ImgHideScores.picture(), form1.layout.ImgXoutA.picture());
 }
 
-struct BoardRow
+struct ScoreBoardRow
 {
     std::string_view name;
     std::string_view colourSet;
@@ -99,7 +99,7 @@ struct BoardRow
     std::string_view frame;
 };
 
-constexpr BoardRow kBoardRows[] = {
+constexpr ScoreBoardRow kScoreBoardRows[] = {
     {"Blue", "Blue", "SCRBCKBLU", "SCRBOARDBLU"},
     {"Gold", "Gold", "SCRBCKGOLD", "SCRBOARDGOLD"},
     {"Green", "Green", "SCRBCKGRN", "SCRBOARDGRN"},
@@ -111,13 +111,13 @@ constexpr BoardRow kBoardRows[] = {
     {"OtherColourSet", "Red", "", ""},
 };
 
-class StatisticsBoardTest : public testing::ScreensFixture,
-                            public ::testing::TestWithParam<BoardRow>
+class StatisticsBoardTest : public fixtures::ScreensFixture,
+                            public ::testing::TestWithParam<ScoreBoardRow>
 { };
 
 TEST_P(StatisticsBoardTest, BoardPicturesFollowTheColourSet)
 {
-    const BoardRow& row = GetParam();
+    const ScoreBoardRow& row = GetParam();
     services.colourSet = row.colourSet;
     clickMenuEntry(form1.options.LblHighScores);
     using Request = std::pair<std::string, std::string>;
@@ -131,7 +131,7 @@ TEST_P(StatisticsBoardTest, BoardPicturesFollowTheColourSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, StatisticsBoardTest, ::testing::ValuesIn(kBoardRows), [](const auto& info) {
+    Rows, StatisticsBoardTest, ::testing::ValuesIn(kScoreBoardRows), [](const auto& info) {
         return std::string(info.param.name);
     });
 
@@ -157,7 +157,7 @@ constexpr SuitRow kSuitRows[] = {
     {"OtherAny", "", 52, 52, 52},
 };
 
-class StatisticsSuitTest : public testing::ScreensFixture, public ::testing::TestWithParam<SuitRow>
+class StatisticsSuitTest : public fixtures::ScreensFixture, public ::testing::TestWithParam<SuitRow>
 { };
 
 TEST_P(StatisticsSuitTest, SuitPictureIsDrawnFromTheColourSetsGroups)

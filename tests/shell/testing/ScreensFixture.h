@@ -34,13 +34,14 @@
 #include "windows/frmUpdate.h"
 
 #include <QImage>
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace corvandel::shell::testing {
+namespace corvandel::shell::fixtures {
 
 // A small picture of its own for every index asked, the same object at every request.
 class PictureStore
@@ -260,4 +261,4 @@ private:
     }
 };
 
-} // namespace corvandel::shell::testing
+} // namespace corvandel::shell::fixtures
