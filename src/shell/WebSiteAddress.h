@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Addresses on the maker's web site, built from the `WebSiteHost` setting and a fixed path. The
-// setting is a host name (or an IPv4 address, or an IPv6 address in brackets) with an optional
-// ":port", after an optional "http://" or "https://"; the site is reached over https unless the
-// setting says http. Anything else in the setting (a path, a user, blanks, another scheme) gives
-// no address at all, so the setting can never make an address lead anywhere but the site.
+// The shell's addresses on the maker's web site, built from the `WebSiteHost` setting and a fixed
+// path by the rules of `platform/WebSite.h`: a setting that is no host gives no address at all,
+// so it can never make an address lead anywhere but the site.
 
 #include <optional>
 #include <string>
