@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Font.h"
 
+#include <QFontMetrics>
 #include <QString>
 
 #include <algorithm>
@@ -60,6 +61,13 @@ QFont toQFont(const Font& font)
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
     return result;
+}
+
+Pixels textWidth(const Font& font, std::string_view text)
+{
+    const QFontMetrics metrics(toQFont(font));
+    return Pixels {metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))};
 }
 
 } // namespace corvandel::forms

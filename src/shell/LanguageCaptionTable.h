@@ -60,7 +60,7 @@ inline constexpr std::string_view kGraphicsCreditsList =
 inline constexpr std::string_view kMusicCreditsEnglish = "Acknowledgements - Music :";
 inline constexpr std::string_view kMusicCreditsFrench = "Reconnaissances - Musique :";
 inline constexpr std::string_view kMusicCreditsList =
-    "Corvandel tune maker - TimGM6mb soundfont - fluidsynth.org - libsdl.org";
+    "TimGM6mb soundfont - fluidsynth.org - libsdl.org";
 // The status line when no browser opened a page of the about box.
 inline constexpr std::string_view kNoBrowserEnglish = "No web browser could open the page ";
 inline constexpr std::string_view kNoBrowserFrench = "Aucun navigateur n'a pu ouvrir la page ";

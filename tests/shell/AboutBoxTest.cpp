@@ -289,6 +289,26 @@ INSTANTIATE_TEST_SUITE_P(Hosts,
         "javascript:alert(1)"),
     [](const auto& info) { return "Host" + std::to_string(info.index); });
 
+TEST_F(AboutBoxTest, ShortHostNameKeepsTheLinksType)
+{
+    const windows::Form2About& about = form2.about;
+    EXPECT_EQ(about.LblWebsitehome.font().sizePoints, 8.25);
+}
+
+TEST_F(AboutBoxTest, LongHostNameTakesSmallerTypeAndKeepsToItsLine)
+{
+    AboutBox longHostAbout(state,
+        form1,
+        form2,
+        formUpdate,
+        "corvandel-cribbage-games.example",
+        {services, browser, random, utilities, sounds});
+    const forms::Label& link = form2.about.LblWebsitehome;
+    EXPECT_LT(link.font().sizePoints, 8.25);
+    EXPECT_GE(link.font().sizePoints, 6.0);
+    EXPECT_LE(forms::textWidth(link.font(), link.caption()), link.width().pixels());
+}
+
 TEST_F(AboutBoxTest, UpdaterLinkOpensTheUpdaterFromTheGameWindow)
 {
     openAbout(1);
