@@ -16,11 +16,13 @@
 namespace corvandel::platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
+// The rate of the game's own sounds: nothing is resampled, and the synthesizer that plays the
+// music, which costs most while the game waits, computes half the samples of 44.1 kHz.
+constexpr int kSampleRate = 22050;
 constexpr int kChannels = 2;
 // Sample frames mixed at each call of the audio thread: each call costs the same however little
-// it mixes, and 2048 (46 ms) halves the idle cost of 1024 while sounds still start promptly.
-constexpr int kChunkFrames = 2048;
+// it mixes, and 1024 (46 ms) calls seldom while sounds still start promptly.
+constexpr int kChunkFrames = 1024;
 
 // SDL_mixer has one music stream per process and one end hook without any context, called on
 // SDL's audio thread (and at once by Mix_HaltMusic). This route tells the hook which SdlAudio
