@@ -6,8 +6,10 @@
 #include "layout/Layout.h"
 #include "pictures/ResourcePicture.h"
 #include "pictures/ResourcePictureLoader.h"
+#include "pictures/Skin.h"
 #include "platform/Log.h"
 #include "updater/Updater.h"
+#include "windows/Form3.h"
 
 namespace corvandel::app {
 
@@ -24,6 +26,21 @@ void ScreenBridge::LoadResourcePicture(
 bool ScreenBridge::LargeLayout() const
 {
     return m_parts.layout.state().LargeLayout;
+}
+
+std::string ScreenBridge::CurrentColourSet() const
+{
+    return m_parts.skin.CurrentColourSet();
+}
+
+std::string ScreenBridge::TubeColourName() const
+{
+    return m_parts.skin.state().tubeColours.TubeColourName;
+}
+
+std::string ScreenBridge::TubeTipColourName() const
+{
+    return m_parts.skin.state().tubeColours.TubeTipColourName;
 }
 
 const engine::Statistics& ScreenBridge::statistics() const
@@ -49,7 +66,17 @@ bool ScreenBridge::NoGameRunning() const
 
 forms::PicturePtr ScreenBridge::quitPanelBackground(int index) const
 {
-    return designPicture("DESIGN_ImgBckQuit_" + std::to_string(index));
+    return m_parts.form3.skin.ImgBckQuit[index].picture();
+}
+
+void ScreenBridge::startGlow(std::string_view GlowTarget)
+{
+    m_parts.skin.glow().startGlow(GlowTarget);
+}
+
+void ScreenBridge::stopGlow(forms::Image& still)
+{
+    m_parts.skin.glow().stopGlow(still);
 }
 
 bool ScreenBridge::ListedInLobby() const

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the App hands the side screens, the music, the quit countdown and the hover feedback what
-// other rooms own. While the game wears its plain look there is no colour set, no tube colour and
-// no glow; until the backdrop window keeps its own stores, the small suit pictures and the quit
-// panel backgrounds are the window's design pictures; until the lobby stands, nobody is listed in
-// it.
+// other rooms own: the skin's colours, glow and quit panel backgrounds, the layout, the engine's
+// record and the updater. Until the backdrop window keeps its own stores, the small suit pictures
+// are the window's design pictures; until the lobby stands, nobody is listed in it.
 
 #include "forms/Picture.h"
 #include "shell/ScreenServices.h"
@@ -23,6 +22,7 @@ class Layout;
 
 namespace corvandel::pictures {
 class ResourcePictureLoader;
+class Skin;
 } // namespace corvandel::pictures
 
 namespace corvandel::platform {
@@ -32,6 +32,10 @@ class Resources;
 namespace corvandel::updater {
 class Updater;
 } // namespace corvandel::updater
+
+namespace corvandel::windows {
+class Form3;
+} // namespace corvandel::windows
 
 namespace corvandel::app {
 
@@ -51,15 +55,17 @@ public:
         engine::OnlineMailbox& online;
         // Bound before the updater is built; asked only from the about box.
         updater::Updater& updater;
+        pictures::Skin& skin;
+        windows::Form3& form3;
     };
 
     explicit ScreenBridge(Parts parts);
 
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
-    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
-    [[nodiscard]] std::string TubeColourName() const override { return {}; }
-    [[nodiscard]] std::string TubeTipColourName() const override { return {}; }
+    [[nodiscard]] std::string CurrentColourSet() const override;
+    [[nodiscard]] std::string TubeColourName() const override;
+    [[nodiscard]] std::string TubeTipColourName() const override;
     [[nodiscard]] bool LargeLayout() const override;
     [[nodiscard]] const engine::Statistics& statistics() const override;
     [[nodiscard]] forms::PicturePtr smallSuitPicture(int index) const override;
@@ -72,8 +78,8 @@ public:
     [[nodiscard]] std::string MyIp() const override { return {}; }
     void lobbyRemovalDone(const std::string& reply) override;
 
-    void startGlow(std::string_view) override { }
-    void stopGlow(forms::Image&) override { }
+    void startGlow(std::string_view GlowTarget) override;
+    void stopGlow(forms::Image& still) override;
 
 private:
     // The design picture of that name, decoded once so that every caller shares one picture.

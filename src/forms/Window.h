@@ -10,6 +10,8 @@
 #include "forms/Mouse.h"
 #include "forms/Picture.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,7 +54,7 @@ public:
     DrawingSurface& surface() { return m_surface; }
     // How many times code asked to minimise the window: the presenter acts on each new request.
     std::uint64_t minimizeRequests() const { return m_minimizeRequests; }
-    // Grows by one at every change that shows: the presenter repaints when it moved.
+    // Grows by one at every change that shows.
     std::uint64_t revision() const { return m_revision; }
 
     Window& window() override { return *this; }
@@ -87,11 +89,16 @@ public:
     void bringToFront();
     // Asks the window system to minimise the window; the player restores it there.
     void minimize();
+    // The window system asks the window to close (its close keystroke, the task bar's Close).
+    // That never unloads it: onCloseRequest runs instead, to do what its close box does.
+    void requestClose();
 
     Handler onLoad;
     // Returns true to refuse the unload.
     std::function<bool()> onQueryUnload;
     Handler onUnload;
+    // The window system's close request; without a handler the request is refused.
+    Handler onCloseRequest;
     // Mouse events over the window where no control takes them.
     Handler onClick;
     Handler onDblClick;
@@ -99,8 +106,11 @@ public:
     MouseHandler onMouseUp;
     MouseHandler onMouseMove;
 
-    // Kept by controls, timers and the painter.
+    // Kept by controls, timers and the painter: a change to repaint all over, a change to
+    // repaint in an area (pixels of the window), and a change that needs no repaint.
     void markChanged();
+    void markAreaChanged(const QRect& area);
+    void markStateChanged();
     void addTimer(Timer& timer);
     void removeTimer(Timer& timer);
     void forgetControl(const Control& control);

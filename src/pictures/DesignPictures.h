@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The windows' own pictures, as their design gives them: the card backs, pegs and board
-// thumbnails of the crib-options panel, the hover boxes, the quit panel's clock and button, the
-// crib piles of the utility window, and the about box's link buttons. Each is the built-in
-// picture "DESIGN_<control>[_<element>]".
+// The windows' own pictures, as their design gives them. Each is the built-in picture
+// "DESIGN_<control>[_<element>]".
 
 namespace corvandel::platform {
 class Resources;
@@ -12,6 +10,8 @@ class Resources;
 namespace corvandel::windows {
 class Form1;
 class Form2;
+class Form3;
+class FormServer;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -21,5 +21,14 @@ namespace corvandel::pictures {
 void loadGameWindowDesignPictures(
     const platform::Resources& resources, windows::Form1& form1, windows::FrmPeriod& frmPeriod);
 void loadPanelWindowDesignPictures(const platform::Resources& resources, windows::Form2& form2);
+
+// The skin's design pictures: the backdrop window's bars, buttons and quit-panel backgrounds,
+// the utility window's still buttons and glow frames, the panel window's thermometers, and the
+// listening window's digit banks.
+void loadSkinDesignPictures(const platform::Resources& resources,
+    windows::Form2& form2,
+    windows::Form3& form3,
+    windows::FrmPeriod& frmPeriod,
+    windows::FormServer& formServer);
 
 } // namespace corvandel::pictures

@@ -5,6 +5,7 @@
 // and the English and French texts. Each area of the game adds the rows of its own controls.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace corvandel::shell {
@@ -64,6 +65,9 @@ inline constexpr std::string_view kMusicCreditsList =
 // The status line when no browser opened a page of the about box.
 inline constexpr std::string_view kNoBrowserEnglish = "No web browser could open the page ";
 inline constexpr std::string_view kNoBrowserFrench = "Aucun navigateur n'a pu ouvrir la page ";
+
+// The game-length label of the main window: "Game 121 Points" or "Match 121 Points", or of 61.
+[[nodiscard]] std::string gameLength(bool french, bool speedGame);
 } // namespace captions
 
 } // namespace corvandel::shell

@@ -5,6 +5,7 @@
 
 #include "forms/Window.h"
 #include "windows/Form1Layout.h"
+#include "windows/Form1Online.h"
 #include "windows/Form1Options.h"
 #include "windows/Form1Quit.h"
 #include "windows/Form1Start.h"
@@ -26,6 +27,7 @@ public:
     Form1Options options;
     Form1Start start;
     Form1Quit quit;
+    Form1Online online;
 };
 
 } // namespace corvandel::windows

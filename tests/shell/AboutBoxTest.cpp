@@ -301,12 +301,23 @@ TEST_F(AboutBoxTest, LongHostNameTakesSmallerTypeAndKeepsToItsLine)
         form1,
         form2,
         formUpdate,
-        "corvandel-cribbage-games.example",
+        "corvandel-cribbage-game.example",
         {services, browser, random, utilities, sounds});
     const forms::Label& link = form2.about.LblWebsitehome;
     EXPECT_LT(link.font().sizePoints, 8.25);
     EXPECT_GE(link.font().sizePoints, 6.0);
     EXPECT_LE(forms::textWidth(link.font(), link.caption()), link.width().pixels());
+}
+
+TEST_F(AboutBoxTest, OverlongHostNameStopsAtTheSmallestType)
+{
+    AboutBox longHostAbout(state,
+        form1,
+        form2,
+        formUpdate,
+        "the-corvandel-cribbage-game-web-site.example",
+        {services, browser, random, utilities, sounds});
+    EXPECT_EQ(form2.about.LblWebsitehome.font().sizePoints, 6.0);
 }
 
 TEST_F(AboutBoxTest, UpdaterLinkOpensTheUpdaterFromTheGameWindow)

@@ -290,14 +290,17 @@ class HoverFeedbackTest : public fixtures::ScreensFixture, public ::testing::Tes
 TEST_F(HoverFeedbackTest, RestingMouseCausesNoRepaint)
 {
     form1.options.FrameOptions.setVisible(true);
+    int changes = 0;
+    desktop.setChangeListener([&changes](const forms::Window*, const QRect&) { ++changes; });
     for (forms::Control* control : std::initializer_list<forms::Control*> {
              &form1.options.LblMusic, &form1.table.LblPeriodTtl2, &form1.layout.ImgCloseWndw2}) {
         ASSERT_TRUE(forms::moveMouse(*control));
-        const std::uint64_t before = desktop.revision();
+        changes = 0;
         ASSERT_TRUE(forms::moveMouse(*control));
         ASSERT_TRUE(forms::moveMouse(*control));
-        EXPECT_EQ(desktop.revision(), before) << control->name();
+        EXPECT_EQ(changes, 0) << control->name();
     }
+    desktop.setChangeListener(nullptr);
 }
 
 TEST_F(HoverFeedbackTest, TermsOptionsTurnUprightOnlyWhileTheStartPanelShows)
