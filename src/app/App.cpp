@@ -50,6 +50,16 @@ App::App(PlatformServices services)
     , m_chooser(m_picturesState, {m_form1, m_form2, m_frmPeriod}, m_pictureLoader, m_chooserBridge)
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
+    , m_screens({m_pictureLoader,
+          *m_services.resources,
+          m_layout,
+          m_engine,
+          m_online,
+          m_updater,
+          m_skin,
+          m_form3})
+    , m_music(
+          m_shell, m_form1, m_screens, *m_services.resources, *m_services.audio, *m_services.random)
     , m_captions(m_shell, m_form1, m_form2)
     , m_startupSkin(m_skin, *m_services.resources, {m_form2, m_form3, m_frmPeriod, m_formServer})
     , m_shutdown(m_shell,
@@ -128,6 +138,25 @@ App::App(PlatformServices services)
               *m_services.resources,
               m_settings.WebSiteHost,
               m_services.machine->dataFolder()})
+    , m_statisticsScreen(
+          m_shell, m_form1, m_form2, m_screens, *m_services.random, m_utilities, m_soundEffects)
+    , m_aboutBox(m_shell,
+          m_form1,
+          m_form2,
+          m_frmUpdate,
+          m_settings.WebSiteHost,
+          {m_screens, *m_services.browser, *m_services.random, m_utilities, m_soundEffects})
+    , m_instructions(m_shell, m_form1, m_form2, m_screens, m_utilities, m_soundEffects)
+    , m_quitCountdown(m_shell,
+          m_form1,
+          {m_screens,
+              *m_services.pageText,
+              m_settings,
+              *m_services.random,
+              m_utilities,
+              m_soundEffects,
+              m_shutdown})
+    , m_hoverFeedback(m_form1, m_frmPeriod, m_layoutBridge, m_screens)
     , m_startupSettings(m_shell,
           m_form1,
           m_form2,
@@ -153,10 +182,16 @@ App::App(PlatformServices services)
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
+    pictures::loadPanelWindowDesignPictures(*m_services.resources, m_form2);
     m_optionsBridge.setEngine(&m_engine);
     m_chooserBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
-    m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
+    // A game may end while the menu stays open: its Cancel entry then has nothing to cancel.
+    m_form1.options.LblCancelGame.onClick = [this] {
+        if (!m_engine.state().NoGameRunning) {
+            m_engine.LblCancelGame_Click();
+        }
+    };
     m_onlinePlay.setEngine(&m_engine);
     m_lobby.setOnlinePlay(&m_onlinePlay);
     // Unloading a link window closes its end of the link.
@@ -180,7 +215,6 @@ App::~App()
     m_formServer.onUnload = nullptr;
     m_lobby.setOnlinePlay(nullptr);
     m_onlinePlay.setEngine(nullptr);
-    m_services.audio->setOnTuneEnded(nullptr);
 }
 
 void App::start()

@@ -7,6 +7,7 @@
 #include "app/ChooserBridges.h"
 #include "app/LobbyStandIn.h"
 #include "app/PlatformServices.h"
+#include "app/ScreenBridges.h"
 #include "app/SkinBridges.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
@@ -27,14 +28,19 @@
 #include "pictures/ResourcePictureLoader.h"
 #include "pictures/Skin.h"
 #include "platform/Settings.h"
+#include "shell/AboutBox.h"
 #include "shell/BoardStyleChoice.h"
 #include "shell/CardBackChoice.h"
 #include "shell/CardPackChoice.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
+#include "shell/HoverFeedback.h"
+#include "shell/InstructionsScreen.h"
 #include "shell/LanguageCaptions.h"
+#include "shell/Music.h"
 #include "shell/OptionsMenu.h"
 #include "shell/PegColourChoice.h"
+#include "shell/QuitCountdown.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -42,6 +48,7 @@
 #include "shell/StartupChain.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupSettings.h"
+#include "shell/StatisticsScreen.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
 #include "updater/Updater.h"
@@ -96,6 +103,9 @@ public:
     shell::FileUtilities& fileUtilities() { return m_fileUtilities; }
     shell::SystemUtilities& systemUtilities() { return m_systemUtilities; }
     const shell::ShellState& shell() const { return m_shell; }
+    const shell::Music& music() const { return m_music; }
+    const shell::QuitCountdown& quitCountdown() const { return m_quitCountdown; }
+    const shell::HoverFeedback& hoverFeedback() const { return m_hoverFeedback; }
 
     // The pictures, the skin and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
@@ -158,7 +168,8 @@ private:
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
-    SilentMusic m_music;
+    ScreenBridge m_screens;
+    shell::Music m_music;
     StartStatistics m_startStatistics;
     shell::LanguageCaptions m_captions;
     StartupSkinBridge m_startupSkin;
@@ -187,6 +198,12 @@ private:
     UpdaterShellBridge m_updaterShell;
     SkinUpdaterLook m_updaterLook;
     updater::Updater m_updater;
+
+    shell::StatisticsScreen m_statisticsScreen;
+    shell::AboutBox m_aboutBox;
+    shell::InstructionsScreen m_instructions;
+    shell::QuitCountdown m_quitCountdown;
+    shell::HoverFeedback m_hoverFeedback;
 
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the App hands the shell's start-up what other rooms own: the picture loaders, the table
-// layout's screen values and window mode, the music while none plays, and the statistics read at
-// start.
+// layout's screen values and window mode, and the statistics read at start.
 
 #include "engine/Statistics.h"
 #include "layout/Layout.h"
@@ -59,14 +58,6 @@ public:
 private:
     layout::Layout& m_layout;
     shell::UtilitiesState& m_utilities;
-};
-
-// The music stays silent until the game has its music.
-class SilentMusic final : public shell::StartupMusic
-{
-public:
-    void xMidiJoue() override { }
-    void closeMusicDevice() override { }
 };
 
 // The statistics and marathon counts read at start, kept for the match engine.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Font.h"
 
+#include <QFontMetrics>
 #include <QString>
 
 #include <algorithm>
@@ -63,6 +64,13 @@ QFont toQFont(const Font& font)
     // the designs' widths were chosen for them, and a blank is then as wide there as here.
     result.setHintingPreference(QFont::PreferFullHinting);
     return result;
+}
+
+Pixels textWidth(const Font& font, std::string_view text)
+{
+    const QFontMetrics metrics(toQFont(font));
+    return Pixels {metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))};
 }
 
 } // namespace corvandel::forms

@@ -2,9 +2,12 @@
 #pragma once
 // A control's font as the windows describe it: a face name, a size in points and the styles.
 
+#include "forms/Units.h"
+
 #include <QFont>
 
 #include <string>
+#include <string_view>
 
 namespace corvandel::forms {
 
@@ -25,5 +28,8 @@ std::string installedFamilyFor(const std::string& name);
 
 // The Qt font to draw with, sized for painting at 96 dots per inch.
 QFont toQFont(const Font& font);
+
+// How wide `text` draws on one line in the font.
+Pixels textWidth(const Font& font, std::string_view text);
 
 } // namespace corvandel::forms

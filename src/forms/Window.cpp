@@ -197,6 +197,12 @@ void Window::requestClose()
     }
 }
 
+void Window::minimize()
+{
+    ++m_minimizeRequests;
+    markChanged();
+}
+
 void Window::markChanged()
 {
     markAreaChanged(QRect(0, 0, m_rect.width.pixels().value, m_rect.height.pixels().value));

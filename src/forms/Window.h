@@ -52,6 +52,8 @@ public:
     // What code has drawn on the window; kept, and painted over the background.
     const DrawingSurface& surface() const { return m_surface; }
     DrawingSurface& surface() { return m_surface; }
+    // How many times code asked to minimise the window: the presenter acts on each new request.
+    std::uint64_t minimizeRequests() const { return m_minimizeRequests; }
     // Grows by one at every change that shows.
     std::uint64_t revision() const { return m_revision; }
 
@@ -85,6 +87,8 @@ public:
     void showModal(Handler afterClose);
     void hide();
     void bringToFront();
+    // Asks the window system to minimise the window; the player restores it there.
+    void minimize();
     // The window system asks the window to close (its close keystroke, the task bar's Close).
     // That never unloads it: onCloseRequest runs instead, to do what its close box does.
     void requestClose();
@@ -127,6 +131,7 @@ private:
     PicturePtr m_picture;
     DrawingSurface m_surface;
     std::vector<Timer*> m_timers;
+    std::uint64_t m_minimizeRequests = 0;
     std::uint64_t m_revision = 0;
 };
 

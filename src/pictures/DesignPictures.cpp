@@ -61,6 +61,17 @@ void loadGameWindowDesignPictures(
     giveDesignPicture(resources, form1.layout.ImgXminB, "DESIGN_ImgXminB");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix, "ImgCribPix");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix2, "ImgCribPix2");
+    giveDesignPicture(resources, form1.quit.ImgCDtime, "DESIGN_ImgCDtime");
+    // The Cancel button wears a green skin button until a skin gives it the skin's own.
+    giveDesignPicture(resources, form1.quit.ImgCancel, "DESIGN_ImgGrnbig1");
+}
+
+void loadPanelWindowDesignPictures(const platform::Resources& resources, windows::Form2& form2)
+{
+    for (forms::Image* button :
+        {&form2.about.ImgUpdater, &form2.about.ImgUpdater2, &form2.about.ImgUpdater3}) {
+        giveDesignPicture(resources, *button, "DESIGN_ImgUpdater");
+    }
 }
 
 void loadSkinDesignPictures(const platform::Resources& resources,

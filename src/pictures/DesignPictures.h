@@ -20,6 +20,7 @@ namespace corvandel::pictures {
 // Gives each control its design picture; a control whose picture is missing stays empty.
 void loadGameWindowDesignPictures(
     const platform::Resources& resources, windows::Form1& form1, windows::FrmPeriod& frmPeriod);
+void loadPanelWindowDesignPictures(const platform::Resources& resources, windows::Form2& form2);
 
 // The skin's design pictures: the backdrop window's bars, buttons and quit-panel backgrounds,
 // the utility window's still buttons and glow frames, the panel window's thermometers, and the

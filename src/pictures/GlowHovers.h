@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's glowing buttons under the mouse: moving onto the PLAY, BEGIN or Once More
-// label starts its glow; moving onto the panel or hand frame around BEGIN or Once More stops it
-// and puts the still picture back. (Clicking PLAY, BEGIN or Once More stops a glow as well; the
-// start window's own controls leave the PLAY glow to the click.)
+// The main window's glowing buttons: the PLAY, BEGIN and Once More pictures that the glow words
+// "OpenNow", "CribNow" and "NewGame" name. The main window's hover table starts and stops their
+// glow as the mouse moves.
 
 namespace corvandel::windows {
 class Form1;
@@ -17,13 +16,6 @@ class GlowHovers
 {
 public:
     GlowHovers(windows::Form1& form1, ButtonGlow& glow);
-    GlowHovers(const GlowHovers&) = delete;
-    GlowHovers& operator=(const GlowHovers&) = delete;
-    ~GlowHovers();
-
-private:
-    windows::Form1& m_form1;
-    ButtonGlow& m_glow;
 };
 
 } // namespace corvandel::pictures

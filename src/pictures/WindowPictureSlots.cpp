@@ -35,6 +35,12 @@ void bindWindowPictureSlots(PictureSlots& pictureSlots,
     pictureSlots.bind(ImgFrameAboutBckpic, form2.about.ImgFrameAboutBckpic);
     pictureSlots.bind(ImgNow, form2.about.ImgNow);
     pictureSlots.bind(Form2Background, form2);
+    pictureSlots.bind(ImgFrameHSBckpic, form2.statistics.ImgFrameHSBckpic);
+    pictureSlots.bind(ImgScoreBoardBck, form2.statistics.ImgScoreBoardBck);
+    pictureSlots.bind(ImgInstructPix1, form2.instructions.ImgInstructPix1);
+    pictureSlots.bind(ImgInstructPix2, form2.instructions.ImgInstructPix2);
+    pictureSlots.bind(ImgInstructPix3, form2.instructions.ImgInstructPix3);
+    pictureSlots.bind(ImgInstructBck, form2.instructions.ImgInstructBck);
     pictureSlots.bind(ImgVaImageBck, form2.chooser.ImgVaImageBck);
     pictureSlots.bind(img_Card0, frmPeriod.bank.img_Card[0]);
 }

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace corvandel::platform {
 namespace {
 
@@ -71,6 +73,17 @@ HttpPageText::~HttpPageText() = default;
 
 std::string HttpPageText::fetchPageText(const std::string& url)
 {
+    return fetch(url, m_limits.timeout);
+}
+
+std::string HttpPageText::fetchPageTextWithin(
+    const std::string& url, std::chrono::milliseconds timeout)
+{
+    return fetch(url, std::min(timeout, m_limits.timeout));
+}
+
+std::string HttpPageText::fetch(const std::string& url, std::chrono::milliseconds timeout)
+{
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     if (!isWebAddress(url)) {
         logWarning("no web address: " + url);
@@ -109,7 +122,7 @@ std::string HttpPageText::fetchPageText(const std::string& url)
                 wait.quit();
             }
         });
-    deadline.start(m_limits.timeout);
+    deadline.start(timeout);
     idle.start(m_limits.idleTimeout);
     if (!reply->isFinished()) {
         wait.exec();

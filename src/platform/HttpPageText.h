@@ -33,8 +33,12 @@ public:
     ~HttpPageText() override;
 
     [[nodiscard]] std::string fetchPageText(const std::string& url) override;
+    [[nodiscard]] std::string fetchPageTextWithin(
+        const std::string& url, std::chrono::milliseconds timeout) override;
 
 private:
+    std::string fetch(const std::string& url, std::chrono::milliseconds timeout);
+
     PageFetchLimits m_limits;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };

@@ -16,9 +16,13 @@
 namespace corvandel::platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
+// The rate of the game's own sounds: nothing is resampled, and the synthesizer that plays the
+// music, which costs most while the game waits, computes half the samples of 44.1 kHz.
+constexpr int kSampleRate = 22050;
 constexpr int kChannels = 2;
-constexpr int kChunkBytes = 1024;
+// Sample frames mixed at each call of the audio thread: each call costs the same however little
+// it mixes, and 1024 (46 ms) calls seldom while sounds still start promptly.
+constexpr int kChunkFrames = 1024;
 
 // SDL_mixer has one music stream per process and one end hook without any context, called on
 // SDL's audio thread (and at once by Mix_HaltMusic). This route tells the hook which SdlAudio
@@ -59,7 +63,7 @@ bool openMixer()
         logWarning(std::string("no sound driver: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
         logWarning(std::string("no sound device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

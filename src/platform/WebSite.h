@@ -9,8 +9,10 @@
 
 namespace corvandel::platform {
 
-// True for a setting that builds no other address than the site's: letters, digits, dots,
-// dashes, a port and brackets for an IPv6 host, after an optional http or https scheme.
+// True for a setting that builds no other address than the site's: a host name of dot-separated
+// labels (letters, digits, inner dashes), or an IPv6 address in brackets, with an optional port
+// 1..65535, after an optional http or https scheme. A path, a user, blanks or another scheme
+// make it no host at all.
 [[nodiscard]] bool isWebSiteHost(std::string_view WebSiteHost);
 
 // The address of `pathAndQuery` (from its "/" on) on the site.

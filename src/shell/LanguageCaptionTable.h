@@ -53,6 +53,18 @@ inline constexpr std::string_view kSmallScreenTitleFrench = "Écran doit être a
 inline constexpr std::string_view kLinkToFrench = "Francais";
 inline constexpr std::string_view kLinkToEnglish = "English";
 inline constexpr std::string_view kVersionPrefix = "Version  ";
+// The about box's two credits, each a heading per language and one line for both.
+inline constexpr std::string_view kGraphicsCreditsEnglish = "Acknowledgements - Graphics :";
+inline constexpr std::string_view kGraphicsCreditsFrench = "Reconnaissances - Graphiques :";
+inline constexpr std::string_view kGraphicsCreditsList =
+    "kde.org - debian.org - qt.io - freedesktop.org";
+inline constexpr std::string_view kMusicCreditsEnglish = "Acknowledgements - Music :";
+inline constexpr std::string_view kMusicCreditsFrench = "Reconnaissances - Musique :";
+inline constexpr std::string_view kMusicCreditsList =
+    "TimGM6mb soundfont - fluidsynth.org - libsdl.org";
+// The status line when no browser opened a page of the about box.
+inline constexpr std::string_view kNoBrowserEnglish = "No web browser could open the page ";
+inline constexpr std::string_view kNoBrowserFrench = "Aucun navigateur n'a pu ouvrir la page ";
 
 // The game-length label of the main window: "Game 121 Points" or "Match 121 Points", or of 61.
 [[nodiscard]] std::string gameLength(bool french, bool speedGame);

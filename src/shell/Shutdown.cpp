@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Shutdown.h"
 
+#include "forms/Desktop.h"
 #include "shell/ShellState.h"
 #include "shell/StartupServices.h"
 #include "windows/Form1.h"
@@ -25,14 +26,14 @@ Shutdown::Shutdown(ShellState& state, ShellWindows windows, ProgramEnd& programE
     // closed, and the end of the program takes it down.
     m_windows.form2.onQueryUnload = [this] { return !m_programEnding; };
     m_windows.frmPeriod.onQueryUnload = [this] { return m_state.QuitAllFlag != "QuitAll"; };
-    // TODO(#14): the game window's close box opens the quit countdown.
-    m_windows.form1.layout.ImgCloseWndw2.onClick = [this] { QuitAll(); };
     m_windows.form1.onCloseRequest = [this] { clickShownCloseBox(); };
     m_windows.form3.onCloseRequest = [this] { clickShownCloseBox(); };
     // The panel window closes only through the close box of the panel it shows; the splash
     // has none.
     m_windows.form2.onCloseRequest = [this] {
-        clickFirstShown({&m_windows.form2.chooser.ImgHidePuzz});
+        clickFirstShown({&m_windows.form2.chooser.ImgHidePuzz,
+            &m_windows.form2.statistics.ImgHideScores,
+            &m_windows.form2.instructions.ImgHideInstruct});
     };
     m_windows.formUpdate.onCloseRequest = [this] {
         clickFirstShown({&m_windows.formUpdate.ImgCloseWndw});
@@ -43,16 +44,26 @@ Shutdown::~Shutdown()
 {
     m_windows.form2.onQueryUnload = nullptr;
     m_windows.frmPeriod.onQueryUnload = nullptr;
-    m_windows.form1.layout.ImgCloseWndw2.onClick = nullptr;
     m_windows.form1.onCloseRequest = nullptr;
     m_windows.form3.onCloseRequest = nullptr;
     m_windows.form2.onCloseRequest = nullptr;
     m_windows.formUpdate.onCloseRequest = nullptr;
 }
 
+// The windows go once the handler that asked has returned: a window never goes from inside one
+// of its own handlers.
 void Shutdown::QuitAll()
 {
+    if (m_quitAllPosted) {
+        return;
+    }
+    m_quitAllPosted = true;
     m_state.QuitAllFlag = "QuitAll";
+    m_windows.form2.desktop().post([this] { unloadAll(); });
+}
+
+void Shutdown::unloadAll()
+{
     const std::array<forms::Window*, 7> order = {&m_windows.frmPeriod,
         &m_windows.formUpdate,
         &m_windows.form3,

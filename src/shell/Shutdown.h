@@ -27,9 +27,12 @@ public:
     Shutdown& operator=(const Shutdown&) = delete;
     ~Shutdown();
 
+    // Unloads the loaded windows in order and ends the program, once the running handler has
+    // returned; a second call changes nothing.
     void QuitAll();
 
 private:
+    void unloadAll();
     // A click on the main window's close box that shows: the game window's, else the start
     // window's; none while no click would reach one.
     void clickShownCloseBox();
@@ -39,6 +42,7 @@ private:
     ShellState& m_state;
     ShellWindows m_windows;
     ProgramEnd& m_programEnd;
+    bool m_quitAllPosted = false;
     bool m_programEnding = false;
 };
 

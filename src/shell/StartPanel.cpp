@@ -9,7 +9,6 @@
 #include "shell/StartupServices.h"
 #include "windows/Form1.h"
 
-#include <array>
 #include <string>
 
 namespace corvandel::shell {
@@ -60,11 +59,6 @@ StartPanel::StartPanel(ShellState& state,
     start.LblTranslate.onMouseMove = [this](const forms::MouseEvent&) { hoverLanguageLink(); };
     start.Image2.onMouseMove = [this](const forms::MouseEvent&) { hoverPanelBackground(); };
     start.ImgCloseWndw.onMouseMove = [this](const forms::MouseEvent&) { hoverCloseBox(); };
-    // The window has no event for the pointer leaving a control: the controls around the terms
-    // options and the close box put them back to rest.
-    for (forms::Control* around : aroundThePanel()) {
-        around->onMouseMove = [this, around](const forms::MouseEvent&) { restAround(*around); };
-    }
 }
 
 StartPanel::~StartPanel()
@@ -79,39 +73,6 @@ StartPanel::~StartPanel()
     start.LblTranslate.onMouseMove = nullptr;
     start.Image2.onMouseMove = nullptr;
     start.ImgCloseWndw.onMouseMove = nullptr;
-    for (forms::Control* around : aroundThePanel()) {
-        around->onMouseMove = nullptr;
-    }
-}
-
-std::array<forms::Control*, 6> StartPanel::aroundThePanel()
-{
-    windows::Form1Start& start = m_form1.start;
-    return {&start.Image1,
-        &start.Lbl1Right,
-        &start.LblRightsNotice,
-        &start.Lbl2Left,
-        &start.LblPeriodTtl,
-        &start.ImgTop};
-}
-
-void StartPanel::restAround(const forms::Control& control)
-{
-    windows::Form1Start& start = m_form1.start;
-    const bool besideTheText = &control == &start.Image1 || &control == &start.Lbl1Right
-        || &control == &start.LblRightsNotice || &control == &start.Lbl2Left;
-    const bool besideTheCloseBox =
-        &control == &start.Lbl2Left || &control == &start.LblPeriodTtl || &control == &start.ImgTop;
-    if (besideTheCloseBox) {
-        const forms::PicturePtr& rest = m_form1.layout.ImgXoutA.picture();
-        if (start.ImgCloseWndw.picture() != rest) {
-            start.ImgCloseWndw.setPicture(rest);
-        }
-    }
-    if (besideTheText && start.Frame1.visible()) {
-        setItalic(start.Option1Agree, false);
-        setItalic(start.Option2Disagree, false);
-    }
 }
 
 void StartPanel::agree()

@@ -2,13 +2,8 @@
 #pragma once
 // The start window's choices: agreeing to the terms of use (refused on a screen under 600
 // pixels high) shows the PLAY button; disagreeing or the close box quits at once; the language
-// link switches every text; the terms options and the close box answer the pointer.
-
-#include <array>
-
-namespace corvandel::forms {
-class Control;
-} // namespace corvandel::forms
+// link switches every text; the terms options and the close box answer the pointer (the hover
+// feedback of the controls around them puts them back to rest).
 
 namespace corvandel::platform {
 class Machine;
@@ -46,9 +41,6 @@ private:
     void hoverLanguageLink();
     void hoverPanelBackground();
     void hoverCloseBox();
-    // The controls whose pointer moves put the terms options and the close box back to rest.
-    std::array<forms::Control*, 6> aroundThePanel();
-    void restAround(const forms::Control& control);
 
     ShellState& m_state;
     windows::Form1& m_form1;

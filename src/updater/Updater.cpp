@@ -12,6 +12,7 @@
 #include "updater/VersionPage.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
+#include "windows/PanelPlacement.h"
 #include "windows/frmUpdate.h"
 
 #include <system_error>
@@ -154,15 +155,14 @@ void Updater::placeWindow()
     windows::frmUpdate& form = m_windows.form;
     const windows::Form1& form1 = m_windows.form1;
     const forms::Desktop& desktop = form.desktop();
-    const forms::Length top = centred(desktop.screenHeight(), form.height());
-    forms::Length left = centred(desktop.screenWidth(), form.width());
     if (form1.loaded()) {
-        // Centred over the player's hand.
-        const windows::Form1Table& table = form1.table;
-        left = form1.left() + table.PicturePobbin.left() + table.FramePlayerCards.left()
-            + centred(table.FramePlayerCards.width(), form.width());
+        const forms::Point place = windows::CentrePanelOnHand(
+            form1, {form.width(), form.height()}, desktop.screenHeight());
+        form.move(place.x, place.y);
+        return;
     }
-    form.move(left, top);
+    form.move(centred(desktop.screenWidth(), form.width()),
+        centred(desktop.screenHeight(), form.height()));
 }
 
 void Updater::Form_Unload()

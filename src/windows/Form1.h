@@ -7,6 +7,7 @@
 #include "windows/Form1Layout.h"
 #include "windows/Form1Online.h"
 #include "windows/Form1Options.h"
+#include "windows/Form1Quit.h"
 #include "windows/Form1Start.h"
 #include "windows/Form1Table.h"
 
@@ -25,6 +26,7 @@ public:
     Form1Layout layout;
     Form1Options options;
     Form1Start start;
+    Form1Quit quit;
     Form1Online online;
 };
 

@@ -8,6 +8,8 @@ Form2::Form2(forms::Desktop& desktop)
     , about(*this)
     , chooser(*this)
     , screenWatch(*this)
+    , statistics(*this)
+    , instructions(*this)
     , pictures(*this)
 {
     using namespace forms::literals;

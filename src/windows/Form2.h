@@ -5,8 +5,10 @@
 #include "forms/Window.h"
 #include "windows/Form2About.h"
 #include "windows/Form2Chooser.h"
+#include "windows/Form2Instructions.h"
 #include "windows/Form2Pictures.h"
 #include "windows/Form2ScreenWatch.h"
+#include "windows/Form2Statistics.h"
 
 namespace corvandel::windows {
 
@@ -18,6 +20,8 @@ public:
     Form2About about;
     Form2Chooser chooser;
     Form2ScreenWatch screenWatch;
+    Form2Statistics statistics;
+    Form2Instructions instructions;
     Form2Pictures pictures;
 };
 

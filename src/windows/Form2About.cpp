@@ -3,6 +3,8 @@
 
 #include "forms/Window.h"
 
+#include <chrono>
+
 namespace corvandel::windows {
 
 namespace {
@@ -37,6 +39,7 @@ Form2About::Form2About(forms::Window& w)
     , ImgUpdater3(FrameAbout, "ImgUpdater3")
     , LblSupport(FrameAbout, "LblSupport")
     , Label34(FrameAbout, "Label34")
+    , TimerAbout(w, "TimerAbout")
 {
     using namespace forms::literals;
 
@@ -86,6 +89,9 @@ Form2About::Form2About(forms::Window& w)
     LblCreditsList.setCaption("kde.org - debian.org - qt.io - freedesktop.org");
     LblSupport.setCaption("Support this Crib Game");
     Label34.setCaption("(C) 2026 Corvandel Cribbage");
+
+    TimerAbout.setEnabled(false);
+    TimerAbout.setInterval(std::chrono::milliseconds {3500});
 }
 
 } // namespace corvandel::windows

@@ -7,6 +7,7 @@
 #include "forms/Frame.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
+#include "forms/Timer.h"
 
 namespace corvandel::forms {
 class Window;
@@ -33,6 +34,9 @@ struct Form2About
     forms::Image ImgUpdater3;
     forms::Label LblSupport;
     forms::Label Label34;
+
+    // Swaps the credits on its first tick and closes the box on its second: 3500 ms, off.
+    forms::Timer TimerAbout;
 };
 
 } // namespace corvandel::windows

@@ -9,6 +9,7 @@
 #include "forms/Input.h"
 #include "forms/WindowPainter.h"
 #include "pictures/StartupSkinTables.h"
+#include "shell/Music.h"
 #include "support/TestApp.h"
 #include "support/TestOutput.h"
 
@@ -33,6 +34,12 @@ void startWith(testing::TestApp& game, ColourSet set)
 {
     game->start();
     game.advance(kBeforeStartupSkin);
+    // The start-up skin starts the music first, which shuffles its two playlists.
+    for (const std::size_t tunes : {shell::InGameTracks().size(), shell::IdleTracks().size()}) {
+        for (int slot = 1; slot <= 8; ++slot) {
+            game.random().pushRoll(slot, static_cast<int>(tunes));
+        }
+    }
     for (int draw = 1; draw <= 116; ++draw) {
         if (pictures::startupColourSetOfDraw(draw) == set) {
             game.random().pushRoll(draw, 116);

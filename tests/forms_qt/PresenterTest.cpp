@@ -83,6 +83,25 @@ TEST_F(PresenterTest, ShownWindowBecomesAFramelessWidgetAtItsPlace)
     EXPECT_EQ(presenter->widgetFor(window), nullptr);
 }
 
+TEST_F(PresenterTest, MinimiseRequestMinimisesTheShownWidgetOnce)
+{
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->isMinimized());
+
+    window.minimize();
+    presenter->sync();
+    EXPECT_TRUE(widget->isMinimized());
+
+    // The player restores it; later changes of the model leave it so.
+    widget->showNormal();
+    window.setCaption("restored");
+    presenter->sync();
+    EXPECT_FALSE(widget->isMinimized());
+}
+
 TEST_F(PresenterTest, MousePressOnTheWidgetReachesTheModelControl)
 {
     std::vector<std::string> events;

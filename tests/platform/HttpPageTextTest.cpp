@@ -86,6 +86,28 @@ TEST(HttpPageTextTest, ServerThatNeverAnswersGivesNothingAtTheTimeOut)
     EXPECT_LT(waited.elapsed(), 5000);
 }
 
+TEST(HttpPageTextTest, CallersShorterBoundCutsTheWaitButNeverLengthensIt)
+{
+    TestHttpServer server;
+    server.setReply("/slow", {200, "<body>late</body>", "text/html", Delivery::Silent});
+    server.setReply("/page", {200, "<body>soon</body>", "text/html"});
+    HttpPageText pages({std::chrono::milliseconds(2000), 1 << 20});
+    QElapsedTimer waited;
+
+    waited.start();
+    EXPECT_EQ(pages.fetchPageTextWithin(server.url("/slow"), std::chrono::milliseconds(200)), "");
+    EXPECT_GE(waited.elapsed(), 200);
+    EXPECT_LT(waited.elapsed(), 1500);
+
+    waited.start();
+    EXPECT_EQ(pages.fetchPageTextWithin(server.url("/slow"), std::chrono::minutes(5)), "");
+    EXPECT_GE(waited.elapsed(), 2000);
+    EXPECT_LT(waited.elapsed(), 10000);
+
+    EXPECT_EQ(
+        pages.fetchPageTextWithin(server.url("/page"), std::chrono::milliseconds(2000)), "soon");
+}
+
 TEST(HttpPageTextTest, PageOverTheSizeCapGivesNothing)
 {
     TestHttpServer server;

@@ -62,7 +62,14 @@ TEST(WebSiteTest, RefusesSettingsThatWouldChangeTheAddress)
              "ftp://evil.example",
              "javascript:alert(1)",
              "evil.example#top",
-             "evil example"}) {
+             "evil example",
+             "evil.example:0",
+             "evil.example:65536",
+             "evil.example:80:81",
+             "evil..example",
+             "-evil.example",
+             "[::1",
+             "evil%2eexample"}) {
         EXPECT_FALSE(isWebSiteHost(bad)) << bad;
     }
 }

@@ -171,6 +171,20 @@ const OwnCloseBoxRow kOwnCloseBoxes[] = {
             r.form2.chooser.FramePuzzleOps.setVisible(true);
             r.form2.show();
         }},
+    {"Statistics",
+        [](StartupRig& r) -> forms::Window& { return r.form2; },
+        [](StartupRig& r) -> forms::Control& { return r.form2.statistics.ImgHideScores; },
+        [](StartupRig& r) {
+            r.form2.statistics.FrameHighScores.setVisible(true);
+            r.form2.show();
+        }},
+    {"Instructions",
+        [](StartupRig& r) -> forms::Window& { return r.form2; },
+        [](StartupRig& r) -> forms::Control& { return r.form2.instructions.ImgHideInstruct; },
+        [](StartupRig& r) {
+            r.form2.instructions.FrameInstruct.setVisible(true);
+            r.form2.show();
+        }},
 };
 
 class OwnCloseBoxTest : public ::testing::TestWithParam<OwnCloseBoxRow>

@@ -6,7 +6,10 @@
 #include "forms/Clock.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
+#include "shell/FileUtilities.h"
+#include "shell/HoverFeedback.h"
 #include "shell/LanguageCaptions.h"
+#include "shell/ScreenServices.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -87,7 +90,8 @@ private:
 class RecordingStartupServices final : public shell::StartupLayout,
                                        public shell::StartupMusic,
                                        public shell::StartupEngine,
-                                       public shell::ProgramEnd
+                                       public shell::ProgramEnd,
+                                       public shell::ButtonGlow
 {
 public:
     explicit RecordingStartupServices(platform::Machine& machine)
@@ -108,6 +112,8 @@ public:
         int ComputerMarathonWins) override;
     void PlaceMarathonMarkers() override { ++markerPlacements; }
     void endProgram() override { ++programEnds; }
+    void startGlow(std::string_view target) override { glows.emplace_back(target); }
+    void stopGlow(forms::Image& still) override { glows.push_back("stop " + still.name()); }
 
     platform::ScreenSize screen;
     bool largeLayout = false;
@@ -118,6 +124,7 @@ public:
     int musicCloses = 0;
     int markerPlacements = 0;
     int programEnds = 0;
+    std::vector<std::string> glows;
     int restores = 0;
     engine::Statistics statistics;
     int playerMarathonWins = -1;
@@ -183,6 +190,7 @@ public:
     shell::StartupSettings settings {
         state, form1, form2, folder.path(), {random, pictures, services, captions}};
     shell::StartPanel panel {state, form1, machine, services, captions, shutdown};
+    shell::HoverFeedback hover {form1, frmPeriod, services, services};
     shell::StartupChain chain {state,
         windows,
         {machine,

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace corvandel::testing {
@@ -21,12 +22,22 @@ public:
         m_duringFetch = std::move(action);
     }
     [[nodiscard]] const std::vector<std::string>& requests() const { return m_requests; }
+    // The bound of each request, in order; nothing for a request without its own bound.
+    [[nodiscard]] const std::vector<std::optional<std::chrono::milliseconds>>& bounds() const
+    {
+        return m_bounds;
+    }
 
     [[nodiscard]] std::string fetchPageText(const std::string& url) override;
+    [[nodiscard]] std::string fetchPageTextWithin(
+        const std::string& url, std::chrono::milliseconds timeout) override;
 
 private:
+    std::string answer(const std::string& url, std::optional<std::chrono::milliseconds> bound);
+
     std::map<std::string, std::string> m_pages;
     std::vector<std::string> m_requests;
+    std::vector<std::optional<std::chrono::milliseconds>> m_bounds;
     std::function<void(const std::string&)> m_duringFetch;
 };
 

@@ -56,6 +56,7 @@ void collectControls(Container& container, std::vector<Control*>& into)
 WindowWidget::WindowWidget(Window& window)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_window(window)
+    , m_minimizeRequestsSeen(window.minimizeRequests())
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -79,6 +80,10 @@ void WindowWidget::syncFromModel(const QRegion& changed)
         show();
     } else if (!changed.isEmpty()) {
         update(changed);
+    }
+    if (m_minimizeRequestsSeen != m_window.minimizeRequests()) {
+        m_minimizeRequestsSeen = m_window.minimizeRequests();
+        showMinimized();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 
 namespace corvandel::forms {
@@ -43,6 +44,8 @@ private:
 
     Window& m_window;
     bool m_windowGone = false;
+    // The model's minimise requests already acted on.
+    std::uint64_t m_minimizeRequestsSeen = 0;
     // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.
     std::map<const Control*, QWidget*> m_natives;
 };
