@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -79,7 +80,10 @@ void WindowWidget::syncFromModel()
     }
     if (m_paintedRevision != m_window.revision()) {
         m_paintedRevision = m_window.revision();
-        update();
+        const QRegion changed = m_window.takeChangedArea();
+        if (!changed.isEmpty()) {
+            update(changed);
+        }
     }
 }
 
@@ -107,13 +111,15 @@ void WindowWidget::windowGone()
     deleteLater();
 }
 
-void WindowWidget::paintEvent(QPaintEvent*)
+void WindowWidget::paintEvent(QPaintEvent* event)
 {
     if (m_windowGone) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, paintWindow(m_window));
+    for (const QRect& area : event->region()) {
+        paintWindowArea(painter, m_window, area);
+    }
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)
