@@ -24,8 +24,10 @@ App::App(PlatformServices services)
     , m_pictureLoader(m_picturesState, *m_services.resources, m_pictureSlots)
     , m_cardPacks(m_picturesState, *m_services.resources, m_frmPeriod)
     , m_plainLook(m_shell, m_utilities, m_soundEffects)
+    , m_decorationBridge(m_plainLook)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
-          {*m_services.machine, *m_services.random, m_plainLook, m_plainLook})
+          {*m_services.machine, *m_services.random, m_plainLook, m_plainLook, m_decorationBridge})
+    , m_plainBackdrop(m_pictureLoader, m_layout, m_form1, m_form3)
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
     , m_captions(m_shell, m_form1, m_form2)
@@ -91,9 +93,15 @@ App::App(PlatformServices services)
     const platform::ScreenSize screen = m_services.machine->screenSize();
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
+    pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
-    m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
+    pictures::loadDecorationDesignPictures(*m_services.resources, m_form2, m_form3);
+    m_skin.setOnSkinFinished([this] {
+        m_plainBackdrop.showStartupBackdrop();
+        m_startupChain.onStartupSkinFinished();
+    });
     m_optionsBridge.setEngine(&m_engine);
+    m_decorationBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
 }
@@ -104,6 +112,7 @@ App::~App()
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
+    m_decorationBridge.setEngine(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 

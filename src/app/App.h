@@ -4,6 +4,7 @@
 // windows and one object per subsystem, in dependency order. Nothing of the game is global, so
 // two Apps can run side by side in one process.
 
+#include "app/BackdropBridges.h"
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
@@ -129,7 +130,9 @@ private:
     pictures::ResourcePictureLoader m_pictureLoader;
     pictures::CardPackLoader m_cardPacks;
     PlainLookServices m_plainLook;
+    DecorationBridge m_decorationBridge;
     layout::Layout m_layout;
+    PlainBackdrop m_plainBackdrop;
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;

@@ -5,6 +5,8 @@
 #include "pictures/ResourcePicture.h"
 #include "platform/Log.h"
 #include "windows/Form1.h"
+#include "windows/Form2.h"
+#include "windows/Form3.h"
 #include "windows/FrmPeriod.h"
 
 #include <string>
@@ -47,6 +49,13 @@ void loadGameWindowDesignPictures(
     giveDesignPicture(resources, form1.layout.ImgXminB, "DESIGN_ImgXminB");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix, "ImgCribPix");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix2, "ImgCribPix2");
+}
+
+void loadDecorationDesignPictures(
+    const platform::Resources& resources, windows::Form2& form2, windows::Form3& form3)
+{
+    giveDesignPictures(resources, form3.backdrop.ImgsmSuits, "ImgsmSuits");
+    giveDesignPictures(resources, form2.decorations.Imgsm1, "Imgsm1");
 }
 
 } // namespace corvandel::pictures

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game window's own pictures, as its design gives them: the card backs, pegs and board
-// thumbnails of the crib-options panel, the hover boxes, and the crib piles of the utility
-// window. Each is the built-in picture "DESIGN_<control>[_<element>]".
+// The windows' own pictures, as their design gives them: the card backs, pegs and board
+// thumbnails of the crib-options panel, the hover boxes, the crib piles of the utility window,
+// and the suit pictures of the backdrop's decorations. Each is the built-in picture
+// "DESIGN_<control>[_<element>]".
 
 namespace corvandel::platform {
 class Resources;
@@ -10,6 +11,8 @@ class Resources;
 
 namespace corvandel::windows {
 class Form1;
+class Form2;
+class Form3;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -18,5 +21,10 @@ namespace corvandel::pictures {
 // Gives each control its design picture; a control whose picture is missing stays empty.
 void loadGameWindowDesignPictures(
     const platform::Resources& resources, windows::Form1& form1, windows::FrmPeriod& frmPeriod);
+
+// Gives the backdrop's decorations their suit pictures: 40 pixels on the backdrop window, 60 on
+// the panel window.
+void loadDecorationDesignPictures(
+    const platform::Resources& resources, windows::Form2& form2, windows::Form3& form3);
 
 } // namespace corvandel::pictures

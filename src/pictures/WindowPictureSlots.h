@@ -6,6 +6,7 @@
 namespace corvandel::windows {
 class Form1;
 class Form2;
+class Form3;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -17,5 +18,8 @@ void bindWindowPictureSlots(PictureSlots& pictureSlots,
     windows::Form1& form1,
     windows::Form2& form2,
     windows::FrmPeriod& frmPeriod);
+
+// Binds the backdrop window's pattern tiles, which the skin fills.
+void bindBackdropPictureSlots(PictureSlots& pictureSlots, windows::Form3& form3);
 
 } // namespace corvandel::pictures

@@ -4,6 +4,7 @@
 // part-struct of its own header, declared as a member below.
 
 #include "forms/Window.h"
+#include "windows/Form1Decorations.h"
 #include "windows/Form1Layout.h"
 #include "windows/Form1Options.h"
 #include "windows/Form1Start.h"
@@ -24,6 +25,7 @@ public:
     Form1Layout layout;
     Form1Options options;
     Form1Start start;
+    Form1Decorations decorations;
 };
 
 } // namespace corvandel::windows

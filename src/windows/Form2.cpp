@@ -7,6 +7,7 @@ Form2::Form2(forms::Desktop& desktop)
     : forms::Window(desktop, "Form2", forms::ScaleMode::Twips)
     , about(*this)
     , screenWatch(*this)
+    , decorations(*this)
 {
     using namespace forms::literals;
     setWidth(12000_tw);

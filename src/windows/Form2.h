@@ -4,6 +4,7 @@
 
 #include "forms/Window.h"
 #include "windows/Form2About.h"
+#include "windows/Form2Decorations.h"
 #include "windows/Form2ScreenWatch.h"
 
 namespace corvandel::windows {
@@ -15,6 +16,7 @@ public:
 
     Form2About about;
     Form2ScreenWatch screenWatch;
+    Form2Decorations decorations;
 };
 
 } // namespace corvandel::windows

@@ -5,6 +5,7 @@ namespace corvandel::windows {
 
 Form3::Form3(forms::Desktop& desktop)
     : forms::Window(desktop, "Form3", forms::ScaleMode::Pixels)
+    , backdrop(*this)
 {
     setBackColor(forms::colours::kBlack);
     setShowInTaskbar(false);

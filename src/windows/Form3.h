@@ -3,6 +3,7 @@
 // The backdrop window: black, behind the main window, covering the screen.
 
 #include "forms/Window.h"
+#include "windows/Form3Backdrop.h"
 
 namespace corvandel::windows {
 
@@ -10,6 +11,8 @@ class Form3 : public forms::Window
 {
 public:
     explicit Form3(forms::Desktop& desktop);
+
+    Form3Backdrop backdrop;
 };
 
 } // namespace corvandel::windows
