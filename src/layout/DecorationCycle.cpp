@@ -103,6 +103,8 @@ void DecorationCycle::TimerSuits_Timer()
 
 void DecorationCycle::PlanDecorationCycle()
 {
+    // A screen smaller than the play area counts as one with a margin, yet decorations there
+    // would only lie under the play area: the cycles end as if switched off.
     if (m_state.BackdropOn == "OFF" || !playAreaFitsScreen()) {
         m_state.BackdropOn = "OFF";
         m_state.DecorationStep = 0;
