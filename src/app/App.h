@@ -5,9 +5,11 @@
 // two Apps can run side by side in one process.
 
 #include "app/BackdropBridges.h"
+#include "app/ChooserBridges.h"
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
+#include "app/UpdaterBridges.h"
 #include "common/RandomSource.h"
 #include "engine/MatchEngine.h"
 #include "engine/OnlinePlay.h"
@@ -16,14 +18,19 @@
 #include "layout/Layout.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/OwnPictureChooser.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Settings.h"
+#include "shell/BoardStyleChoice.h"
+#include "shell/CardBackChoice.h"
+#include "shell/CardPackChoice.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
 #include "shell/OptionsMenu.h"
+#include "shell/PegColourChoice.h"
 #include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -34,6 +41,7 @@
 #include "shell/StartupSettings.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
+#include "updater/Updater.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
@@ -89,6 +97,8 @@ public:
     // The pictures and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
     layout::Layout& layout() { return m_layout; }
+    // The updater; the about box's link opens its window (`updates().Open(...)`).
+    updater::Updater& updates() { return m_updater; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
     // The statistics and marathon counts read from the statistics file at start.
@@ -133,6 +143,9 @@ private:
     DecorationBridge m_decorationBridge;
     layout::Layout m_layout;
     PlainBackdrop m_plainBackdrop;
+    ChooserBridge m_chooserBridge;
+    pictures::OwnPictureChooser m_chooser;
+    PlainBackgrounds m_backgrounds;
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
@@ -145,6 +158,10 @@ private:
     OptionsBridge m_optionsBridge;
     shell::OptionsMenu m_optionsMenu;
     shell::CribOptionsPanel m_cribOptions;
+    shell::CardPackChoice m_packChoice;
+    shell::CardBackChoice m_backChoice;
+    shell::BoardStyleChoice m_boardChoice;
+    shell::PegColourChoice m_pegChoice;
     TableSoundBridge m_tableSound;
     TablePicturesBridge m_tablePictures;
     TableLayoutBridge m_tableLayout;
@@ -156,6 +173,10 @@ private:
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
+
+    UpdaterShellBridge m_updaterShell;
+    PlainUpdaterLook m_updaterLook;
+    updater::Updater m_updater;
 
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;

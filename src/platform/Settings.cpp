@@ -2,8 +2,8 @@
 #include "platform/Settings.h"
 
 #include "platform/Log.h"
+#include "platform/WebSite.h"
 
-#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -27,16 +27,6 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-// The host goes into web addresses as it stands, so it may hold nothing that would change the
-// address around it.
-bool isHostText(std::string_view host)
-{
-    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-            || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-    });
-}
-
 bool isOneLine(std::string_view text)
 {
     return text.find_first_of("\r\n") == std::string_view::npos;
@@ -55,7 +45,7 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
     if (equals == std::string_view::npos) {
         logWarning(fileName + ": no '=' in the line \"" + std::string(line) + "\"");
     } else if (key == kWebSiteHostKey) {
-        if (isHostText(value)) {
+        if (isWebSiteHost(value)) {
             settings.WebSiteHost = value;
         } else {
             logWarning(fileName + ": WebSiteHost \"" + std::string(value) + "\" is no host name");
@@ -103,7 +93,7 @@ Settings loadSettings(const std::filesystem::path& dataFolder)
 
 common::Status saveSettings(const std::filesystem::path& dataFolder, const Settings& settings)
 {
-    if (!isHostText(settings.WebSiteHost) || !isOneLine(settings.LobbyPassValue)
+    if (!isWebSiteHost(settings.WebSiteHost) || !isOneLine(settings.LobbyPassValue)
         || trimmed(settings.LobbyPassValue) != settings.LobbyPassValue || settings.PeerPort == 0) {
         return common::failure("these settings cannot be stored as they are");
     }

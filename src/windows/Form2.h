@@ -4,6 +4,7 @@
 
 #include "forms/Window.h"
 #include "windows/Form2About.h"
+#include "windows/Form2Chooser.h"
 #include "windows/Form2Decorations.h"
 #include "windows/Form2ScreenWatch.h"
 
@@ -15,6 +16,7 @@ public:
     explicit Form2(forms::Desktop& desktop);
 
     Form2About about;
+    Form2Chooser chooser;
     Form2ScreenWatch screenWatch;
     Form2Decorations decorations;
 };
