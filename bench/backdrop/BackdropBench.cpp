@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What one reveal of the decoration cycle costs the game window on a 1920 x 1080 screen: the
-// area it marks for repainting, and the time of the tick with the repaint of that area, beside
-// the repaint of the whole window.
+// area that Qt repaints for it on screen and the time of the tick with that repaint, beside the
+// repaint of the whole window.
 
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "forms/WindowPainter.h"
+#include "forms/qt/Presenter.h"
 #include "layout/GameWindowServices.h"
 #include "layout/Layout.h"
 #include "platform/GeneratorRandom.h"
@@ -16,8 +17,12 @@
 #include "windows/FrmPeriod.h"
 #include "windows/frmUpdate.h"
 
-#include <QGuiApplication>
-#include <QPainter>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,6 +36,7 @@ class BenchMachine final : public platform::Machine
 public:
     platform::ScreenSize screenSize() const override { return {1920, 1080}; }
     std::string computerName() const override { return "BENCH"; }
+    std::filesystem::path homeFolder() const override { return m_folder; }
     const std::filesystem::path& dataFolder() override { return m_folder; }
     bool acquireSingleInstance() override { return true; }
 
@@ -102,7 +108,6 @@ struct GameWindowWithDecorations
                 layout.decorations().switchDecorationsOn();
             }
         }
-        (void)form1.takeChangedArea();
     }
 
     forms::VirtualClock clock;
@@ -120,31 +125,94 @@ struct GameWindowWithDecorations
         layout::Layout::Services {machine, random, services, services, services}};
 };
 
-// One reveal tick and the repaint of the area it marked, as the presenter does it.
-void revealTickRepaintingItsArea(benchmark::State& state)
+// Paints the game window's widget itself, to time each paint and sum the area painted.
+class PaintRecorder final : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        painted += static_cast<QPaintEvent*>(event)->region();
+        QElapsedTimer clock;
+        clock.start();
+        static_cast<QObject*>(watched)->event(event);
+        paintSeconds += static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+        return true;
+    }
+
+    QRegion painted;
+    double paintSeconds = 0;
+};
+
+double pixelsOf(const QRegion& region)
+{
+    double pixels = 0;
+    for (const QRect& area : region) {
+        pixels += double(area.width()) * area.height();
+    }
+    return pixels;
+}
+
+// Lets the presenter sync and Qt paint what changed, until something is painted (at most a
+// second).
+void awaitPaint(forms::qt::Presenter& presenter, const PaintRecorder& recorder)
+{
+    presenter.sync();
+    QElapsedTimer waited;
+    waited.start();
+    while (recorder.painted.isEmpty() && waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// Lets earlier changes reach the screen.
+void settle(forms::qt::Presenter& presenter)
+{
+    presenter.sync();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// One reveal tick shown on screen: the tick, then the repaint Qt makes for it.
+void revealTickShownOnScreen(benchmark::State& state)
 {
     GameWindowWithDecorations game;
-    QImage screen(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    forms::qt::Presenter presenter(game.desktop);
+    presenter.sync();
+    QWidget* widget = presenter.widgetFor(game.form1);
+    if (widget == nullptr) {
+        state.SkipWithError("the game window has no widget");
+        return;
+    }
+    PaintRecorder recorder;
+    widget->installEventFilter(&recorder);
     double paintedPixels = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         game.awaitReveal();
-        state.ResumeTiming();
+        settle(presenter);
+        recorder.painted = QRegion();
+        recorder.paintSeconds = 0;
+        QElapsedTimer tick;
+        tick.start();
         game.scheduler.advance(game.form3.backdrop.TimerSuits.interval());
-        const QRegion changed = game.form1.takeChangedArea();
-        QPainter painter(&screen);
-        for (const QRect& area : changed) {
-            forms::paintWindowArea(painter, game.form1, area);
-            paintedPixels += double(area.width()) * area.height();
-        }
+        const double tickSeconds = static_cast<double>(tick.nsecsElapsed()) * 1e-9;
+        awaitPaint(presenter, recorder);
+        paintedPixels += pixelsOf(recorder.painted);
+        state.SetIterationTime(tickSeconds + recorder.paintSeconds);
     }
+    widget->removeEventFilter(&recorder);
     state.counters["paintedPixelsPerTick"] =
         benchmark::Counter(paintedPixels, benchmark::Counter::kAvgIterations);
     state.counters["windowPixels"] = 1920.0 * 1080.0;
 }
-BENCHMARK(revealTickRepaintingItsArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(revealTickShownOnScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same tick with the whole window repainted, as before the presenter knew the area.
+// The same tick with the whole window painted, for comparison.
 void revealTickRepaintingTheWholeWindow(benchmark::State& state)
 {
     GameWindowWithDecorations game;
@@ -163,7 +231,7 @@ BENCHMARK(revealTickRepaintingTheWholeWindow)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

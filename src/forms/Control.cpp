@@ -5,8 +5,6 @@
 #include "forms/Desktop.h"
 #include "forms/Window.h"
 
-#include <QRect>
-
 namespace corvandel::forms {
 
 Control::Control(Container& container, std::string_view name)
@@ -81,7 +79,6 @@ void Control::setTop(Length top)
 void Control::setWidth(Length width)
 {
     if (width != m_rect.width) {
-        changed();
         m_rect.width = width < Length() ? Length() : width;
         changed();
     }
@@ -90,7 +87,6 @@ void Control::setWidth(Length width)
 void Control::setHeight(Length height)
 {
     if (height != m_rect.height) {
-        changed();
         m_rect.height = height < Length() ? Length() : height;
         changed();
     }
@@ -99,7 +95,6 @@ void Control::setHeight(Length height)
 void Control::move(Length left, Length top)
 {
     if (left != m_rect.left || top != m_rect.top) {
-        changed();
         m_rect.left = left;
         m_rect.top = top;
         changed();
@@ -116,7 +111,6 @@ void Control::move(Length left, Length top, Length width, Length height)
 void Control::setVisible(bool visible)
 {
     if (visible != m_visible) {
-        changed();
         m_visible = visible;
         changed();
     }
@@ -176,22 +170,9 @@ void Control::performDoubleClick()
     }
 }
 
-QRect Control::paintedArea() const
-{
-    const Point place = positionInWindow();
-    const int left = place.x.pixels().value;
-    const int top = place.y.pixels().value;
-    const QRect area(left,
-        top,
-        (place.x + m_rect.width).pixels().value - left,
-        (place.y + m_rect.height).pixels().value - top);
-    const int overhang = paintOverhang();
-    return area.adjusted(-overhang, -overhang, overhang, overhang);
-}
-
 void Control::changed() const
 {
-    window().markChanged(shown() ? paintedArea() : QRect());
+    window().markChanged();
 }
 
 } // namespace corvandel::forms

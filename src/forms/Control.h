@@ -92,17 +92,12 @@ public:
 
     // Paints the control into its rectangle, given in pixels of the window being painted.
     virtual void paint(QPainter& painter, const QRect& area) const = 0;
-    // How far painting may reach past the rectangle (a thick line's ends).
-    virtual int paintOverhang() const { return 0; }
-    // The rectangle in pixels of the window, grown by the overhang.
-    QRect paintedArea() const;
 
     // Set by ControlArray for its elements.
     void setIndex(int index) { m_index = index; }
 
 protected:
-    // Marks the control's place in the window for repainting after a property changed; a
-    // change of place or of visibility marks it before and after.
+    // Marks the window for repainting after a property changed.
     void changed() const;
 
 private:

@@ -31,8 +31,6 @@ public:
     void setBorderStyle(LineStyle style);
 
     void paint(QPainter& painter, const QRect& area) const override;
-    // A thick line reaches half its width past its ends and sides.
-    int paintOverhang() const override { return m_borderWidth; }
 
 private:
     Length m_x1;

@@ -187,30 +187,8 @@ void Window::bringToFront()
 
 void Window::markChanged()
 {
-    m_allChanged = true;
-    m_changedArea = QRegion();
     ++m_revision;
     m_desktop.markChanged();
-}
-
-void Window::markChanged(const QRect& area)
-{
-    if (!m_allChanged && !area.isEmpty()) {
-        const QRect whole(0, 0, m_rect.width.pixels().value, m_rect.height.pixels().value);
-        m_changedArea += area.intersected(whole);
-    }
-    ++m_revision;
-    m_desktop.markChanged();
-}
-
-QRegion Window::takeChangedArea()
-{
-    QRegion area = m_allChanged
-        ? QRegion(0, 0, m_rect.width.pixels().value, m_rect.height.pixels().value)
-        : m_changedArea;
-    m_allChanged = false;
-    m_changedArea = QRegion();
-    return area;
 }
 
 void Window::addTimer(Timer& timer)

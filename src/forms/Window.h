@@ -10,8 +10,6 @@
 #include "forms/Mouse.h"
 #include "forms/Picture.h"
 
-#include <QRegion>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,7 +50,7 @@ public:
     // What code has drawn on the window; kept, and painted over the background.
     const DrawingSurface& surface() const { return m_surface; }
     DrawingSurface& surface() { return m_surface; }
-    // Grows by one at every change: the presenter looks at the window again when it moved.
+    // Grows by one at every change that shows: the presenter repaints when it moved.
     std::uint64_t revision() const { return m_revision; }
 
     Window& window() override { return *this; }
@@ -97,14 +95,8 @@ public:
     MouseHandler onMouseUp;
     MouseHandler onMouseMove;
 
-    // Kept by controls, timers and the painter. A change of the whole window, or of the part of
-    // it (window pixels) that shows something else now; an empty part changes what the window
-    // holds, not what it shows.
+    // Kept by controls, timers and the painter.
     void markChanged();
-    void markChanged(const QRect& area);
-    // The part of the window that shows something else since the last call, and forgets it: the
-    // presenter repaints only that.
-    QRegion takeChangedArea();
     void addTimer(Timer& timer);
     void removeTimer(Timer& timer);
     void forgetControl(const Control& control);
@@ -126,8 +118,6 @@ private:
     DrawingSurface m_surface;
     std::vector<Timer*> m_timers;
     std::uint64_t m_revision = 0;
-    bool m_allChanged = true;
-    QRegion m_changedArea;
 };
 
 } // namespace corvandel::forms

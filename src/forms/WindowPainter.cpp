@@ -19,7 +19,6 @@ void paintChildren(QPainter& painter, const Container& container, Point inside, 
         if (!child->visible()) {
             continue;
         }
-        const int overhang = child->paintOverhang();
         const Length left = inside.x + child->left();
         const Length top = inside.y + child->top();
         const int x = left.pixels().value;
@@ -28,9 +27,6 @@ void paintChildren(QPainter& painter, const Container& container, Point inside, 
             y,
             (left + child->width()).pixels().value - x,
             (top + child->height()).pixels().value - y);
-        if (!area.adjusted(-overhang, -overhang, overhang, overhang).intersects(clip)) {
-            continue;
-        }
         painter.save();
         painter.setClipRect(clip, Qt::IntersectClip);
         child->paint(painter, area);
@@ -47,15 +43,6 @@ void paintChildren(QPainter& painter, const Container& container, Point inside, 
     }
 }
 
-// The part of an image lying at the window's top-left corner that falls inside an area.
-void drawImagePart(QPainter& painter, const QImage& image, const QRect& area)
-{
-    const QRect part = area.intersected(image.rect());
-    if (!part.isEmpty()) {
-        painter.drawImage(part.topLeft(), image, part);
-    }
-}
-
 } // namespace
 
 QImage paintWindow(const Window& window)
@@ -63,25 +50,17 @@ QImage paintWindow(const Window& window)
     const int width = window.width().pixels().value;
     const int height = window.height().pixels().value;
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+    image.fill(toQColor(window.backColor()));
     QPainter painter(&image);
-    paintWindowArea(painter, window, image.rect());
-    painter.end();
-    return image;
-}
-
-void paintWindowArea(QPainter& painter, const Window& window, const QRect& area)
-{
-    painter.save();
-    painter.setClipRect(area);
-    painter.fillRect(area, toQColor(window.backColor()));
     if (window.picture()) {
-        drawImagePart(painter, window.picture()->image(), area);
+        painter.drawImage(0, 0, window.picture()->image());
     }
     if (!window.surface().isBlank()) {
-        drawImagePart(painter, window.surface().image(), area);
+        painter.drawImage(0, 0, window.surface().image());
     }
-    paintChildren(painter, window, Point {}, area);
-    painter.restore();
+    paintChildren(painter, window, Point {}, image.rect());
+    painter.end();
+    return image;
 }
 
 PicturePtr windowImage(const Window& window)

@@ -25,9 +25,6 @@ using forms::Length;
 using forms::Pixels;
 using namespace std::chrono_literals;
 
-// The start window is ready at the set-up timer's tenth tick, 25 s after the launch.
-constexpr auto kStartWindowReady = 25000ms;
-
 int shownDecorations(const forms::ControlArray<forms::Image>& decorationSlots)
 {
     int shown = 0;
@@ -69,7 +66,7 @@ protected:
         , screen(screen)
     {
         game->start();
-        game.advance(kStartWindowReady);
+        game.advance(testing::kStartWindowReady);
     }
 
     void pressPlay()

@@ -15,7 +15,7 @@ using forms::Length;
 using forms::Pixels;
 using namespace std::chrono_literals;
 
-class DecorationCycleTest : public testing::BackdropFixture, public ::testing::Test
+class DecorationCycleTest : public fixtures::BackdropFixture, public ::testing::Test
 {
 protected:
     DecorationCycleTest()
@@ -23,7 +23,7 @@ protected:
     { }
 
     // The end of start-up switches the timer on; its first tick, at the designed 500 ms, plans.
-    void startCycles(const testing::PlanScript& plan)
+    void startCycles(const fixtures::PlanScript& plan)
     {
         scriptPlan(plan);
         layout.decorations().switchTimerOn();
@@ -67,7 +67,7 @@ TEST_F(DecorationCycleTest, LastRevealPausesThenTheNextTickPlansAnew)
 
     scheduler.advance(1999ms);
     EXPECT_EQ(shownDecorations(decorationSlots()), 24);
-    testing::PlanScript next;
+    fixtures::PlanScript next;
     next.revealDraw = 4;
     scriptPlan(next);
     scheduler.advance(1ms);
@@ -80,7 +80,7 @@ TEST_F(DecorationCycleTest, LastRevealPausesThenTheNextTickPlansAnew)
 
 TEST_F(DecorationCycleTest, CounterClockRevealsSlotTwentyFourFirstAndSlotOneLast)
 {
-    testing::PlanScript plan;
+    fixtures::PlanScript plan;
     plan.revealDraw = 4;
     startCycles(plan);
     scheduler.advance(80ms);
@@ -117,7 +117,7 @@ class DecorationSizeTest : public DecorationCycleTest, public ::testing::WithPar
 TEST_P(DecorationSizeTest, SizeDrawPicksTheSideAndThePictures)
 {
     const SizeRow& row = GetParam();
-    testing::PlanScript plan;
+    fixtures::PlanScript plan;
     plan.sizeDraw = row.sizeDraw;
     startCycles(plan);
     scheduler.advance(80ms);
@@ -181,7 +181,7 @@ TEST_F(DecorationCycleTest, FirstArrangementEndsTheFirstBackdrop)
     EXPECT_EQ(layout.state().RevealRestart, "");
 }
 
-class PlayModeDecorationTest : public testing::BackdropFixture, public ::testing::Test
+class PlayModeDecorationTest : public fixtures::BackdropFixture, public ::testing::Test
 {
 protected:
     PlayModeDecorationTest()
@@ -195,7 +195,7 @@ protected:
     // the right column.
     void planSixRandomly()
     {
-        testing::PlanScript plan;
+        fixtures::PlanScript plan;
         plan.sizeDraw = 8;
         plan.revealDraw = 1;
         plan.layoutDraw = 6;
@@ -260,7 +260,7 @@ TEST_F(PlayModeDecorationTest, MirrorsLieBeneathThePlayArea)
     forms::PictureBox& playArea = form1.table.PicturePobbin;
     playArea.setBackColor(forms::rgb(0, 128, 0));
     forms::Image& mirror = form1.decorations.newstar[1];
-    mirror.setPicture(testing::colouredPicture(60, QColor(255, 0, 0)));
+    mirror.setPicture(fixtures::colouredPicture(60, QColor(255, 0, 0)));
     mirror.setStretch(true);
     mirror.move(
         playArea.left() - Pixels {30}, playArea.top() - Pixels {30}, Pixels {60}, Pixels {60});

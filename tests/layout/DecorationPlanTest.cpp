@@ -137,7 +137,7 @@ TEST(DecorationPlanTest, ShuffleKeepsEveryEntryOnce)
     for (int step = 1; step <= kDecorationSlots; ++step) {
         entries[step] = 100 + step;
     }
-    testing::TestRandom random(7);
+    corvandel::testing::TestRandom random(7);
     const DecorationOrder shuffled = shuffledOrder(entries, random);
     std::vector<int> seen;
     for (int step = 1; step <= kDecorationSlots; ++step) {
@@ -156,7 +156,7 @@ TEST(DecorationPlanTest, ShuffleDrawsAmongTheEntriesLeft)
     for (int step = 1; step <= kDecorationSlots; ++step) {
         entries[step] = step;
     }
-    testing::TestRandom random(1);
+    corvandel::testing::TestRandom random(1);
     // Always the last entry left: the order comes out reversed, after exactly 24 draws.
     for (int left = kDecorationSlots; left >= 1; --left) {
         random.pushRoll(left, left);

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -80,10 +79,7 @@ void WindowWidget::syncFromModel()
     }
     if (m_paintedRevision != m_window.revision()) {
         m_paintedRevision = m_window.revision();
-        const QRegion changed = m_window.takeChangedArea();
-        if (!changed.isEmpty()) {
-            update(changed);
-        }
+        update();
     }
 }
 
@@ -111,15 +107,13 @@ void WindowWidget::windowGone()
     deleteLater();
 }
 
-void WindowWidget::paintEvent(QPaintEvent* event)
+void WindowWidget::paintEvent(QPaintEvent*)
 {
     if (m_windowGone) {
         return;
     }
     QPainter painter(this);
-    for (const QRect& area : event->region()) {
-        paintWindowArea(painter, m_window, area);
-    }
+    painter.drawImage(0, 0, paintWindow(m_window));
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)

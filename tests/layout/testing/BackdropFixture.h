@@ -22,7 +22,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace corvandel::layout::testing {
+namespace corvandel::layout::fixtures {
 
 // A plain square of one colour, told apart from the others by its colour.
 inline forms::PicturePtr colouredPicture(int side, QColor colour)
@@ -140,4 +140,4 @@ protected:
         Layout::Services {machine, random, services, services, services}};
 };
 
-} // namespace corvandel::layout::testing
+} // namespace corvandel::layout::fixtures
