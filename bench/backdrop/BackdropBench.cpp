@@ -155,19 +155,8 @@ double pixelsOf(const QRegion& region)
     return pixels;
 }
 
-// Lets the presenter sync and Qt paint what changed, until something is painted (at most a
-// second).
-void awaitPaint(forms::qt::Presenter& presenter, const PaintRecorder& recorder)
-{
-    presenter.sync();
-    QElapsedTimer waited;
-    waited.start();
-    while (recorder.painted.isEmpty() && waited.elapsed() < 1000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
-// Lets earlier changes reach the screen.
+// Lets the changes reach the screen: a sync, and a while for Qt to paint. A reveal of a slot
+// parked off the screen paints nothing.
 void settle(forms::qt::Presenter& presenter)
 {
     presenter.sync();
@@ -178,7 +167,8 @@ void settle(forms::qt::Presenter& presenter)
     }
 }
 
-// One reveal tick shown on screen: the tick, then the repaint Qt makes for it.
+// One reveal tick shown on screen: the tick, then the repaint Qt makes for it (the time counts
+// the two, not the waits between).
 void revealTickShownOnScreen(benchmark::State& state)
 {
     GameWindowWithDecorations game;
@@ -201,7 +191,7 @@ void revealTickShownOnScreen(benchmark::State& state)
         tick.start();
         game.scheduler.advance(game.form3.backdrop.TimerSuits.interval());
         const double tickSeconds = static_cast<double>(tick.nsecsElapsed()) * 1e-9;
-        awaitPaint(presenter, recorder);
+        settle(presenter);
         paintedPixels += pixelsOf(recorder.painted);
         state.SetIterationTime(tickSeconds + recorder.paintSeconds);
     }
@@ -210,7 +200,8 @@ void revealTickShownOnScreen(benchmark::State& state)
         benchmark::Counter(paintedPixels, benchmark::Counter::kAvgIterations);
     state.counters["windowPixels"] = 1920.0 * 1080.0;
 }
-BENCHMARK(revealTickShownOnScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Each iteration waits for Qt in real time: a fixed count keeps the run short.
+BENCHMARK(revealTickShownOnScreen)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The same tick with the whole window painted, for comparison.
 void revealTickRepaintingTheWholeWindow(benchmark::State& state)
