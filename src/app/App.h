@@ -6,6 +6,7 @@
 
 #include "app/BackdropBridges.h"
 #include "app/ChooserBridges.h"
+#include "app/PlainBackdrop.h"
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
