@@ -4,13 +4,16 @@
 #include "pictures/DesignPictures.h"
 #include "pictures/WindowPictureSlots.h"
 
+#include <variant>
+
 namespace corvandel::app {
 
 App::App(PlatformServices services)
     : m_services(std::move(services))
     , m_settings(platform::loadSettings(m_services.machine->dataFolder()))
-    , m_scheduler(*m_services.clock)
-    , m_desktop(m_scheduler)
+    , m_scheduler(std::visit(
+          [](auto& clock) { return std::make_unique<forms::Scheduler>(*clock); }, m_services.clock))
+    , m_desktop(*m_scheduler)
     , m_form2(m_desktop)
     , m_frmPeriod(m_desktop)
     , m_form3(m_desktop)
@@ -23,22 +26,35 @@ App::App(PlatformServices services)
     , m_systemUtilities(m_utilities, *m_services.machine)
     , m_pictureLoader(m_picturesState, *m_services.resources, m_pictureSlots)
     , m_cardPacks(m_picturesState, *m_services.resources, m_frmPeriod)
-    , m_plainLook(m_shell, m_utilities, m_soundEffects)
-    , m_decorationBridge(m_plainLook)
+    , m_skinServices({m_shell,
+          m_utilities,
+          m_soundEffects,
+          m_music,
+          m_startupChain,
+          m_layout,
+          m_engine,
+          m_chooser,
+          m_form2})
+    , m_skin({m_form1, m_form2, m_form3, m_frmPeriod},
+          m_picturesState,
+          m_pictureLoader,
+          *m_services.random,
+          m_skinServices)
+    , m_glowHovers(m_form1, m_skin.glow())
+    , m_look(m_skin, m_shell, m_utilities, m_soundEffects, m_form1, m_form2)
+    , m_decorationBridge(m_look)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
-          {*m_services.machine, *m_services.random, m_plainLook, m_plainLook, m_decorationBridge})
-    , m_plainBackdrop(m_pictureLoader, m_layout, m_form1, m_form3)
-    , m_chooserBridge(m_shell, m_plainLook, *m_services.machine)
+          {*m_services.machine, *m_services.random, m_look, m_look, m_decorationBridge})
+    , m_chooserBridge(m_shell, m_skin, *m_services.machine)
     , m_chooser(m_picturesState, {m_form1, m_form2, m_frmPeriod}, m_pictureLoader, m_chooserBridge)
-    , m_backgrounds({m_form1, m_shell, m_picturesState, m_chooser, m_utilities, m_soundEffects})
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
     , m_captions(m_shell, m_form1, m_form2)
-    , m_skin(m_form1, m_music)
+    , m_startupSkin(m_skin, *m_services.resources, {m_form2, m_form3, m_frmPeriod, m_formServer})
     , m_shutdown(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           *this)
-    , m_optionsBridge({m_layout, m_pictureLoader, m_picturesState, m_chooser, m_plainLook})
+    , m_optionsBridge({m_layout, m_pictureLoader, m_picturesState, m_chooser, m_skin, m_form2})
     , m_optionsMenu(m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_cribOptions(m_shell, m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_packChoice(m_shell,
@@ -62,14 +78,26 @@ App::App(PlatformServices services)
           m_cardPacks,
           m_picturesState,
           m_shell,
-          m_plainLook,
+          m_skin,
           m_layout,
           m_form1,
+          m_form2,
+          m_formServer,
           m_frmPeriod})
     , m_tableLayout(m_layout)
     , m_tableOptions(m_optionsMenu, m_cribOptions)
     , m_tableSettings(m_shell)
     , m_engineRandom(*m_services.random)
+    , m_lobby(m_desktop, m_form1, m_online, m_tableSettings)
+    , m_onlinePlay({m_form1,
+          m_desktop,
+          *m_services.clientSocket,
+          *m_services.serverSocket,
+          m_online,
+          m_lobby,
+          m_engineRandom,
+          m_tableSettings,
+          m_settings.PeerPort})
     , m_opponent(m_engineRandom)
     , m_engine(m_form1,
           engine::TableServices {m_tableSound,
@@ -77,14 +105,14 @@ App::App(PlatformServices services)
               m_tableLayout,
               m_tableOptions,
               m_tableSettings,
-              m_peerLink,
+              m_onlinePlay,
               m_opponent},
           m_online,
           m_engineRandom,
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
     , m_updaterShell(m_shell, m_utilities, m_soundEffects)
-    , m_updaterLook(m_form3, m_pictureLoader, m_pictureSlots)
+    , m_updaterLook(m_skin, {m_form1, m_form3, m_frmUpdate}, m_pictureLoader, m_pictureSlots)
     , m_updater({m_frmUpdate, m_form1, m_form2},
           {m_updaterShell,
               m_updaterLook,
@@ -99,23 +127,17 @@ App::App(PlatformServices services)
           m_form1,
           m_form2,
           m_services.machine->dataFolder(),
-          {m_fileUtilities,
-              m_utilities,
-              *m_services.random,
-              m_pictureBridge,
-              m_engineStart,
-              m_captions})
+          {*m_services.random, m_pictureBridge, m_engineStart, m_captions})
     , m_startPanel(m_shell, m_form1, *m_services.machine, m_layoutBridge, m_captions, m_shutdown)
     , m_startupChain(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           {*m_services.machine,
               *m_services.random,
               m_utilities,
-              m_fileUtilities,
               m_soundEffects,
               m_systemUtilities,
               m_pictureBridge,
-              m_skin,
+              m_startupSkin,
               m_layoutBridge,
               m_music,
               m_startupSettings,
@@ -127,31 +149,35 @@ App::App(PlatformServices services)
     pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
     pictures::loadDecorationDesignPictures(*m_services.resources, m_form2, m_form3);
-    m_skin.setOnSkinFinished([this] {
-        const bool startingUp = m_shell.StartupState == "PrepareCrib";
-        m_plainBackdrop.showStartupBackdrop();
-        m_startupChain.onStartupSkinFinished();
-        if (startingUp) {
-            m_chooser.startupEnded();
-        }
-    });
     m_optionsBridge.setEngine(&m_engine);
     m_decorationBridge.setEngine(&m_engine);
     m_chooserBridge.setEngine(&m_engine);
-    m_chooserBridge.setBackgrounds(&m_backgrounds);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
+    m_onlinePlay.setEngine(&m_engine);
+    m_lobby.setOnlinePlay(&m_onlinePlay);
+    // Unloading a link window closes its end of the link.
+    const auto closeEnd = [this](online::LinkRole end) {
+        online::PeerLink& link = m_onlinePlay.link();
+        if (link.state(end) != platform::PeerSocketState::Closed) {
+            link.close(end, online::CloseKind::Quiet);
+        }
+    };
+    m_formClient.onUnload = [closeEnd] { closeEnd(online::LinkRole::Client); };
+    m_formServer.onUnload = [closeEnd] { closeEnd(online::LinkRole::Server); };
 }
 
 App::~App()
 {
-    m_skin.setOnSkinFinished(nullptr);
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
     m_decorationBridge.setEngine(nullptr);
     m_chooserBridge.setEngine(nullptr);
-    m_chooserBridge.setBackgrounds(nullptr);
+    m_formClient.onUnload = nullptr;
+    m_formServer.onUnload = nullptr;
+    m_lobby.setOnlinePlay(nullptr);
+    m_onlinePlay.setEngine(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 

@@ -6,8 +6,9 @@
 
 #include "app/BackdropBridges.h"
 #include "app/ChooserBridges.h"
-#include "app/PlainBackdrop.h"
+#include "app/LobbyStandIn.h"
 #include "app/PlatformServices.h"
+#include "app/SkinBridges.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
 #include "app/UpdaterBridges.h"
@@ -17,12 +18,15 @@
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "layout/Layout.h"
+#include "online/OnlinePlay.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/GlowHovers.h"
 #include "pictures/OwnPictureChooser.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
+#include "pictures/Skin.h"
 #include "platform/Settings.h"
 #include "shell/BoardStyleChoice.h"
 #include "shell/CardBackChoice.h"
@@ -32,7 +36,6 @@
 #include "shell/LanguageCaptions.h"
 #include "shell/OptionsMenu.h"
 #include "shell/PegColourChoice.h"
-#include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -52,6 +55,7 @@
 #include "windows/frmUpdate.h"
 
 #include <functional>
+#include <memory>
 
 namespace corvandel::app {
 
@@ -64,7 +68,6 @@ public:
     ~App();
 
     // Services.
-    forms::Clock& clock() { return *m_services.clock; }
     platform::Machine& machine() { return *m_services.machine; }
     const platform::Resources& resources() const { return *m_services.resources; }
     platform::Audio& audio() { return *m_services.audio; }
@@ -76,7 +79,7 @@ public:
     platform::PeerSocket& serverSocket() { return *m_services.serverSocket; }
     const platform::Settings& settings() const { return m_settings; }
 
-    forms::Scheduler& scheduler() { return m_scheduler; }
+    forms::Scheduler& scheduler() { return *m_scheduler; }
     forms::Desktop& desktop() { return m_desktop; }
 
     // Windows.
@@ -95,13 +98,19 @@ public:
     shell::SystemUtilities& systemUtilities() { return m_systemUtilities; }
     const shell::ShellState& shell() const { return m_shell; }
 
-    // The pictures and the table layout.
+    // The pictures, the skin and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
+    pictures::Skin& skin() { return m_skin; }
     layout::Layout& layout() { return m_layout; }
     // The updater; the about box's link opens its window (`updates().Open(...)`).
     updater::Updater& updates() { return m_updater; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
+    // Online play: the peer link, the game messages, the move limit and the take-over.
+    online::OnlinePlay& onlinePlay() { return m_onlinePlay; }
+    engine::OnlineMailbox& onlineMailbox() { return m_online; }
+    // BEGIN, as the crib-options panel and the lobby's start of an agreed game press it.
+    void LblBegin_Click() { m_engine.LblBegin_Click(); }
     // The statistics and marathon counts read from the statistics file at start.
     const StartStatistics& startStatistics() const { return m_startStatistics; }
 
@@ -119,7 +128,7 @@ private:
 
     PlatformServices m_services;
     platform::Settings m_settings;
-    forms::Scheduler m_scheduler;
+    std::unique_ptr<forms::Scheduler> m_scheduler;
     forms::Desktop m_desktop;
 
     windows::Form2 m_form2;
@@ -140,20 +149,21 @@ private:
     pictures::PictureSlots m_pictureSlots;
     pictures::ResourcePictureLoader m_pictureLoader;
     pictures::CardPackLoader m_cardPacks;
-    PlainLookServices m_plainLook;
+    SkinServicesBridge m_skinServices;
+    pictures::Skin m_skin;
+    pictures::GlowHovers m_glowHovers;
+    SkinLookServices m_look;
     DecorationBridge m_decorationBridge;
     layout::Layout m_layout;
-    PlainBackdrop m_plainBackdrop;
     ChooserBridge m_chooserBridge;
     pictures::OwnPictureChooser m_chooser;
-    PlainBackgrounds m_backgrounds;
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
     SilentMusic m_music;
     StartStatistics m_startStatistics;
     shell::LanguageCaptions m_captions;
-    shell::PlainStartupSkin m_skin;
+    StartupSkinBridge m_startupSkin;
     shell::Shutdown m_shutdown;
 
     OptionsBridge m_optionsBridge;
@@ -168,15 +178,16 @@ private:
     TableLayoutBridge m_tableLayout;
     TableOptionsBridge m_tableOptions;
     TableSettingsBridge m_tableSettings;
-    NoPeerLink m_peerLink;
     engine::OnlineMailbox m_online;
     common::RandomSourceOf<platform::Random> m_engineRandom;
+    LobbyStandIn m_lobby;
+    online::OnlinePlay m_onlinePlay;
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
 
     UpdaterShellBridge m_updaterShell;
-    PlainUpdaterLook m_updaterLook;
+    SkinUpdaterLook m_updaterLook;
     updater::Updater m_updater;
 
     shell::StartupSettings m_startupSettings;

@@ -15,11 +15,13 @@
 
 namespace corvandel::app {
 
-PlatformServices desktopServices(const std::filesystem::path& dataFolder, std::ostream& diagnostics)
+PlatformServices desktopServices(
+    std::optional<std::filesystem::path> dataFolder, std::ostream& diagnostics)
 {
     PlatformServices services;
     services.clock = std::make_unique<forms::qt::SteadyClock>();
-    services.machine = std::make_unique<platform::DesktopMachine>(dataFolder, diagnostics);
+    services.machine =
+        std::make_unique<platform::DesktopMachine>(std::move(dataFolder), diagnostics);
     services.resources = std::make_unique<platform::BuiltInResources>();
     services.audio = std::make_unique<platform::SdlAudio>();
     services.random = std::make_unique<platform::GeneratorRandom>();

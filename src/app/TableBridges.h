@@ -14,7 +14,6 @@ class MatchEngine;
 } // namespace corvandel::engine
 
 namespace corvandel::layout {
-class GameWindowServices;
 class Layout;
 } // namespace corvandel::layout
 
@@ -22,6 +21,7 @@ namespace corvandel::pictures {
 class CardPackLoader;
 class OwnPictureChooser;
 class ResourcePictureLoader;
+class Skin;
 struct PicturesState;
 } // namespace corvandel::pictures
 
@@ -35,6 +35,8 @@ struct UtilitiesState;
 
 namespace corvandel::windows {
 class Form1;
+class Form2;
+class FormServer;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -51,9 +53,8 @@ private:
     shell::SoundEffects& m_sounds;
 };
 
-// The table's pictures while the game wears its plain look: the requests, the pack and the
-// picture bank are real; no skin yet gives a colour set, a highlight shade, thermometer pictures
-// or count digits.
+// The table's pictures: the requests, the pack and the picture bank, the skin's values and
+// glow, and the design pictures of the thermometers and the count digits.
 class TablePicturesBridge final : public engine::TablePictures
 {
 public:
@@ -63,9 +64,11 @@ public:
         pictures::CardPackLoader& packs;
         const pictures::PicturesState& state;
         const shell::ShellState& shell;
-        const layout::GameWindowServices& look;
+        pictures::Skin& skin;
         layout::Layout& layout;
         windows::Form1& form1;
+        windows::Form2& form2;
+        windows::FormServer& formServer;
         windows::FrmPeriod& frmPeriod;
     };
 
@@ -74,10 +77,10 @@ public:
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
     void LoadCardPack() override;
-    void PickHighlightShade() override { }
+    void PickHighlightShade() override;
     [[nodiscard]] forms::Colour HighlightShade() const override;
     [[nodiscard]] forms::Colour SkinPanelColour() const override;
-    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
+    [[nodiscard]] std::string CurrentColourSet() const override;
     [[nodiscard]] int CardBackIndex() const override;
     [[nodiscard]] bool OwnCardBacksInUse() const override;
     [[nodiscard]] std::string CardPackName() const override;
@@ -86,11 +89,11 @@ public:
     [[nodiscard]] forms::PicturePtr cardBack(int index) const override;
     [[nodiscard]] forms::PicturePtr cribPile(int cardBackIndex, bool allFourThrows) const override;
     [[nodiscard]] forms::PicturePtr pegPicture(int colour) const override;
-    [[nodiscard]] forms::PicturePtr thermometerBulb(int) const override { return nullptr; }
-    [[nodiscard]] forms::PicturePtr thermometerBar(int) const override { return nullptr; }
-    void useCountDigitSet(std::string_view) override { }
-    [[nodiscard]] forms::PicturePtr countDigit(int) const override { return nullptr; }
-    void stopButtonGlow(std::string_view) override { }
+    [[nodiscard]] forms::PicturePtr thermometerBulb(int colour) const override;
+    [[nodiscard]] forms::PicturePtr thermometerBar(int colour) const override;
+    void useCountDigitSet(std::string_view setName) override;
+    [[nodiscard]] forms::PicturePtr countDigit(int digit) const override;
+    void stopButtonGlow(std::string_view GlowTarget) override;
 
 private:
     Parts m_parts;
@@ -146,21 +149,6 @@ private:
     const shell::ShellState& m_shell;
 };
 
-// No peer link exists before online play: the engine's online branches never run, since
-// `OnlineGame` stays false, and nothing is sent.
-class NoPeerLink final : public engine::OnlineLink
-{
-public:
-    void SendGameMessage() override { }
-    void UpdateMoveCountdown() override { }
-    void startConfirmSent() override { }
-    void startNeedData() override { }
-    void stopNeedData() override { }
-    void RemoveRequest() override { }
-    void hideRequestPanel() override { }
-    void closeLinkQuietly() override { }
-};
-
 // What the options menu and panel ask: the engine's game and marathon, the layout, the pictures.
 class OptionsBridge final : public shell::OptionsServices
 {
@@ -171,7 +159,8 @@ public:
         pictures::ResourcePictureLoader& loader;
         const pictures::PicturesState& pictures;
         pictures::OwnPictureChooser& chooser;
-        layout::GameWindowServices& look;
+        pictures::Skin& skin;
+        const windows::Form2& form2;
     };
 
     explicit OptionsBridge(Parts parts);
@@ -187,7 +176,7 @@ public:
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
     [[nodiscard]] std::string LoadedPackName() const override;
-    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
+    [[nodiscard]] std::string CurrentColourSet() const override;
     [[nodiscard]] int CardBackIndex() const override;
     void setCardBackIndex(int CardBackIndex) override;
     [[nodiscard]] bool OwnCardBacksInUse() const override;
@@ -195,8 +184,7 @@ public:
     [[nodiscard]] forms::Colour SkinPanelColour() const override;
     [[nodiscard]] forms::PicturePtr thermometerBulb(int pegColour) const override;
     [[nodiscard]] forms::PicturePtr thermometerBar(int pegColour) const override;
-    // TODO(#12): the skin's `DeriveSkinColours` for a new board; the plain look has none.
-    void deriveBoardColours() override { }
+    void deriveBoardColours() override;
 
 private:
     Parts m_parts;

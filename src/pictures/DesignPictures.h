@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The windows' own pictures, as their design gives them: the card backs, pegs and board
-// thumbnails of the crib-options panel, the hover boxes, the crib piles of the utility window,
-// and the suit pictures of the backdrop's decorations. Each is the built-in picture
+// The windows' own pictures, as their design gives them. Each is the built-in picture
 // "DESIGN_<control>[_<element>]".
 
 namespace corvandel::platform {
@@ -13,6 +11,7 @@ namespace corvandel::windows {
 class Form1;
 class Form2;
 class Form3;
+class FormServer;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -26,5 +25,14 @@ void loadGameWindowDesignPictures(
 // the panel window.
 void loadDecorationDesignPictures(
     const platform::Resources& resources, windows::Form2& form2, windows::Form3& form3);
+
+// The skin's design pictures: the backdrop window's bars, buttons and quit-panel backgrounds,
+// the utility window's still buttons and glow frames, the panel window's thermometers, and the
+// listening window's digit banks.
+void loadSkinDesignPictures(const platform::Resources& resources,
+    windows::Form2& form2,
+    windows::Form3& form3,
+    windows::FrmPeriod& frmPeriod,
+    windows::FormServer& formServer);
 
 } // namespace corvandel::pictures

@@ -48,6 +48,7 @@ void bindBackdropPictureSlots(PictureSlots& pictureSlots, windows::Form3& form3)
     pictureSlots.bind(ImgisTessel, tiles.ImgisTessel);
     pictureSlots.bind(ImgisNewThatch, tiles.ImgisNewThatch);
     pictureSlots.bind(ImgisMarble, tiles.ImgisMarble);
+    pictureSlots.bind(ImgPlyrzMarble, form3.skin.ImgPlyrzMarble);
     pictureSlots.bind(ImgisShellFan, tiles.ImgisShellFan);
     pictureSlots.bind(ImgisStarNeon, tiles.ImgisStarNeon);
     pictureSlots.bind(ImgisCasino, tiles.ImgisCasino);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds the picture slots that lie on the main window, the panel window's about box and own
-// background, and the utility window's spare face.
+// background, and the utility window's spare face; and the backdrop window's pattern tiles.
 
 namespace corvandel::windows {
 class Form1;

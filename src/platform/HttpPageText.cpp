@@ -43,6 +43,23 @@ QString decodeBody(const QByteArray& body, const QByteArray& contentType)
     return decoder.decode(body);
 }
 
+// Whatever the server sends, the text keeps no control character but the line breaks and tabs:
+// a NUL or an escape sequence could cut the text short or reach a terminal.
+std::string withoutControlCharacters(const std::string& text)
+{
+    const QString decoded = QString::fromStdString(text);
+    QString kept;
+    kept.reserve(decoded.size());
+    for (const QChar c : decoded) {
+        const char16_t code = c.unicode();
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        if (!control || c == u'\n' || c == u'\r' || c == u'\t') {
+            kept.append(c);
+        }
+    }
+    return kept.toStdString();
+}
+
 } // namespace
 
 HttpPageText::HttpPageText(PageFetchLimits limits)
@@ -62,27 +79,48 @@ std::string HttpPageText::fetchPageText(const std::string& url)
 
     QNetworkRequest request(address);
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    // Qt's network thread reads no further ahead than this: a fast server waits for us.
+    reply->setReadBufferSize(m_limits.readBufferBytes);
+    QByteArray body;
     QEventLoop wait;
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setTimerType(Qt::PreciseTimer);
     bool tooLarge = false;
+    const auto take = [&] {
+        idle.start(m_limits.idleTimeout);
+        body.append(reply->read(m_limits.maxBytes + 1 - body.size()));
+        if (body.size() > m_limits.maxBytes) {
+            tooLarge = true;
+            wait.quit();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &wait, take);
     QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
     QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QObject::connect(&idle, &QTimer::timeout, &wait, &QEventLoop::quit);
     QObject::connect(
-        reply.get(), &QNetworkReply::downloadProgress, &wait, [&](qint64 received, qint64 total) {
-            if (received > m_limits.maxBytes || total > m_limits.maxBytes) {
+        reply.get(), &QNetworkReply::downloadProgress, &wait, [&](qint64, qint64 total) {
+            if (total > m_limits.maxBytes) {
                 tooLarge = true;
                 wait.quit();
             }
         });
     deadline.start(m_limits.timeout);
+    idle.start(m_limits.idleTimeout);
     if (!reply->isFinished()) {
         wait.exec();
+    }
+    if (reply->isFinished() && !tooLarge) {
+        take();
     }
 
     if (!reply->isFinished() || tooLarge) {
         QObject::disconnect(reply.get(), nullptr, &wait, nullptr);
+        // Closes the connection now: nothing more is read.
         reply->abort();
         logWarning((tooLarge ? "page too large: " : "no answer in time: ") + url);
         return "";
@@ -92,17 +130,12 @@ std::string HttpPageText::fetchPageText(const std::string& url)
         logWarning("page not read (" + reply->errorString().toStdString() + "): " + url);
         return "";
     }
-    const QByteArray body = reply->readAll();
-    if (body.size() > m_limits.maxBytes) {
-        logWarning("page too large: " + url);
-        return "";
-    }
     const QByteArray contentType = reply->rawHeader("Content-Type");
     const QString text = decodeBody(body, contentType);
     if (contentType.trimmed().toLower().startsWith("text/plain")) {
-        return text.toStdString();
+        return withoutControlCharacters(text.toStdString());
     }
-    return htmlToPlainText(text.toStdString());
+    return withoutControlCharacters(htmlToPlainText(text.toStdString()));
 }
 
 } // namespace corvandel::platform

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The peer link over Qt's TCP sockets.
+// The peer link over Qt's TCP sockets. A connect that gets no answer fails after a time-out of
+// its own, not after the system's two minutes.
 
 #include "platform/PeerSocket.h"
 
+#include <chrono>
 #include <memory>
 
 class QObject;
@@ -15,7 +17,7 @@ namespace corvandel::platform {
 class TcpPeerSocket final : public PeerSocket
 {
 public:
-    TcpPeerSocket();
+    explicit TcpPeerSocket(std::chrono::milliseconds connectTimeout = std::chrono::seconds(15));
     ~TcpPeerSocket() override;
 
     [[nodiscard]] PeerSocketState state() const override { return m_state; }
@@ -34,8 +36,9 @@ private:
     void adopt(QTcpSocket* socket);
     void detach(QTcpSocket* socket);
     void readArrivals(QTcpSocket* socket);
-    void socketFailed(QTcpSocket* socket, int number);
+    void socketFailed(QTcpSocket* socket, int number, const std::string& description);
 
+    std::chrono::milliseconds m_connectTimeout;
     // Owns (as Qt parent) the sockets of this end and is the context of their connections.
     std::unique_ptr<QObject> m_context;
     std::unique_ptr<QTcpServer> m_server;

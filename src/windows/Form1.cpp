@@ -10,6 +10,7 @@ Form1::Form1(forms::Desktop& desktop)
     , options(table)
     , start(*this)
     , decorations(*this)
+    , online(*this)
 {
     using namespace forms::literals;
     setWidth(12000_tw);

@@ -6,6 +6,7 @@
 #include "forms/Window.h"
 #include "windows/Form1Decorations.h"
 #include "windows/Form1Layout.h"
+#include "windows/Form1Online.h"
 #include "windows/Form1Options.h"
 #include "windows/Form1Start.h"
 #include "windows/Form1Table.h"
@@ -26,6 +27,7 @@ public:
     Form1Options options;
     Form1Start start;
     Form1Decorations decorations;
+    Form1Online online;
 };
 
 } // namespace corvandel::windows

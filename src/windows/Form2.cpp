@@ -9,6 +9,7 @@ Form2::Form2(forms::Desktop& desktop)
     , chooser(*this)
     , screenWatch(*this)
     , decorations(*this)
+    , pictures(*this)
 {
     using namespace forms::literals;
     setWidth(12000_tw);

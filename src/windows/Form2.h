@@ -6,6 +6,7 @@
 #include "windows/Form2About.h"
 #include "windows/Form2Chooser.h"
 #include "windows/Form2Decorations.h"
+#include "windows/Form2Pictures.h"
 #include "windows/Form2ScreenWatch.h"
 
 namespace corvandel::windows {
@@ -19,6 +20,7 @@ public:
     Form2Chooser chooser;
     Form2ScreenWatch screenWatch;
     Form2Decorations decorations;
+    Form2Pictures pictures;
 };
 
 } // namespace corvandel::windows

@@ -6,6 +6,7 @@ namespace corvandel::windows {
 Form3::Form3(forms::Desktop& desktop)
     : forms::Window(desktop, "Form3", forms::ScaleMode::Pixels)
     , backdrop(*this)
+    , skin(*this)
 {
     setBackColor(forms::colours::kBlack);
     setShowInTaskbar(false);

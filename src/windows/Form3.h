@@ -4,6 +4,7 @@
 
 #include "forms/Window.h"
 #include "windows/Form3Backdrop.h"
+#include "windows/Form3Skin.h"
 
 namespace corvandel::windows {
 
@@ -13,6 +14,7 @@ public:
     explicit Form3(forms::Desktop& desktop);
 
     Form3Backdrop backdrop;
+    Form3Skin skin;
 };
 
 } // namespace corvandel::windows

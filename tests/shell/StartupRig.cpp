@@ -46,7 +46,11 @@ StartupRig::StartupRig(platform::ScreenSize screen)
 {
     setScreen(screen);
     resources.add("KXBFRMZ", {'R', 'I', 'F', 'F'});
-    skin.setOnSkinFinished([this] { chain.onStartupSkinFinished(); });
+    skin.onSkinFinished = [this] { chain.onStartupSkinFinished(); };
+    // The close box's hover picture of the window's design.
+    QImage hoverBox(11, 11, QImage::Format_RGB32);
+    hoverBox.fill(Qt::red);
+    form1.layout.ImgXoutB.setPicture(forms::Picture::fromImage(hoverBox));
 }
 
 void StartupRig::script(const StartDraws& draws)

@@ -6,9 +6,7 @@
 #include "forms/Clock.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
-#include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
-#include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -31,6 +29,9 @@
 #include "windows/FrmPeriod.h"
 #include "windows/frmUpdate.h"
 
+#include <QImage>
+
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -52,6 +53,35 @@ public:
 
 private:
     mutable std::map<int, forms::PicturePtr> m_faces;
+};
+
+// The skin as the start-up sees it: the start-up skin starts the music, and applying the colour
+// set gives the start window its close box and ends the skin at once.
+class StandInSkin final : public shell::StartupSkin
+{
+public:
+    StandInSkin(windows::Form1& form1, shell::StartupMusic& music)
+        : m_form1(form1)
+        , m_music(music)
+    { }
+
+    void PickStartupSkin() override { m_music.xMidiJoue(); }
+    void ApplyColourSet() override
+    {
+        QImage closeBox(11, 11, QImage::Format_RGB32);
+        closeBox.fill(Qt::darkRed);
+        m_form1.layout.ImgXoutA.setPicture(forms::Picture::fromImage(closeBox));
+        m_form1.start.ImgCloseWndw.setPicture(m_form1.layout.ImgXoutA.picture());
+        if (onSkinFinished) {
+            onSkinFinished();
+        }
+    }
+
+    std::function<void()> onSkinFinished;
+
+private:
+    windows::Form1& m_form1;
+    shell::StartupMusic& m_music;
 };
 
 class RecordingStartupServices final : public shell::StartupLayout,
@@ -142,27 +172,22 @@ public:
     shell::ShellState state;
     shell::UtilitiesState utilities;
     shell::SoundEffects sounds {utilities, resources, audio};
-    shell::FileUtilities files {utilities, folder.path()};
     shell::SystemUtilities system {utilities, machine};
     RecordingPictures pictures;
     RecordingStartupServices services {machine};
-    shell::PlainStartupSkin skin {form1, services};
+    StandInSkin skin {form1, services};
     shell::LanguageCaptions captions {state, form1, form2};
     shell::ShellWindows windows {
         form1, form2, form3, frmPeriod, formClient, formServer, formUpdate};
     shell::Shutdown shutdown {state, windows, services};
-    shell::StartupSettings settings {state,
-        form1,
-        form2,
-        folder.path(),
-        {files, utilities, random, pictures, services, captions}};
+    shell::StartupSettings settings {
+        state, form1, form2, folder.path(), {random, pictures, services, captions}};
     shell::StartPanel panel {state, form1, machine, services, captions, shutdown};
     shell::StartupChain chain {state,
         windows,
         {machine,
             random,
             utilities,
-            files,
             sounds,
             system,
             pictures,

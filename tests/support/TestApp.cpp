@@ -2,6 +2,10 @@
 #include "support/TestApp.h"
 
 #include "forms/Clock.h"
+#include "platform/Settings.h"
+#include "platform/TcpPeerSocket.h"
+
+#include <gtest/gtest.h>
 
 namespace corvandel::testing {
 
@@ -30,8 +34,21 @@ TestApp::TestApp(TestAppOptions options)
     m_pageText = install<FakePageText>(services.pageText);
     m_download = install<FakeDownload>(services.download);
     m_browser = install<RecordingBrowser>(services.browser);
-    m_clientSocket = install<FakePeerSocket>(services.clientSocket);
-    m_serverSocket = install<FakePeerSocket>(services.serverSocket);
+    if (options.realPeerSockets) {
+        services.clientSocket = std::make_unique<platform::TcpPeerSocket>();
+        services.serverSocket = std::make_unique<platform::TcpPeerSocket>();
+    } else {
+        m_clientSocket = install<FakePeerSocket>(services.clientSocket);
+        m_serverSocket = install<FakePeerSocket>(services.serverSocket);
+    }
+    if (options.peerPort != 0) {
+        platform::Settings settings;
+        settings.PeerPort = options.peerPort;
+        if (const common::Status saved = platform::saveSettings(m_folder.path(), settings);
+            !saved) {
+            ADD_FAILURE() << saved.error();
+        }
+    }
     m_app = std::make_unique<app::App>(std::move(services));
 }
 

@@ -31,6 +31,10 @@ struct TestAppOptions
 {
     platform::ScreenSize screen {1024, 768};
     std::uint64_t seed = 1;
+    // Real TCP ends for the peer link (online games over loopback) instead of the fakes, with
+    // the peer port written into the App's settings (0 keeps the default).
+    bool realPeerSockets = false;
+    std::uint16_t peerPort = 0;
 };
 
 class TestApp
@@ -51,6 +55,7 @@ public:
     FakePageText& pageText() { return *m_pageText; }
     FakeDownload& download() { return *m_download; }
     RecordingBrowser& browser() { return *m_browser; }
+    // The fake link ends; only without real peer sockets.
     FakePeerSocket& clientSocket() { return *m_clientSocket; }
     FakePeerSocket& serverSocket() { return *m_serverSocket; }
     const std::filesystem::path& dataFolder() const { return m_folder.path(); }
