@@ -177,5 +177,35 @@ TEST_F(WideBackdropTest, DecorationsShowInTheMarginsAroundThePlayArea)
         .save(QString::fromStdString(testing::testOutputPath("backdrop-play-1920x1080.png")));
 }
 
+// In the game window with margins, the automatic draws of backgrounds from the options' backgrounds
+// entry switch the decorations off and on again, with the desktop backdrop they redraw.
+TEST_F(WideBackdropTest, BackgroundsEntrySwitchesTheDecorations)
+{
+    pressPlay();
+    awaitDecorations(game, game->form1().decorations.newstar);
+    windows::Form1Options& options = game->form1().options;
+    windows::Form2Chooser& chooser = game->form2().chooser;
+    ASSERT_TRUE(forms::click(options.LblMainOps));
+    ASSERT_TRUE(forms::click(options.LblBoardColor));
+    ASSERT_TRUE(chooser.FramePuzzleOps.shown());
+    bool hiddenWhenOff = false;
+    bool onAgain = false;
+    for (int draw = 0; draw < 30 && !onAgain; ++draw) {
+        ASSERT_TRUE(forms::click(chooser.LblPickDone));
+        if (game->layout().state().BackdropOn == "OFF") {
+            // The cycle in progress runs out; then the decorations go and the timer stops.
+            game.advance(90s);
+            hiddenWhenOff = shownDecorations(game->form1().decorations.newstar) == 0
+                && !game->form3().backdrop.TimerSuits.enabled();
+        } else {
+            onAgain = hiddenWhenOff;
+        }
+    }
+    EXPECT_TRUE(hiddenWhenOff);
+    ASSERT_TRUE(onAgain);
+    EXPECT_EQ(game->layout().state().BackdropOn, "ON");
+    EXPECT_TRUE(game->form3().backdrop.TimerSuits.enabled());
+}
+
 } // namespace
 } // namespace corvandel::app
