@@ -34,9 +34,7 @@ App::App(PlatformServices services)
           m_layout,
           m_engine,
           m_chooser,
-          m_form2,
-          m_form3,
-          *m_services.random})
+          m_form2})
     , m_skin({m_form1, m_form2, m_form3, m_frmPeriod},
           m_picturesState,
           m_pictureLoader,
@@ -44,8 +42,9 @@ App::App(PlatformServices services)
           m_skinServices)
     , m_glowHovers(m_form1, m_skin.glow())
     , m_look(m_skin, m_shell, m_utilities, m_soundEffects, m_form1, m_form2)
+    , m_decorationBridge(m_look)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
-          {*m_services.machine, *m_services.random, m_look, m_look})
+          {*m_services.machine, *m_services.random, m_look, m_look, m_decorationBridge})
     , m_chooserBridge(m_shell, m_skin, *m_services.machine)
     , m_chooser(m_picturesState, {m_form1, m_form2, m_frmPeriod}, m_pictureLoader, m_chooserBridge)
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
@@ -123,11 +122,7 @@ App::App(PlatformServices services)
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
     , m_updaterShell(m_shell, m_utilities, m_soundEffects)
-    , m_updaterLook(m_skin,
-          {m_form1, m_form3, m_frmUpdate},
-          m_pictureLoader,
-          m_pictureSlots,
-          *m_services.resources)
+    , m_updaterLook(m_skin, {m_form1, m_form3, m_frmUpdate}, m_pictureLoader, m_pictureSlots)
     , m_updater({m_frmUpdate, m_form1, m_form2},
           {m_updaterShell,
               m_updaterLook,
@@ -183,7 +178,9 @@ App::App(PlatformServices services)
     pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
     pictures::loadPanelWindowDesignPictures(*m_services.resources, m_form2);
+    pictures::loadDecorationDesignPictures(*m_services.resources, m_form2, m_form3);
     m_optionsBridge.setEngine(&m_engine);
+    m_decorationBridge.setEngine(&m_engine);
     m_chooserBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     // A game may end while the menu stays open: its Cancel entry then has nothing to cancel.
@@ -210,6 +207,7 @@ App::~App()
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
+    m_decorationBridge.setEngine(nullptr);
     m_chooserBridge.setEngine(nullptr);
     m_formClient.onUnload = nullptr;
     m_formServer.onUnload = nullptr;

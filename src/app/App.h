@@ -4,6 +4,7 @@
 // windows and one object per subsystem, in dependency order. Nothing of the game is global, so
 // two Apps can run side by side in one process.
 
+#include "app/BackdropBridges.h"
 #include "app/ChooserBridges.h"
 #include "app/LobbyStandIn.h"
 #include "app/PlatformServices.h"
@@ -162,6 +163,7 @@ private:
     pictures::Skin m_skin;
     pictures::GlowHovers m_glowHovers;
     SkinLookServices m_look;
+    DecorationBridge m_decorationBridge;
     layout::Layout m_layout;
     ChooserBridge m_chooserBridge;
     pictures::OwnPictureChooser m_chooser;

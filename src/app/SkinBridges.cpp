@@ -2,12 +2,10 @@
 #include "app/SkinBridges.h"
 
 #include "engine/MatchEngine.h"
-#include "forms/Desktop.h"
 #include "layout/Layout.h"
 #include "pictures/DesignPictures.h"
 #include "pictures/OwnPictureChooser.h"
 #include "pictures/Skin.h"
-#include "platform/Random.h"
 #include "shell/BoardPictureName.h"
 #include "shell/ShellState.h"
 #include "shell/SoundEffects.h"
@@ -17,25 +15,11 @@
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 
-#include <array>
 #include <utility>
 
 namespace corvandel::app {
 
 namespace {
-
-// The kinds of a run's first backdrop pattern, by a draw 1..8, with their tiles.
-constexpr std::array<std::pair<std::string_view, forms::Image windows::Form3Backdrop::*>, 8>
-    kFirstBackdrops {{
-        {"4-Suits", &windows::Form3Backdrop::Imgis4Suits},
-        {"Thatch", &windows::Form3Backdrop::ImgisThatch},
-        {"Tessel", &windows::Form3Backdrop::ImgisTessel},
-        {"NewThatch", &windows::Form3Backdrop::ImgisNewThatch},
-        {"Marble", &windows::Form3Backdrop::ImgisMarble},
-        {"Shell-Fan", &windows::Form3Backdrop::ImgisShellFan},
-        {"Star-Neon", &windows::Form3Backdrop::ImgisStarNeon},
-        {"Casino", &windows::Form3Backdrop::ImgisCasino},
-    }};
 
 void playSound(
     shell::UtilitiesState& utilities, shell::SoundEffects& sounds, std::string_view SoundName)
@@ -232,16 +216,24 @@ void SkinServicesBridge::startRefusalPulse(std::string text)
     m_parts.layout.pulse().startRefusalPulse(std::move(text));
 }
 
+void SkinServicesBridge::switchDecorationTimerOn()
+{
+    m_parts.layout.decorations().switchTimerOn();
+}
+
+void SkinServicesBridge::switchDecorationsByBackgroundsChoice()
+{
+    m_parts.layout.decorationSwitch().byBackgroundsChoice();
+}
+
+void SkinServicesBridge::switchDecorationsByDesktopBackdrop()
+{
+    m_parts.layout.decorationSwitch().byDesktopBackdrop();
+}
+
 void SkinServicesBridge::Montretoi()
 {
-    windows::Form3& backdrop = m_parts.form3;
-    const forms::Desktop& screen = backdrop.desktop();
-    backdrop.move(
-        forms::Pixels {0}, forms::Pixels {0}, screen.screenWidth(), screen.screenHeight());
-    const auto& [kind, tile] =
-        kFirstBackdrops[static_cast<std::size_t>(m_parts.random.roll(8) - 1)];
-    backdrop.backdrop.PixSoorce.setPicture((backdrop.backdrop.*tile).picture());
-    m_parts.layout.setBackdropKind(std::string(kind));
+    m_parts.layout.backdrop().Montretoi();
 }
 
 void SkinServicesBridge::openOwnPictureChooser()

@@ -24,7 +24,6 @@ class Skin;
 } // namespace corvandel::pictures
 
 namespace corvandel::platform {
-class Random;
 class Resources;
 } // namespace corvandel::platform
 
@@ -103,9 +102,7 @@ private:
     windows::Form2& m_form2;
 };
 
-// What the skin asks of the shell, the engine, the layout and the own-picture chooser. The
-// backdrop window's decoration cycle is not built yet: there are no decorations to switch, and
-// the backdrop's pattern is drawn among the kinds of a run's first backdrop.
+// What the skin asks of the shell, the engine, the layout and the own-picture chooser.
 class SkinServicesBridge final : public pictures::SkinServices
 {
 public:
@@ -120,8 +117,6 @@ public:
         const engine::MatchEngine& engine;
         pictures::OwnPictureChooser& chooser;
         const windows::Form2& form2;
-        windows::Form3& form3;
-        platform::Random& random;
     };
 
     explicit SkinServicesBridge(Parts parts);
@@ -146,9 +141,9 @@ public:
     void setBackdropKind(std::string_view BackdropKind) override;
     [[nodiscard]] std::string SplashBackdropFlag() const override;
     void startRefusalPulse(std::string text) override;
-    void switchDecorationTimerOn() override { }
-    void switchDecorationsByBackgroundsChoice() override { }
-    void switchDecorationsByDesktopBackdrop() override { }
+    void switchDecorationTimerOn() override;
+    void switchDecorationsByBackgroundsChoice() override;
+    void switchDecorationsByDesktopBackdrop() override;
     void Montretoi() override;
     void openOwnPictureChooser() override;
     [[nodiscard]] bool ownPictureChooserShown() const override;

@@ -2,7 +2,6 @@
 #include "app/UpdaterBridges.h"
 
 #include "pictures/PictureSlots.h"
-#include "pictures/ResourcePicture.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "pictures/Skin.h"
 #include "shell/ShellState.h"
@@ -42,13 +41,11 @@ void UpdaterShellBridge::SonsHear(std::string_view SoundName)
 SkinUpdaterLook::SkinUpdaterLook(pictures::Skin& skin,
     Windows windows,
     pictures::ResourcePictureLoader& loader,
-    const pictures::PictureSlots& pictureSlots,
-    const platform::Resources& resources)
+    const pictures::PictureSlots& pictureSlots)
     : m_skin(skin)
     , m_windows(windows)
     , m_loader(loader)
     , m_slots(pictureSlots)
-    , m_resources(resources)
 {
     m_skin.glow().bindGlowTarget("Update", m_windows.frmUpdate.ImgUpdater, m_windows.frmUpdate);
 }
@@ -90,9 +87,8 @@ forms::PicturePtr SkinUpdaterLook::velourBackground() const
 
 forms::PicturePtr SkinUpdaterLook::smallSuitPicture(int number) const
 {
-    auto picture =
-        pictures::decodeResourcePicture(m_resources, "DESIGN_ImgsmSuits_" + std::to_string(number));
-    return picture ? picture.value() : nullptr;
+    const forms::ControlArray<forms::Image>& suits = m_windows.form3.backdrop.ImgsmSuits;
+    return suits.contains(number) ? suits[number].picture() : nullptr;
 }
 
 forms::PicturePtr SkinUpdaterLook::scoreBoardBackdrop(std::string_view resourceName)

@@ -11,10 +11,6 @@ class ResourcePictureLoader;
 class Skin;
 } // namespace corvandel::pictures
 
-namespace corvandel::platform {
-class Resources;
-} // namespace corvandel::platform
-
 namespace corvandel::shell {
 class SoundEffects;
 struct ShellState;
@@ -62,15 +58,13 @@ public:
     SkinUpdaterLook(pictures::Skin& skin,
         Windows windows,
         pictures::ResourcePictureLoader& loader,
-        const pictures::PictureSlots& pictureSlots,
-        const platform::Resources& resources);
+        const pictures::PictureSlots& pictureSlots);
 
     [[nodiscard]] updater::UpdaterSkin updaterSkin() const override;
     [[nodiscard]] bool backdropWindowLoaded() const override;
     [[nodiscard]] forms::PicturePtr tubesHorizontalBackground() const override;
     [[nodiscard]] forms::PicturePtr tubesVerticalBackground() const override;
     [[nodiscard]] forms::PicturePtr velourBackground() const override;
-    // The backdrop window keeps no small suits yet: the picture comes from its design resource.
     [[nodiscard]] forms::PicturePtr smallSuitPicture(int number) const override;
     [[nodiscard]] forms::PicturePtr scoreBoardBackdrop(std::string_view resourceName) override;
     [[nodiscard]] bool buttonGlowRunning() const override;
@@ -82,7 +76,6 @@ private:
     Windows m_windows;
     pictures::ResourcePictureLoader& m_loader;
     const pictures::PictureSlots& m_slots;
-    const platform::Resources& m_resources;
 };
 
 } // namespace corvandel::app

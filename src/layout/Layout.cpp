@@ -19,6 +19,16 @@ Layout::Layout(Windows windows, Services services)
           services.gameWindow,
           m_layout)
     , m_pulse(m_state, windows.form1, services.random, services.pulse)
+    , m_arranger(m_state, {windows.form1, windows.form3}, services.machine, services.random)
+    , m_decorations(m_state,
+          {windows.form1, windows.form2, windows.form3},
+          services.machine,
+          services.random,
+          services.decorations,
+          m_arranger)
+    , m_backdrop(
+          m_state, {windows.form1, windows.form3}, services.machine, services.random, m_arranger)
+    , m_decorationSwitch(m_state, services.random, m_decorations)
 { }
 
 void Layout::setMainWindowMode(std::string mode)

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table layout of the game window, as one object: its values, PLAY, the screen measure and
-// `EcranResize`, and the pulsing status message.
+// `EcranResize`, the pulsing status message, and the backdrop window with its decorations.
 
+#include "layout/BackdropWindow.h"
+#include "layout/DecorationArranger.h"
+#include "layout/DecorationCycle.h"
+#include "layout/DecorationServices.h"
+#include "layout/DecorationSwitch.h"
 #include "layout/GameWindowLayout.h"
 #include "layout/LayoutState.h"
 #include "layout/PlayStart.h"
@@ -35,6 +40,7 @@ public:
         platform::Random& random;
         GameWindowServices& gameWindow;
         StatusPulseServices& pulse;
+        const DecorationServices& decorations;
     };
 
     Layout(Windows windows, Services services);
@@ -45,6 +51,10 @@ public:
     StatusPulse& pulse() { return m_pulse; }
     ScreenResize& screen() { return m_screen; }
     PlayStart& play() { return m_play; }
+    BackdropWindow& backdrop() { return m_backdrop; }
+    DecorationArranger& arranger() { return m_arranger; }
+    DecorationCycle& decorations() { return m_decorations; }
+    DecorationSwitch& decorationSwitch() { return m_decorationSwitch; }
 
     // The start panel's agreement moves the window's mode on to "Agree".
     void setMainWindowMode(std::string mode);
@@ -61,6 +71,10 @@ private:
     ScreenResize m_screen;
     PlayStart m_play;
     StatusPulse m_pulse;
+    DecorationArranger m_arranger;
+    DecorationCycle m_decorations;
+    BackdropWindow m_backdrop;
+    DecorationSwitch m_decorationSwitch;
 };
 
 } // namespace corvandel::layout

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window layout's own values under their given names: the screen and what it decides,
-// the window's mode, the backdrop words, the sides' peg colours, and the status pulse.
+// the window's mode, the backdrop and its decoration cycle, the sides' peg colours, and the
+// status pulse.
 
+#include "forms/Clock.h"
 #include "forms/Colour.h"
 #include "forms/Units.h"
+#include "layout/DecorationPlan.h"
 #include "layout/PulseColours.h"
 #include "layout/PulseWords.h"
 
@@ -32,6 +35,31 @@ struct LayoutState
     std::string SplashBackdropFlag = "Pix";
     // The `PatternKind` word of the backdrop's pattern ("4-Suits", "Thatch", ..., "Velour").
     std::string BackdropKind;
+    // "Fresh" until the first decoration arrangement, then "".
+    std::string FirstBackdrop = "Fresh";
+    // "DoNotDo" for the one redraw of the desktop backdrop after the backgrounds choice has
+    // switched the decorations off itself.
+    std::string DecorationsHeldOff;
+
+    // The decoration cycle: "OK" once a cycle is planned, "" to have the next tick plan one.
+    std::string DecorationCycleState;
+    // The reveals done in the cycle, 0..24.
+    int DecorationStep = 0;
+    // The side of a decoration: 30, 40, 50 or 60 pixels, lowered by the margin arrangement Ten.
+    forms::Pixels DecorationSize {40};
+    // The picture (1..52) and, unless the order is clockwise, the slot (1..24) of each step.
+    DecorationOrder DecorationPictureOrder;
+    DecorationOrder DecorationPlacementOrder;
+    layout::RevealOrder RevealOrder = layout::RevealOrder::Clockwise;
+    // The next interval of the decoration timer: the step interval, or the pause after step 24.
+    forms::Milliseconds DecorationInterval {500};
+    // "reset": the arrangement that ends a plan starts the decoration timer.
+    std::string RevealRestart;
+    // What the margin arrangement Ten found at its last run: whether anything fits, and the sides
+    // without rows (above and below the play area) or columns (left and right of it).
+    bool TenFits = false;
+    bool NotAboveBelow = false;
+    bool NotLeftRight = false;
 
     // The sides' peg colours 1..8 (0 before PLAY draws them), and `PegColourStore`: their colour
     // values, which the bar boards are painted with.

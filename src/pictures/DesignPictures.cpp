@@ -74,6 +74,13 @@ void loadPanelWindowDesignPictures(const platform::Resources& resources, windows
     }
 }
 
+void loadDecorationDesignPictures(
+    const platform::Resources& resources, windows::Form2& form2, windows::Form3& form3)
+{
+    giveDesignPictures(resources, form3.backdrop.ImgsmSuits, "ImgsmSuits");
+    giveDesignPictures(resources, form2.decorations.Imgsm1, "Imgsm1");
+}
+
 void loadSkinDesignPictures(const platform::Resources& resources,
     windows::Form2& form2,
     windows::Form3& form3,

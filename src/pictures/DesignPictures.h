@@ -22,6 +22,11 @@ void loadGameWindowDesignPictures(
     const platform::Resources& resources, windows::Form1& form1, windows::FrmPeriod& frmPeriod);
 void loadPanelWindowDesignPictures(const platform::Resources& resources, windows::Form2& form2);
 
+// Gives the backdrop's decorations their suit pictures: 40 pixels on the backdrop window, 60 on
+// the panel window.
+void loadDecorationDesignPictures(
+    const platform::Resources& resources, windows::Form2& form2, windows::Form3& form3);
+
 // The skin's design pictures: the backdrop window's bars, buttons and quit-panel backgrounds,
 // the utility window's still buttons and glow frames, the panel window's thermometers, and the
 // listening window's digit banks.

@@ -10,6 +10,7 @@ Form1::Form1(forms::Desktop& desktop)
     , options(table)
     , start(*this)
     , quit(*this, table)
+    , decorations(*this)
     , online(*this)
 {
     using namespace forms::literals;

@@ -4,6 +4,7 @@
 // part-struct of its own header, declared as a member below.
 
 #include "forms/Window.h"
+#include "windows/Form1Decorations.h"
 #include "windows/Form1Layout.h"
 #include "windows/Form1Online.h"
 #include "windows/Form1Options.h"
@@ -27,6 +28,7 @@ public:
     Form1Options options;
     Form1Start start;
     Form1Quit quit;
+    Form1Decorations decorations;
     Form1Online online;
 };
 

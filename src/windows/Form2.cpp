@@ -10,6 +10,7 @@ Form2::Form2(forms::Desktop& desktop)
     , screenWatch(*this)
     , statistics(*this)
     , instructions(*this)
+    , decorations(*this)
     , pictures(*this)
 {
     using namespace forms::literals;

@@ -6,6 +6,7 @@
 #include "windows/Form2About.h"
 #include "windows/Form2Chooser.h"
 #include "windows/Form2Instructions.h"
+#include "windows/Form2Decorations.h"
 #include "windows/Form2Pictures.h"
 #include "windows/Form2ScreenWatch.h"
 #include "windows/Form2Statistics.h"
@@ -22,6 +23,7 @@ public:
     Form2ScreenWatch screenWatch;
     Form2Statistics statistics;
     Form2Instructions instructions;
+    Form2Decorations decorations;
     Form2Pictures pictures;
 };
 

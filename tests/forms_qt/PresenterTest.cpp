@@ -102,6 +102,19 @@ TEST_F(PresenterTest, MinimiseRequestMinimisesTheShownWidgetOnce)
     EXPECT_FALSE(widget->isMinimized());
 }
 
+TEST_F(PresenterTest, WindowKeptOutOfTheTaskBarIsAToolWindow)
+{
+    window.show();
+    dialog.setShowInTaskbar(false);
+    dialog.show();
+    presenter->sync();
+
+    ASSERT_NE(presenter->widgetFor(dialog), nullptr);
+    EXPECT_TRUE(presenter->widgetFor(dialog)->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(presenter->widgetFor(dialog)->isVisible());
+    EXPECT_FALSE(presenter->widgetFor(window)->windowFlags().testFlag(Qt::Tool));
+}
+
 TEST_F(PresenterTest, MousePressOnTheWidgetReachesTheModelControl)
 {
     std::vector<std::string> events;

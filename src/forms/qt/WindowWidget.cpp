@@ -70,7 +70,11 @@ void WindowWidget::syncFromModel(const QRegion& changed)
         m_window.top().pixels().value,
         m_window.width().pixels().value,
         m_window.height().pixels().value);
-    setWindowTitle(QString::fromStdString(m_window.caption()));
+    // Qt writes an empty title to the window system again on every call.
+    const QString title = QString::fromStdString(m_window.caption());
+    if (title != windowTitle()) {
+        setWindowTitle(title);
+    }
     if (windowFlags().testFlag(Qt::Tool) == m_window.showInTaskbar()) {
         // Changing the flag hides the widget; it is shown again below.
         setWindowFlag(Qt::Tool, !m_window.showInTaskbar());

@@ -26,7 +26,9 @@
 
 namespace corvandel::layout::fixtures {
 
-class RecordingGameWindowServices final : public GameWindowServices, public StatusPulseServices
+class RecordingGameWindowServices final : public GameWindowServices,
+                                          public StatusPulseServices,
+                                          public DecorationServices
 {
 public:
     bool LanguageIsFrench() const override { return french; }
@@ -38,11 +40,14 @@ public:
     forms::PicturePtr thermometerBar(int colour) const override { return bars.at(colour); }
 
     void SonsHear(std::string_view SoundName) override { sounds.emplace_back(SoundName); }
-    std::string CurrentColourSet() const override { return "White"; }
+    std::string CurrentColourSet() const override { return colourSet; }
+    bool NoGameRunning() const override { return noGameRunning; }
     std::string CardAreaKind() const override { return "Shell-Fan"; }
     std::string cardAreaPatternName(std::string_view) const override { return {}; }
 
     bool french = false;
+    std::string colourSet = "White";
+    bool noGameRunning = true;
     int cardBack = 3;
     int glowStops = 0;
     int backdropsDrawn = 0;
@@ -111,7 +116,7 @@ protected:
     corvandel::testing::ScriptedRandom random;
     RecordingGameWindowServices services;
     Layout layout {Layout::Windows {form1, form2, form3, frmPeriod, formUpdate},
-        Layout::Services {machine, random, services, services}};
+        Layout::Services {machine, random, services, services, services}};
 };
 
 } // namespace corvandel::layout::fixtures
