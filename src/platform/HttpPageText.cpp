@@ -43,6 +43,13 @@ QString decodeBody(const QByteArray& body, const QByteArray& contentType)
     return decoder.decode(body);
 }
 
+// The address as the log may show it: a query can hold a pass value.
+std::string loggedAddress(const QUrl& address)
+{
+    return address.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment)
+        .toStdString();
+}
+
 } // namespace
 
 HttpPageText::HttpPageText(PageFetchLimits limits)
@@ -56,7 +63,7 @@ std::string HttpPageText::fetchPageText(const std::string& url)
 {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     if (!isWebAddress(url)) {
-        logWarning("no web address: " + url);
+        logWarning("no web address: " + loggedAddress(address));
         return "";
     }
 
@@ -84,17 +91,20 @@ std::string HttpPageText::fetchPageText(const std::string& url)
     if (!reply->isFinished() || tooLarge) {
         QObject::disconnect(reply.get(), nullptr, &wait, nullptr);
         reply->abort();
-        logWarning((tooLarge ? "page too large: " : "no answer in time: ") + url);
+        logWarning(
+            (tooLarge ? "page too large: " : "no answer in time: ") + loggedAddress(address));
         return "";
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        logWarning("page not read (" + reply->errorString().toStdString() + "): " + url);
+        // Qt's error text repeats the whole address, query and all.
+        logWarning("page not read (network error " + std::to_string(reply->error()) + ", HTTP "
+            + std::to_string(status) + "): " + loggedAddress(address));
         return "";
     }
     const QByteArray body = reply->readAll();
     if (body.size() > m_limits.maxBytes) {
-        logWarning("page too large: " + url);
+        logWarning("page too large: " + loggedAddress(address));
         return "";
     }
     const QByteArray contentType = reply->rawHeader("Content-Type");

@@ -14,6 +14,7 @@ namespace corvandel::platform {
 namespace {
 
 constexpr std::string_view kWebSiteHostKey = "WebSiteHost";
+constexpr std::string_view kLobbyHostKey = "LobbyHost";
 constexpr std::string_view kLobbyPassValueKey = "LobbyPassValue";
 constexpr std::string_view kPeerPortKey = "PeerPort";
 
@@ -35,6 +36,17 @@ bool isHostText(std::string_view host)
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
             || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
     });
+}
+
+// A host, or a host behind "http://" or "https://"; "" leaves the lobby on the web site.
+bool isLobbyHostText(std::string_view host)
+{
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (host.starts_with(scheme)) {
+            return isHostText(host.substr(scheme.size()));
+        }
+    }
+    return host.empty() || isHostText(host);
 }
 
 bool isOneLine(std::string_view text)
@@ -59,6 +71,12 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
             settings.WebSiteHost = value;
         } else {
             logWarning(fileName + ": WebSiteHost \"" + std::string(value) + "\" is no host name");
+        }
+    } else if (key == kLobbyHostKey) {
+        if (isLobbyHostText(value)) {
+            settings.LobbyHost = value;
+        } else {
+            logWarning(fileName + ": LobbyHost \"" + std::string(value) + "\" is no host name");
         }
     } else if (key == kLobbyPassValueKey) {
         settings.LobbyPassValue = value;
@@ -103,13 +121,15 @@ Settings loadSettings(const std::filesystem::path& dataFolder)
 
 common::Status saveSettings(const std::filesystem::path& dataFolder, const Settings& settings)
 {
-    if (!isHostText(settings.WebSiteHost) || !isOneLine(settings.LobbyPassValue)
+    if (!isHostText(settings.WebSiteHost) || !isLobbyHostText(settings.LobbyHost)
+        || !isOneLine(settings.LobbyPassValue)
         || trimmed(settings.LobbyPassValue) != settings.LobbyPassValue || settings.PeerPort == 0) {
         return common::failure("these settings cannot be stored as they are");
     }
     std::ostringstream text;
     text << "# Corvandel Cribbage settings\n"
          << kWebSiteHostKey << '=' << settings.WebSiteHost << '\n'
+         << kLobbyHostKey << '=' << settings.LobbyHost << '\n'
          << kLobbyPassValueKey << '=' << settings.LobbyPassValue << '\n'
          << kPeerPortKey << '=' << settings.PeerPort << '\n';
 

@@ -21,8 +21,9 @@ std::string addressText(const QHostAddress& address)
 
 } // namespace
 
-TcpPeerSocket::TcpPeerSocket()
-    : m_context(std::make_unique<QObject>())
+TcpPeerSocket::TcpPeerSocket(std::string localAddress)
+    : m_localAddress(std::move(localAddress))
+    , m_context(std::make_unique<QObject>())
     , m_server(std::make_unique<QTcpServer>())
 {
     QObject::connect(m_server.get(), &QTcpServer::newConnection, m_context.get(), [this] {
@@ -48,7 +49,10 @@ std::uint16_t TcpPeerSocket::listeningPort() const
 common::Status TcpPeerSocket::listen(std::uint16_t port)
 {
     close();
-    if (!m_server->listen(QHostAddress::Any, port)) {
+    const QHostAddress local = m_localAddress.empty()
+        ? QHostAddress(QHostAddress::Any)
+        : QHostAddress(QString::fromStdString(m_localAddress));
+    if (!m_server->listen(local, port)) {
         return common::failure("cannot listen on port " + std::to_string(port) + ": "
             + m_server->errorString().toStdString());
     }
@@ -93,6 +97,11 @@ common::Status TcpPeerSocket::connectTo(const std::string& host, std::uint16_t p
         connected();
     });
     m_state = PeerSocketState::Connecting;
+    if (!m_localAddress.empty()
+        && !socket->bind(QHostAddress(QString::fromStdString(m_localAddress)))) {
+        close();
+        return common::failure("cannot connect from " + m_localAddress);
+    }
     socket->connectToHost(QString::fromStdString(host), port);
     return common::success();
 }

@@ -5,6 +5,7 @@
 #include "platform/PeerSocket.h"
 
 #include <memory>
+#include <string>
 
 class QObject;
 class QTcpServer;
@@ -15,7 +16,9 @@ namespace corvandel::platform {
 class TcpPeerSocket final : public PeerSocket
 {
 public:
-    TcpPeerSocket();
+    // With a `localAddress` ("127.0.0.2") both ways of the end keep to it: it listens there and
+    // connects out from there, so that two players can share one machine; "" for every address.
+    explicit TcpPeerSocket(std::string localAddress = {});
     ~TcpPeerSocket() override;
 
     [[nodiscard]] PeerSocketState state() const override { return m_state; }
@@ -37,6 +40,7 @@ private:
     void socketFailed(QTcpSocket* socket, int number);
 
     // Owns (as Qt parent) the sockets of this end and is the context of their connections.
+    std::string m_localAddress;
     std::unique_ptr<QObject> m_context;
     std::unique_ptr<QTcpServer> m_server;
     QTcpSocket* m_socket = nullptr; // child of m_context

@@ -80,6 +80,20 @@ TEST(HttpPageTextTest, ServerThatNeverAnswersGivesNothingAtTheTimeOut)
     EXPECT_LT(waited.elapsed(), 5000);
 }
 
+TEST(HttpPageTextTest, AFailedFetchLogsItsAddressWithoutTheQuery)
+{
+    TestHttpServer server;
+    server.setReply("/script.php", {403, "<body>no</body>"});
+    HttpPageText pages({std::chrono::seconds(10), 1 << 20});
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(pages.fetchPageText(server.url("/script.php?xPass=Secret4242&name=Ann")), "");
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("/script.php"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("HTTP 403"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Secret4242"), std::string::npos) << logged;
+}
+
 TEST(HttpPageTextTest, PageOverTheSizeCapGivesNothing)
 {
     TestHttpServer server;

@@ -138,5 +138,26 @@ TEST(TcpPeerSocketRefusalTest, PortInUseAndSendWithoutLinkFail)
     EXPECT_FALSE(second.accept());
 }
 
+TEST(TcpPeerSocketLocalAddressTest, TwoEndsOnOneMachineKeepToTheirOwnAddresses)
+{
+    TcpPeerSocket acceptor("127.0.0.2");
+    TcpPeerSocket requester("127.0.0.3");
+    Events acceptorEvents {acceptor};
+    Events requesterEvents {requester};
+    ASSERT_TRUE(acceptor.listen(0));
+    TcpPeerSocket sameAddress("127.0.0.2");
+    EXPECT_FALSE(sameAddress.listen(acceptor.listeningPort())) << "the port is taken there";
+    TcpPeerSocket otherAddress("127.0.0.4");
+    EXPECT_TRUE(otherAddress.listen(acceptor.listeningPort())) << "and free elsewhere";
+
+    ASSERT_TRUE(requester.connectTo("127.0.0.2", acceptor.listeningPort()));
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return requester.state() == PeerSocketState::Connected
+            && acceptor.state() == PeerSocketState::Connected;
+    }));
+    EXPECT_EQ(acceptorEvents.log, std::vector<std::string> {"request 127.0.0.3"});
+    EXPECT_EQ(requester.remoteAddress(), "127.0.0.2");
+}
+
 } // namespace
 } // namespace corvandel::platform
