@@ -62,6 +62,23 @@ App::App(PlatformServices services)
           m_engineRandom,
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
+    , m_lobbyNeeds({m_shell,
+          m_utilities,
+          m_soundEffects,
+          m_optionsMenu,
+          m_cribOptions,
+          m_engine,
+          m_pictureLoader,
+          m_form1,
+          m_form2,
+          m_frmUpdate})
+    , m_lobbyLink(*m_services.clientSocket, *m_services.serverSocket, m_online, m_settings.PeerPort)
+    , m_lobby(m_lobbyState,
+          m_online,
+          {m_formClient, m_form1},
+          m_lobbyNeeds,
+          m_lobbyLink,
+          {*m_services.pageText, *m_services.random, m_settings})
     , m_startupSettings(m_shell,
           m_form1,
           m_form2,
@@ -92,6 +109,10 @@ App::App(PlatformServices services)
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
+    pictures::loadLobbyDesignPictures(*m_services.resources, m_formClient);
+    m_lobbyLink.setLobby(&m_lobby);
+    m_peerLink.setLobby(&m_lobby);
+    m_tableSettings.setLobbyState(&m_lobbyState);
     m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
     m_optionsBridge.setEngine(&m_engine);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
@@ -104,6 +125,9 @@ App::~App()
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
+    m_tableSettings.setLobbyState(nullptr);
+    m_peerLink.setLobby(nullptr);
+    m_lobbyLink.setLobby(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 

@@ -4,6 +4,7 @@
 // windows and one object per subsystem, in dependency order. Nothing of the game is global, so
 // two Apps can run side by side in one process.
 
+#include "app/LobbyBridges.h"
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
@@ -13,6 +14,8 @@
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "layout/Layout.h"
+#include "online/Lobby.h"
+#include "online/LobbyState.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
 #include "pictures/PictureSlots.h"
@@ -90,6 +93,10 @@ public:
     layout::Layout& layout() { return m_layout; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
+    const engine::OnlineMailbox& onlineMailbox() const { return m_online; }
+    // The lobby of online play.
+    online::Lobby& lobby() { return m_lobby; }
+    const online::LobbyState& lobbyState() const { return m_lobbyState; }
     // The statistics and marathon counts read from the statistics file at start.
     const StartStatistics& startStatistics() const { return m_startStatistics; }
 
@@ -153,6 +160,11 @@ private:
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
+
+    online::LobbyState m_lobbyState;
+    LobbyNeedsBridge m_lobbyNeeds;
+    LobbyPeerLink m_lobbyLink;
+    online::Lobby m_lobby;
 
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;

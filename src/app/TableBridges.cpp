@@ -6,6 +6,8 @@
 #include "layout/GameWindowServices.h"
 #include "layout/Layout.h"
 #include "layout/PegColourRule.h"
+#include "online/Lobby.h"
+#include "online/LobbyState.h"
 #include "pictures/CardPackLoader.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
@@ -212,6 +214,25 @@ int TableSettingsBridge::MarathonLength() const
 int TableSettingsBridge::BoardStyle() const
 {
     return m_shell.BoardStyle;
+}
+
+std::string TableSettingsBridge::PlayerName() const
+{
+    return m_lobby != nullptr ? m_lobby->PlayerName : std::string();
+}
+
+void NoPeerLink::RemoveRequest()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->agreement().RemoveRequest();
+    }
+}
+
+void NoPeerLink::hideRequestPanel()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->linkEvents().hideRequestPanel();
+    }
 }
 
 OptionsBridge::OptionsBridge(layout::Layout& layout,

@@ -13,6 +13,11 @@ namespace corvandel::engine {
 class MatchEngine;
 } // namespace corvandel::engine
 
+namespace corvandel::online {
+class Lobby;
+struct LobbyState;
+} // namespace corvandel::online
+
 namespace corvandel::layout {
 class GameWindowServices;
 class Layout;
@@ -139,25 +144,34 @@ public:
     [[nodiscard]] bool MarathonOn() const override;
     [[nodiscard]] int MarathonLength() const override;
     [[nodiscard]] int BoardStyle() const override;
-    [[nodiscard]] std::string PlayerName() const override { return {}; }
+    [[nodiscard]] std::string PlayerName() const override;
+    // The lobby's values, which stand after the table; nullptr before they do.
+    void setLobbyState(const online::LobbyState* lobby) { m_lobby = lobby; }
 
 private:
     const shell::ShellState& m_shell;
+    const online::LobbyState* m_lobby = nullptr;
 };
 
-// No peer link exists before online play: the engine's online branches never run, since
-// `OnlineGame` stays false, and nothing is sent.
+// No game messages go over the peer link yet: the engine's online branches send nothing. The
+// lobby's part (the removal from the lobby, the request panel) is real.
 class NoPeerLink final : public engine::OnlineLink
 {
 public:
+    // The lobby, which stands after the table; nullptr before it does.
+    void setLobby(online::Lobby* lobby) { m_lobby = lobby; }
+
     void SendGameMessage() override { }
     void UpdateMoveCountdown() override { }
     void startConfirmSent() override { }
     void startNeedData() override { }
     void stopNeedData() override { }
-    void RemoveRequest() override { }
-    void hideRequestPanel() override { }
+    void RemoveRequest() override;
+    void hideRequestPanel() override;
     void closeLinkQuietly() override { }
+
+private:
+    online::Lobby* m_lobby = nullptr;
 };
 
 // What the options menu and panel ask: the engine's game and marathon, the layout, the pictures.

@@ -5,6 +5,7 @@
 #include "pictures/ResourcePicture.h"
 #include "platform/Log.h"
 #include "windows/Form1.h"
+#include "windows/FormClient.h"
 #include "windows/FrmPeriod.h"
 
 #include <string>
@@ -47,6 +48,12 @@ void loadGameWindowDesignPictures(
     giveDesignPicture(resources, form1.layout.ImgXminB, "DESIGN_ImgXminB");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix, "ImgCribPix");
     giveDesignPictures(resources, frmPeriod.bank.ImgCribPix2, "ImgCribPix2");
+}
+
+void loadLobbyDesignPictures(const platform::Resources& resources, windows::FormClient& formClient)
+{
+    giveDesignPicture(resources, formClient.lobby.ImgFrameOppoBck, "DESIGN_ImgFrameOppoBck");
+    giveDesignPicture(resources, formClient.lobby.ImgOppoBoardBck, "DESIGN_ImgOppoBoardBck");
 }
 
 } // namespace corvandel::pictures

@@ -10,6 +10,7 @@ class Resources;
 
 namespace corvandel::windows {
 class Form1;
+class FormClient;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -18,5 +19,7 @@ namespace corvandel::pictures {
 // Gives each control its design picture; a control whose picture is missing stays empty.
 void loadGameWindowDesignPictures(
     const platform::Resources& resources, windows::Form1& form1, windows::FrmPeriod& frmPeriod);
+// The lobby window's background and the board frame behind its table.
+void loadLobbyDesignPictures(const platform::Resources& resources, windows::FormClient& formClient);
 
 } // namespace corvandel::pictures

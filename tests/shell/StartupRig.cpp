@@ -47,6 +47,12 @@ StartupRig::StartupRig(platform::ScreenSize screen)
     setScreen(screen);
     resources.add("KXBFRMZ", {'R', 'I', 'F', 'F'});
     skin.setOnSkinFinished([this] { chain.onStartupSkinFinished(); });
+    // The lobby's own load ends by loading the main window; the rig has no lobby.
+    formClient.onLoad = [this] {
+        if (!form1.loaded()) {
+            form1.load();
+        }
+    };
 }
 
 void StartupRig::script(const StartDraws& draws)

@@ -3,6 +3,8 @@
 
 #include "forms/Clock.h"
 
+#include <gtest/gtest.h>
+
 namespace corvandel::testing {
 
 namespace {
@@ -15,6 +17,15 @@ Fake* install(std::unique_ptr<Service>& slot, Args&&... args)
     Fake* const kept = fake.get();
     slot = std::move(fake);
     return kept;
+}
+
+// The fake is gone when the test put a service of its own in its slot.
+template <typename Fake, typename Service>
+void forgetReplaced(const std::unique_ptr<Service>& slot, Fake*& kept)
+{
+    if (slot.get() != kept) {
+        kept = nullptr;
+    }
 }
 
 } // namespace
@@ -32,6 +43,16 @@ TestApp::TestApp(TestAppOptions options)
     m_browser = install<RecordingBrowser>(services.browser);
     m_clientSocket = install<FakePeerSocket>(services.clientSocket);
     m_serverSocket = install<FakePeerSocket>(services.serverSocket);
+    if (options.settings) {
+        const common::Status saved = platform::saveSettings(m_folder.path(), *options.settings);
+        EXPECT_TRUE(saved.ok());
+    }
+    if (options.replaceServices) {
+        options.replaceServices(services);
+        forgetReplaced(services.pageText, m_pageText);
+        forgetReplaced(services.clientSocket, m_clientSocket);
+        forgetReplaced(services.serverSocket, m_serverSocket);
+    }
     m_app = std::make_unique<app::App>(std::move(services));
 }
 
