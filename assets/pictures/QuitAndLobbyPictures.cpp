@@ -73,7 +73,8 @@ QImage lobbyTableFrame()
         woodSurface(kSize, QColor(176, 116, 66), QColor(92, 52, 26), seedFromName("lobbytable"));
     QPainter painter(&image);
     prepare(painter);
-    const QRectF inner(14, 14, kSize.width() - 28, kSize.height() - 28);
+    // A narrow rim: the lobby's texts reach nearly to the frame's edge.
+    const QRectF inner(5, 5, kSize.width() - 10, kSize.height() - 10);
     painter.setPen(QPen(QColor(214, 182, 98), 2));
     painter.setBrush(QColor(248, 246, 238));
     painter.drawRect(inner);

@@ -9,6 +9,7 @@
 #include "platform/HttpDownload.h"
 #include "platform/HttpPageText.h"
 #include "platform/SdlAudio.h"
+#include "platform/Settings.h"
 #include "platform/TcpPeerSocket.h"
 
 #include <memory>
@@ -17,17 +18,20 @@ namespace corvandel::app {
 
 PlatformServices desktopServices(const std::filesystem::path& dataFolder, std::ostream& diagnostics)
 {
+    // A second copy on one machine keeps its page fetches and its link to an address of its own.
+    const std::string local = platform::loadSettings(dataFolder).LocalAddress;
     PlatformServices services;
     services.clock = std::make_unique<forms::qt::SteadyClock>();
     services.machine = std::make_unique<platform::DesktopMachine>(dataFolder, diagnostics);
     services.resources = std::make_unique<platform::BuiltInResources>();
     services.audio = std::make_unique<platform::SdlAudio>();
     services.random = std::make_unique<platform::GeneratorRandom>();
-    services.pageText = std::make_unique<platform::HttpPageText>();
+    services.pageText =
+        std::make_unique<platform::HttpPageText>(platform::PageFetchLimits {}, local);
     services.download = std::make_unique<platform::HttpDownload>();
     services.browser = std::make_unique<platform::DesktopBrowser>();
-    services.clientSocket = std::make_unique<platform::TcpPeerSocket>();
-    services.serverSocket = std::make_unique<platform::TcpPeerSocket>();
+    services.clientSocket = std::make_unique<platform::TcpPeerSocket>(local);
+    services.serverSocket = std::make_unique<platform::TcpPeerSocket>(local);
     return services;
 }
 

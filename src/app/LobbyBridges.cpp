@@ -102,6 +102,11 @@ void LobbyNeedsBridge::unloadUpdater()
     }
 }
 
+bool LobbyNeedsBridge::quitting() const
+{
+    return m_parts.shell.QuitAllFlag == "QuitAll";
+}
+
 bool LobbyNeedsBridge::NoGameRunning() const
 {
     return m_parts.engine.state().NoGameRunning;

@@ -71,6 +71,7 @@ public:
     void closeOptionsMenu() override;
     void hidePanelWindow() override;
     void unloadUpdater() override;
+    [[nodiscard]] bool quitting() const override;
     [[nodiscard]] bool NoGameRunning() const override;
     [[nodiscard]] std::string GamePhase() const override;
     [[nodiscard]] int PlayerGamesWon() const override;

@@ -127,6 +127,10 @@ bool LobbyScripts::isScriptPath(std::string_view path)
 ScriptReply LobbyScripts::answer(
     std::string_view target, const std::string& address, std::chrono::milliseconds now)
 {
+    if (now - m_lastExpiry >= std::chrono::minutes(1)) {
+        m_registry.expire(now);
+        m_lastExpiry = now;
+    }
     const std::size_t mark = target.find('?');
     if (!isScriptPath(target.substr(0, mark))) {
         return {404, page("<p>No such page</p>\n")};

@@ -36,6 +36,8 @@ public:
 private:
     LobbyRegistry& m_registry;
     std::string m_passValue;
+    // When the silent players were last forgotten; a request a minute later forgets them again.
+    std::chrono::milliseconds m_lastExpiry {0};
 };
 
 } // namespace corvandel::lobbyserver

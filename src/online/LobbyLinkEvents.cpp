@@ -17,11 +17,6 @@ namespace {
 
 using namespace forms::literals;
 
-std::string text(LobbyText which, bool french)
-{
-    return std::string(lobbyText(which, french));
-}
-
 // The field at `index` of those after the kind, "" when the message is shorter.
 std::string field(std::span<const std::string> fields, std::size_t index)
 {
@@ -52,10 +47,10 @@ void LobbyLinkEvents::markRows(const std::string& address, bool accepted)
     for (int i = 1; i <= 10; ++i) {
         if (!address.empty() && m_state.OpponentIps[i] == address) {
             forms::Label& letter = m_formClient.lobby.LblARS[i];
-            letter.setCaption(
-                text(accepted ? LobbyText::AcceptedLetter : LobbyText::RefusedLetter, french));
+            letter.setCaption(lobbyString(
+                accepted ? LobbyText::AcceptedLetter : LobbyText::RefusedLetter, french));
             letter.setToolTipText(
-                text(accepted ? LobbyText::Accepted : LobbyText::Refused, french));
+                lobbyString(accepted ? LobbyText::Accepted : LobbyText::Refused, french));
         }
     }
 }
@@ -79,7 +74,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
         const std::string name = field(fields, 1);
         const std::string record = field(fields, 2);
         const std::string length = field(fields, 3);
-        lobby.LblRqstop.setCaption(text(LobbyText::RequestRefused, french));
+        lobby.LblRqstop.setCaption(lobbyString(LobbyText::RequestRefused, french));
         lobby.LblRqstName.setCaption(
             common::isLobbyText(name, common::kLobbyNameLength) ? name : std::string());
         lobby.LblRqstType.setCaption(common::isGameLength(length) ? length : std::string());
@@ -124,8 +119,8 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
     }
     markRows(m_link.clientRemoteAddress(), true);
     m_online.OnlineGameLength = accepted61 ? "61" : "121";
-    lobby.LblRqstop.setCaption(
-        text(accepted61 ? LobbyText::RequestAccepted61 : LobbyText::RequestAccepted121, french));
+    lobby.LblRqstop.setCaption(lobbyString(
+        accepted61 ? LobbyText::RequestAccepted61 : LobbyText::RequestAccepted121, french));
     m_online.OpponentName = name;
     lobby.LblRqstName.setCaption(name);
     lobby.LblRqstType.setCaption(m_online.OnlineGameLength + " Points");
@@ -173,7 +168,7 @@ void LobbyLinkEvents::onRequestToServer(std::span<const std::string> fields)
     }
     windows::FormClientLobby& lobby = m_formClient.lobby;
     lobby.LblConfirmation.setCaption(
-        text(LobbyText::ConfirmationReceived, m_needs.LanguageIsFrench()));
+        lobbyString(LobbyText::ConfirmationReceived, m_needs.LanguageIsFrench()));
     m_online.MyRole = "Server";
     m_online.OpponentRole = "Client";
     m_state.BeginPending = "Begin-Game";
@@ -211,7 +206,7 @@ void LobbyLinkEvents::onAcceptanceSent()
     }
     lobby.LblConfirmation.move(0_tw, 1080_tw);
     lobby.LblConfirmation.setCaption(
-        text(LobbyText::WaitingForConfirmation, m_needs.LanguageIsFrench()));
+        lobbyString(LobbyText::WaitingForConfirmation, m_needs.LanguageIsFrench()));
     lobby.LblConfirmation.setVisible(true);
     markRows(m_link.serverRemoteAddress(), true);
     m_state.acceptanceSent = true;
@@ -221,13 +216,13 @@ void LobbyLinkEvents::showGameCanceledPanel()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
     const bool french = m_needs.LanguageIsFrench();
-    lobby.LblRqstop.setCaption(text(LobbyText::LostLinkTitle, french));
+    lobby.LblRqstop.setCaption(lobbyString(LobbyText::LostLinkTitle, french));
     lobby.LblRqstName.setCaption(m_online.OpponentName);
     lobby.LblRqstName.setToolTipText(m_online.OpponentComputer);
     lobby.LblRqstWins.setCaption(m_online.OpponentRecord);
     lobby.LblRqstType.setCaption(m_online.OnlineGameLength);
     lobby.LblConfirmation.move(0_tw, 1350_tw);
-    lobby.LblConfirmation.setCaption(text(LobbyText::LostLinkGameCancelled, french));
+    lobby.LblConfirmation.setCaption(lobbyString(LobbyText::LostLinkGameCancelled, french));
     lostLinkPanelTail();
 }
 
@@ -235,9 +230,9 @@ void LobbyLinkEvents::showFindOtherOpponentPanel()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
     const bool french = m_needs.LanguageIsFrench();
-    lobby.LblRqstop.setCaption(text(LobbyText::LostLinkTitle, french));
+    lobby.LblRqstop.setCaption(lobbyString(LobbyText::LostLinkTitle, french));
     lobby.LblConfirmation.move(0_tw, 1350_tw);
-    lobby.LblConfirmation.setCaption(text(LobbyText::LostLinkFindOther, french));
+    lobby.LblConfirmation.setCaption(lobbyString(LobbyText::LostLinkFindOther, french));
     lostLinkPanelTail();
 }
 

@@ -31,6 +31,8 @@ public:
     virtual void hidePanelWindow() = 0;
     // Unloads the updater window when it is loaded.
     virtual void unloadUpdater() = 0;
+    // The program is ending (`QuitAll`): every window goes.
+    virtual bool quitting() const = 0;
 
     // The game table.
     virtual bool NoGameRunning() const = 0;

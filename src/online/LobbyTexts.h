@@ -2,6 +2,7 @@
 #pragma once
 // Every text the lobby shows, in English and in French, in one table beside its name.
 
+#include <string>
 #include <string_view>
 
 namespace corvandel::online {
@@ -59,6 +60,11 @@ enum class LobbyText
 
 // The text in English, or in French when `french`.
 [[nodiscard]] std::string_view lobbyText(LobbyText text, bool french);
+// The same, for a caption.
+[[nodiscard]] inline std::string lobbyString(LobbyText text, bool french)
+{
+    return std::string(lobbyText(text, french));
+}
 
 // The count of names above; the table holds one row for each.
 inline constexpr int kLobbyTextCount = static_cast<int>(LobbyText::LostLinkFindOther) + 1;

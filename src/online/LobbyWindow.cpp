@@ -22,11 +22,6 @@ using namespace forms::literals;
 constexpr std::array<std::string_view, 8> kEveryoneGroups {
     "Group Name Here", "Nom de Groupe", "All", "ALL", "all", "Tous", "TOUS", "tous"};
 
-std::string text(LobbyText which, bool french)
-{
-    return std::string(lobbyText(which, french));
-}
-
 void selectAllAndFocus(forms::TextBox& box)
 {
     box.setSelStart(0);
@@ -40,13 +35,13 @@ LobbyWindow::LobbyWindow(LobbyState& state,
     engine::OnlineMailbox& online,
     windows::FormClient& formClient,
     windows::Form1& form1,
-    LobbyNeeds& services,
+    LobbyNeeds& needs,
     OpponentList& opponents)
     : m_state(state)
     , m_online(online)
     , m_formClient(formClient)
     , m_form1(form1)
-    , m_services(services)
+    , m_needs(needs)
     , m_opponents(opponents)
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
@@ -112,7 +107,7 @@ void LobbyWindow::load()
 void LobbyWindow::ceTranslate()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
-    const bool french = m_services.LanguageIsFrench();
+    const bool french = m_needs.LanguageIsFrench();
     m_state.BeginPending.clear();
     m_state.GroupName.clear();
 
@@ -134,31 +129,31 @@ void LobbyWindow::ceTranslate()
     m_state.HintStep.clear();
     lobby.TimerMessageVar.setEnabled(false);
 
-    lobby.LblPickOpponent[0].setCaption(text(LobbyText::HeadOpponent, french));
-    lobby.LblGameType[0].setCaption(text(LobbyText::HeadGameType, french));
-    lobby.LblWinsLosses[0].setCaption(text(LobbyText::HeadWonLost, french));
+    lobby.LblPickOpponent[0].setCaption(lobbyString(LobbyText::HeadOpponent, french));
+    lobby.LblGameType[0].setCaption(lobbyString(LobbyText::HeadGameType, french));
+    lobby.LblWinsLosses[0].setCaption(lobbyString(LobbyText::HeadWonLost, french));
     for (int k = 1; k <= 10; ++k) {
         m_opponents.clearRow(k);
     }
 
-    lobby.LblGoOnline.setCaption(text(LobbyText::FindOpponent, french));
-    lobby.ImgHideOpponents.setToolTipText(text(LobbyText::HideOpponents, french));
-    lobby.LblRqstmid.setCaption(text(LobbyText::PanelHeads, french));
-    lobby.LblRequestYes.setCaption(text(LobbyText::Accept, french));
-    lobby.LblRequestNo.setCaption(text(LobbyText::Decline, french));
-    lobby.LblBeginNow.setCaption(text(LobbyText::PlayNow, french));
-    lobby.LblAnnulerGame.setCaption(text(LobbyText::Cancel, french));
-    lobby.LblOrdiCont.setCaption(text(LobbyText::PcContinue, french));
+    lobby.LblGoOnline.setCaption(lobbyString(LobbyText::FindOpponent, french));
+    lobby.ImgHideOpponents.setToolTipText(lobbyString(LobbyText::HideOpponents, french));
+    lobby.LblRqstmid.setCaption(lobbyString(LobbyText::PanelHeads, french));
+    lobby.LblRequestYes.setCaption(lobbyString(LobbyText::Accept, french));
+    lobby.LblRequestNo.setCaption(lobbyString(LobbyText::Decline, french));
+    lobby.LblBeginNow.setCaption(lobbyString(LobbyText::PlayNow, french));
+    lobby.LblAnnulerGame.setCaption(lobbyString(LobbyText::Cancel, french));
+    lobby.LblOrdiCont.setCaption(lobbyString(LobbyText::PcContinue, french));
 
     if (m_online.LinkState != "Connection-Lost") {
         lobby.LblConfirmation.setVisible(false);
-        lobby.LblRqstName.setCaption(text(LobbyText::Unavailable, french));
+        lobby.LblRqstName.setCaption(lobbyString(LobbyText::Unavailable, french));
         lobby.LblRqstType.setCaption("0 Points");
         lobby.LblRqstWins.setCaption("0 / 0");
     }
 
     // A name never typed reads as the placeholder of the language now shown.
-    const std::string placeholder = text(LobbyText::NamePlaceholder, french);
+    const std::string placeholder = lobbyString(LobbyText::NamePlaceholder, french);
     const std::string name = m_state.PlayerName.empty() || isNamePlaceholder(m_state.PlayerName)
         ? placeholder
         : m_state.PlayerName;
@@ -170,15 +165,15 @@ void LobbyWindow::ceTranslate()
     lobby.LblNamePlyr.setToolTipText(placeholder);
     lobby.TxtNamePlyr.setToolTipText(placeholder);
 
-    const std::string group = text(LobbyText::GroupPlaceholder, french);
+    const std::string group = lobbyString(LobbyText::GroupPlaceholder, french);
     lobby.LblGroupName.setCaption(group);
     lobby.TxtGroupName.setText(group);
     m_state.GroupName.clear();
-    lobby.LblGroupName.setToolTipText(text(LobbyText::GroupTooltip, french));
-    lobby.TxtGroupName.setToolTipText(text(LobbyText::GroupTooltip, french));
-    lobby.LblGroupeInfo.setCaption(text(LobbyText::GroupHint, french));
+    lobby.LblGroupName.setToolTipText(lobbyString(LobbyText::GroupTooltip, french));
+    lobby.TxtGroupName.setToolTipText(lobbyString(LobbyText::GroupTooltip, french));
+    lobby.LblGroupeInfo.setCaption(lobbyString(LobbyText::GroupHint, french));
     setHintAndStatusIdle();
-    lobby.LblAviser.setCaption(text(LobbyText::NotifyText, french));
+    lobby.LblAviser.setCaption(lobbyString(LobbyText::NotifyText, french));
 
     if (!m_form1.loaded()) {
         m_form1.load();
@@ -188,9 +183,9 @@ void LobbyWindow::ceTranslate()
 void LobbyWindow::setHintAndStatusIdle()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
-    const bool french = m_services.LanguageIsFrench();
-    lobby.LblNetInfo.setCaption(text(LobbyText::IdleHint, french));
-    lobby.LblNetWarning.setCaption(text(LobbyText::IdleStatus, french));
+    const bool french = m_needs.LanguageIsFrench();
+    lobby.LblNetInfo.setCaption(lobbyString(LobbyText::IdleHint, french));
+    lobby.LblNetWarning.setCaption(lobbyString(LobbyText::IdleStatus, french));
 }
 
 bool LobbyWindow::isNamePlaceholder(const std::string& name) const
@@ -201,7 +196,7 @@ bool LobbyWindow::isNamePlaceholder(const std::string& name) const
 
 bool LobbyWindow::boxesRefused() const
 {
-    return requestPanelShown() || (m_online.OnlineGame && !m_services.NoGameRunning());
+    return requestPanelShown() || (m_online.OnlineGame && !m_needs.NoGameRunning());
 }
 
 void LobbyWindow::FocusNameBox()
@@ -326,15 +321,15 @@ void LobbyWindow::Check1Aviser_Click()
 void LobbyWindow::TimerMessageVar_Timer()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
-    const bool french = m_services.LanguageIsFrench();
+    const bool french = m_needs.LanguageIsFrench();
     if (m_state.HintStep == "Msg-1") {
-        lobby.LblNetInfo.setCaption(text(LobbyText::HintPickName, french));
+        lobby.LblNetInfo.setCaption(lobbyString(LobbyText::HintPickName, french));
         m_state.HintStep = "Msg-2";
     } else if (m_state.HintStep == "Msg-2") {
-        lobby.LblNetInfo.setCaption(text(LobbyText::HintRefresh, french));
+        lobby.LblNetInfo.setCaption(lobbyString(LobbyText::HintRefresh, french));
         m_state.HintStep = "Msg-3";
     } else if (m_state.HintStep == "Msg-3") {
-        lobby.LblNetInfo.setCaption(text(LobbyText::HintListed, french));
+        lobby.LblNetInfo.setCaption(lobbyString(LobbyText::HintListed, french));
         m_state.HintStep = "Msg-1";
     } else if (m_state.HintStep.empty()) {
         setHintAndStatusIdle();
@@ -344,8 +339,8 @@ void LobbyWindow::TimerMessageVar_Timer()
 
 void LobbyWindow::vaAviserJoueur()
 {
-    m_services.hidePanelWindow();
-    m_services.unloadUpdater();
+    m_needs.hidePanelWindow();
+    m_needs.unloadUpdater();
     if (!m_formClient.visible()) {
         m_form1.setEnabled(false);
         m_formClient.showModal(nullptr);
@@ -354,7 +349,7 @@ void LobbyWindow::vaAviserJoueur()
 
 void LobbyWindow::stopGlow()
 {
-    if (m_services.stopButtonGlow() && m_form1.loaded()) {
+    if (m_needs.stopButtonGlow() && m_form1.loaded()) {
         m_formClient.lobby.ImgGoOnline.setPicture(m_form1.options.ImgBegin.picture());
     }
 }
@@ -391,7 +386,7 @@ void LobbyWindow::wireMouseOver()
     lobby.LblWinsLosses.onMouseMove = [this](int, const forms::MouseEvent&) { normalCloseBox(); };
     lobby.LblGoOnline.onMouseMove = [this](const forms::MouseEvent&) {
         if (!requestPanelShown()) {
-            m_services.startButtonGlow();
+            m_needs.startButtonGlow();
         }
     };
     lobby.ImgHideOpponents.onMouseMove = [this](const forms::MouseEvent&) {

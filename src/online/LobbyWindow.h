@@ -32,7 +32,7 @@ public:
         engine::OnlineMailbox& online,
         windows::FormClient& formClient,
         windows::Form1& form1,
-        LobbyNeeds& services,
+        LobbyNeeds& needs,
         OpponentList& opponents);
     LobbyWindow(const LobbyWindow&) = delete;
     LobbyWindow& operator=(const LobbyWindow&) = delete;
@@ -71,7 +71,7 @@ private:
     engine::OnlineMailbox& m_online;
     windows::FormClient& m_formClient;
     windows::Form1& m_form1;
-    LobbyNeeds& m_services;
+    LobbyNeeds& m_needs;
     OpponentList& m_opponents;
 };
 

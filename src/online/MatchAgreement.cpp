@@ -19,18 +19,13 @@ namespace {
 
 using namespace forms::literals;
 
-std::string text(LobbyText which, bool french)
-{
-    return std::string(lobbyText(which, french));
-}
-
 } // namespace
 
 MatchAgreement::MatchAgreement(LobbyState& state,
     engine::OnlineMailbox& online,
     windows::FormClient& formClient,
     windows::Form1& form1,
-    LobbyNeeds& services,
+    LobbyNeeds& needs,
     LobbyLink& link,
     LobbyWeb& web,
     LobbyWindow& window)
@@ -38,7 +33,7 @@ MatchAgreement::MatchAgreement(LobbyState& state,
     , m_online(online)
     , m_formClient(formClient)
     , m_form1(form1)
-    , m_services(services)
+    , m_needs(needs)
     , m_link(link)
     , m_web(web)
     , m_window(window)
@@ -52,6 +47,17 @@ MatchAgreement::MatchAgreement(LobbyState& state,
     lobby.ImgHideOpponents.onClick = [this] { ImgHideOpponents_Click(); };
     lobby.LblAnnulerGame.onClick = [this] { LblAnnulerGame_Click(); };
     lobby.LblOrdiCont.onClick = [this] { LblOrdiCont_Click(); };
+    // The lobby stays loaded until the program ends: the window system's close stands for the
+    // close box, whose routine gives the game window back.
+    m_formClient.onQueryUnload = [this] {
+        if (m_needs.quitting()) {
+            return false;
+        }
+        if (m_formClient.visible()) {
+            ImgHideOpponents_Click();
+        }
+        return true;
+    };
 }
 
 MatchAgreement::~MatchAgreement()
@@ -65,11 +71,12 @@ MatchAgreement::~MatchAgreement()
     lobby.ImgHideOpponents.onClick = nullptr;
     lobby.LblAnnulerGame.onClick = nullptr;
     lobby.LblOrdiCont.onClick = nullptr;
+    m_formClient.onQueryUnload = nullptr;
 }
 
 bool MatchAgreement::onlineGameRunning() const
 {
-    return m_online.OnlineGame && !m_services.NoGameRunning();
+    return m_online.OnlineGame && !m_needs.NoGameRunning();
 }
 
 void MatchAgreement::LblPickOpponent_Click(int k)
@@ -83,10 +90,10 @@ void MatchAgreement::LblPickOpponent_Click(int k)
     if (!m_link.serverClosed()) {
         m_link.closeServerQuietly();
     }
-    const bool french = m_services.LanguageIsFrench();
+    const bool french = m_needs.LanguageIsFrench();
     windows::FormClientLobby& lobby = m_formClient.lobby;
-    lobby.LblARS[k].setCaption(text(LobbyText::SentRequestLetter, french));
-    lobby.LblARS[k].setToolTipText(text(LobbyText::SentRequest, french));
+    lobby.LblARS[k].setCaption(lobbyString(LobbyText::SentRequestLetter, french));
+    lobby.LblARS[k].setToolTipText(lobbyString(LobbyText::SentRequest, french));
     m_link.btnConnectClient_Click(m_state.OpponentIps[k]);
 }
 
@@ -123,12 +130,12 @@ void MatchAgreement::onConnectionRequest(const std::string& remoteAddress)
     lobby.LblRqstWins.setCaption(entry.record);
     lobby.LblRqstType.setCaption(entry.gameLength + " Points");
 
-    const bool french = m_services.LanguageIsFrench();
-    lobby.LblRqstop.setCaption(text(LobbyText::RequestTitleStart, french) + entry.gameLength
-        + text(LobbyText::RequestTitleEnd, french));
+    const bool french = m_needs.LanguageIsFrench();
+    lobby.LblRqstop.setCaption(lobbyString(LobbyText::RequestTitleStart, french) + entry.gameLength
+        + lobbyString(LobbyText::RequestTitleEnd, french));
     lobby.FrameRequest.setLeft(200_tw);
     lobby.FrameRequest.setHeight(1570_tw);
-    m_services.SonsHear("KXBXBOINGX");
+    m_needs.SonsHear("KXBXBOINGX");
     lobby.FrameRequest.setTop(
         forms::Twips {(lobby.FrameOpponents.height().twips().value - 1570) / 2});
 
@@ -155,9 +162,9 @@ void MatchAgreement::onConnectionRequest(const std::string& remoteAddress)
 
 void MatchAgreement::LblRequestYes_Click()
 {
-    if (!m_services.NoGameRunning()) {
+    if (!m_needs.NoGameRunning()) {
         m_online.CancelForOnlineFlag = "Cancel-PC-Game";
-        m_services.LblCancelGame_Click();
+        m_needs.LblCancelGame_Click();
     }
     if (!m_link.serverConnected()) {
         return;
@@ -168,8 +175,8 @@ void MatchAgreement::LblRequestYes_Click()
         : m_online.OnlineGameLength == "121" ? "Request 121 Point Game Accepted"
                                              : "";
     m_link.btnSendServer_Click("Request|" + accepted + "|" + m_state.PlayerName + "|"
-        + WinLossText(m_services.PlayerGamesWon(), m_services.ComputerGamesWon()) + "|"
-        + m_state.MyIp + "|" + m_services.LocalComputerName());
+        + WinLossText(m_needs.PlayerGamesWon(), m_needs.ComputerGamesWon()) + "|" + m_state.MyIp
+        + "|" + m_needs.LocalComputerName());
 }
 
 void MatchAgreement::LblRequestNo_Click()
@@ -179,7 +186,7 @@ void MatchAgreement::LblRequestNo_Click()
     }
     m_online.ServerInbox = "Refused";
     m_link.btnSendServer_Click("Request|Request to Play Refused|" + m_state.PlayerName + "|"
-        + WinLossText(m_services.PlayerGamesWon(), m_services.ComputerGamesWon()) + "|"
+        + WinLossText(m_needs.PlayerGamesWon(), m_needs.ComputerGamesWon()) + "|"
         + m_online.OnlineGameLength);
 }
 
@@ -213,10 +220,10 @@ void MatchAgreement::LblBeginNow_Click()
 
     if (m_online.OnlineGameLength == "61" || m_online.OnlineGameLength == "121") {
         const bool speedGame = m_online.OnlineGameLength == "61";
-        m_services.agreeGameLength(speedGame);
-        const int board = m_services.BoardStyle();
+        m_needs.agreeGameLength(speedGame);
+        const int board = m_needs.BoardStyle();
         if (board >= 1 && board <= 6) {
-            m_services.LoadResourcePicture(
+            m_needs.LoadResourcePicture(
                 "Boardpix", "BOARDSPIX" + std::to_string(board) + (speedGame ? "-61" : "-121"));
         }
     }
@@ -229,9 +236,9 @@ void MatchAgreement::sendBeginRequest()
     const BeginRequestValues values {m_online.MyRole,
         m_online.OpponentIp,
         m_state.PlayerName,
-        m_services.LocalComputerName(),
+        m_needs.LocalComputerName(),
         m_online.OnlineGameLength,
-        WinLossText(m_services.PlayerGamesWon(), m_services.ComputerGamesWon()),
+        WinLossText(m_needs.PlayerGamesWon(), m_needs.ComputerGamesWon()),
         m_state.GroupName,
         m_state.MyIp};
     m_web.send(BeginRequest(values),
@@ -307,7 +314,7 @@ void MatchAgreement::ImgHideOpponents_Click()
     if (m_online.LinkState == "Was-Refused") {
         m_online.LinkState.clear();
     }
-    m_services.SonsHear("KXBZOOMCRD");
+    m_needs.SonsHear("KXBZOOMCRD");
     m_formClient.hide();
     if (m_form1.loaded()) {
         m_form1.setEnabled(true);
@@ -320,7 +327,7 @@ void MatchAgreement::ImgHideOpponents_Click()
     if (m_online.LinkState == "New-Game") {
         hidePanelAndButtons();
         stopHintsAndNotify();
-        m_services.LblBegin_Click();
+        m_needs.LblBegin_Click();
         return;
     }
 
@@ -342,10 +349,10 @@ void MatchAgreement::ImgHideOpponents_Click()
 
     if (m_online.LinkState == "PC-Take-Over-Game") {
         m_online.LinkState.clear();
-        m_services.PC_Take_Over();
+        m_needs.PC_Take_Over();
     } else if (m_online.LinkState == "Cancel-Game") {
         m_online.LinkState.clear();
-        m_services.LblCancelGame_Click();
+        m_needs.LblCancelGame_Click();
     } else if (m_online.LinkState == "Connection-Lost") {
         m_state.NotifyState.clear();
         m_online.LinkState.clear();

@@ -31,7 +31,7 @@ public:
         engine::OnlineMailbox& online,
         windows::FormClient& formClient,
         windows::Form1& form1,
-        LobbyNeeds& services,
+        LobbyNeeds& needs,
         LobbyLink& link,
         LobbyWeb& web,
         LobbyWindow& window);
@@ -70,7 +70,7 @@ private:
     engine::OnlineMailbox& m_online;
     windows::FormClient& m_formClient;
     windows::Form1& m_form1;
-    LobbyNeeds& m_services;
+    LobbyNeeds& m_needs;
     LobbyLink& m_link;
     LobbyWeb& m_web;
     LobbyWindow& m_window;

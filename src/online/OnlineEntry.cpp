@@ -38,24 +38,19 @@ constexpr std::array<SkinPictureRow, 7> kSkinPictures {{
 
 constexpr int kLobbySide = 5540;
 
-std::string text(LobbyText which, bool french)
-{
-    return std::string(lobbyText(which, french));
-}
-
 } // namespace
 
 OnlineEntry::OnlineEntry(LobbyState& state,
     engine::OnlineMailbox& online,
     windows::FormClient& formClient,
     windows::Form1& form1,
-    LobbyNeeds& services,
+    LobbyNeeds& needs,
     LobbyWindow& window)
     : m_state(state)
     , m_online(online)
     , m_formClient(formClient)
     , m_form1(form1)
-    , m_services(services)
+    , m_needs(needs)
     , m_window(window)
 {
     m_form1.options.LblWebOpponent.onClick = [this] { LblWebOpponent_Click(); };
@@ -70,8 +65,8 @@ void OnlineEntry::LblWebOpponent_Click()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
     m_form1.setEnabled(false);
-    m_services.closeOptionsMenu();
-    m_services.SonsHear("KXBMNU");
+    m_needs.closeOptionsMenu();
+    m_needs.SonsHear("KXBMNU");
     if (!m_formClient.loaded()) {
         m_formClient.load();
     }
@@ -81,7 +76,7 @@ void OnlineEntry::LblWebOpponent_Click()
     }
 
     lobby.ImgGoOnline.setPicture(m_form1.options.ImgBegin.picture());
-    lobby.LblGoOnline.setForeColor(m_services.SkinTextColour());
+    lobby.LblGoOnline.setForeColor(m_needs.SkinTextColour());
     if (lobby.ImgHideOpponents.picture() != m_form1.layout.ImgXoutA.picture()) {
         lobby.ImgHideOpponents.setPicture(m_form1.layout.ImgXoutA.picture());
     }
@@ -102,8 +97,8 @@ void OnlineEntry::LblWebOpponent_Click()
     lobby.FrameOpponents.bringToFront();
     placeOverTheHand();
 
-    const bool french = m_services.LanguageIsFrench();
-    m_formClient.setCaption(text(LobbyText::LobbyTitle, french));
+    const bool french = m_needs.LanguageIsFrench();
+    m_formClient.setCaption(lobbyString(LobbyText::LobbyTitle, french));
     if (m_form1.options.LblWebOpponent.font().bold) {
         m_form1.options.LblWebOpponent.setFontBold(false);
     }
@@ -120,11 +115,11 @@ void OnlineEntry::LblWebOpponent_Click()
 
 void OnlineEntry::loadSkinPictures()
 {
-    const std::string colourSet = m_services.CurrentColourSet();
+    const std::string colourSet = m_needs.CurrentColourSet();
     for (const SkinPictureRow& row : kSkinPictures) {
         if (row.colourSet == colourSet) {
-            m_services.LoadResourcePicture("OOB-pic", row.background);
-            m_services.LoadResourcePicture("OOF-pic", row.board);
+            m_needs.LoadResourcePicture("OOB-pic", row.background);
+            m_needs.LoadResourcePicture("OOF-pic", row.board);
         }
     }
 }
@@ -147,11 +142,11 @@ void OnlineEntry::placeOverTheHand()
 void OnlineEntry::showLostLinkPanel()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
-    const bool french = m_services.LanguageIsFrench();
-    lobby.LblRqstop.setCaption(text(LobbyText::LostLinkTitle, french));
+    const bool french = m_needs.LanguageIsFrench();
+    lobby.LblRqstop.setCaption(lobbyString(LobbyText::LostLinkTitle, french));
     lobby.Check1Aviser.setValue(forms::CheckState::Unchecked);
     lobby.LblRqstName.setCaption(m_online.OpponentName.empty()
-            ? text(LobbyText::Unavailable, french)
+            ? lobbyString(LobbyText::Unavailable, french)
             : m_online.OpponentName);
     lobby.LblRqstName.setToolTipText("");
     lobby.LblRqstWins.setCaption(
@@ -170,8 +165,8 @@ void OnlineEntry::showLostLinkPanel()
              &lobby.LblOrdiCont}) {
         control->setVisible(false);
     }
-    const bool gameRunning = !m_services.NoGameRunning();
-    if (gameRunning && !m_services.GamePhase().empty()) {
+    const bool gameRunning = !m_needs.NoGameRunning();
+    if (gameRunning && !m_needs.GamePhase().empty()) {
         lobby.LblAnnulerGame.move(1000_tw, 1110_tw);
         lobby.ImgRequestYes.move(1000_tw, 1080_tw);
         lobby.LblOrdiCont.move(2960_tw, 1110_tw);
@@ -183,13 +178,13 @@ void OnlineEntry::showLostLinkPanel()
                 &lobby.ImgRequestNo}) {
             control->setVisible(true);
         }
-        lobby.LblConfirmation.setCaption(text(LobbyText::LostLinkTakeOver, french));
+        lobby.LblConfirmation.setCaption(lobbyString(LobbyText::LostLinkTakeOver, french));
     } else {
         lobby.LblAnnulerGame.move(1920_tw, 1110_tw);
         lobby.ImgBeginNow.move(1920_tw, 1080_tw);
         lobby.LblAnnulerGame.setVisible(true);
         lobby.ImgBeginNow.setVisible(true);
-        lobby.LblConfirmation.setCaption(text(
+        lobby.LblConfirmation.setCaption(lobbyString(
             gameRunning ? LobbyText::LostLinkGameCancelled : LobbyText::LostLinkNoGame, french));
     }
 

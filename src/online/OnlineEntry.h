@@ -25,7 +25,7 @@ public:
         engine::OnlineMailbox& online,
         windows::FormClient& formClient,
         windows::Form1& form1,
-        LobbyNeeds& services,
+        LobbyNeeds& needs,
         LobbyWindow& window);
     OnlineEntry(const OnlineEntry&) = delete;
     OnlineEntry& operator=(const OnlineEntry&) = delete;
@@ -44,7 +44,7 @@ private:
     engine::OnlineMailbox& m_online;
     windows::FormClient& m_formClient;
     windows::Form1& m_form1;
-    LobbyNeeds& m_services;
+    LobbyNeeds& m_needs;
     LobbyWindow& m_window;
 };
 

@@ -14,13 +14,13 @@ namespace corvandel::online {
 OpponentList::OpponentList(LobbyState& state,
     engine::OnlineMailbox& online,
     windows::FormClient& formClient,
-    LobbyNeeds& services,
+    LobbyNeeds& needs,
     LobbyLink& link,
     LobbyWeb& web)
     : m_state(state)
     , m_online(online)
     , m_formClient(formClient)
-    , m_services(services)
+    , m_needs(needs)
     , m_link(link)
     , m_web(web)
 { }
@@ -28,8 +28,8 @@ OpponentList::OpponentList(LobbyState& state,
 void OpponentList::clearRow(int k)
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
-    const bool french = m_services.LanguageIsFrench();
-    lobby.LblPickOpponent[k].setCaption(std::string(lobbyText(LobbyText::Unavailable, french)));
+    const bool french = m_needs.LanguageIsFrench();
+    lobby.LblPickOpponent[k].setCaption(lobbyString(LobbyText::Unavailable, french));
     lobby.LblPickOpponent[k].setToolTipText("");
     lobby.LblGameType[k].setCaption("0 Points");
     lobby.LblGameType[k].setToolTipText("");
@@ -52,9 +52,9 @@ void OpponentList::RefreshOpponentList()
     }
 
     const ListRequestValues values {m_state.PlayerName,
-        m_services.LocalComputerName(),
-        m_services.SpeedGame(),
-        WinLossText(m_services.PlayerGamesWon(), m_services.ComputerGamesWon()),
+        m_needs.LocalComputerName(),
+        m_needs.SpeedGame(),
+        WinLossText(m_needs.PlayerGamesWon(), m_needs.ComputerGamesWon()),
         m_state.GroupName};
     if (!m_web.send(ListRequest(values), m_state.RichTextBox1Client)) {
         return;
@@ -64,18 +64,17 @@ void OpponentList::RefreshOpponentList()
     m_state.MyIp = reply.myIp;
 
     // Every text is chosen at the moment it is set: the language may change during the wait.
-    const bool french = m_services.LanguageIsFrench();
+    const bool french = m_needs.LanguageIsFrench();
     if (m_online.ListedFlag.empty()) {
         lobby.Check1Aviser.setValue(forms::CheckState::Unchecked);
         lobby.LblNetWarning.setForeColor(forms::rgb(255, 0, 0));
-        lobby.LblNetWarning.setCaption(
-            std::string(lobbyText(LobbyText::StatusNotRetrieved, french)));
+        lobby.LblNetWarning.setCaption(lobbyString(LobbyText::StatusNotRetrieved, french));
         lobby.LblNetWarning.setVisible(true);
         lobby.LblGoOnline.setEnabled(true);
         lobby.FrameOpponents.setEnabled(true);
         m_state.HintStep.clear();
         lobby.TimerMessageVar.setEnabled(false);
-        lobby.LblNetInfo.setCaption(std::string(lobbyText(LobbyText::IdleHint, french)));
+        lobby.LblNetInfo.setCaption(lobbyString(LobbyText::IdleHint, french));
         return;
     }
 
@@ -94,11 +93,10 @@ void OpponentList::RefreshOpponentList()
         }
     }
     const bool opponentsListed = !reply.entries[0].name.empty();
-    lobby.LblNetWarning.setCaption(std::string(
-        lobbyText(opponentsListed ? LobbyText::StatusOpponentsListed : LobbyText::StatusNoOpponents,
-            french)));
-    lobby.LblNetInfo.setCaption(std::string(
-        lobbyText(opponentsListed ? LobbyText::HintListed : LobbyText::HintListedWaiting, french)));
+    lobby.LblNetWarning.setCaption(lobbyString(
+        opponentsListed ? LobbyText::StatusOpponentsListed : LobbyText::StatusNoOpponents, french));
+    lobby.LblNetInfo.setCaption(lobbyString(
+        opponentsListed ? LobbyText::HintListed : LobbyText::HintListedWaiting, french));
     lobby.LblNetWarning.setForeColor(forms::rgb(64, 64, 64));
     lobby.LblNetWarning.setVisible(true);
     m_state.HintStep = opponentsListed ? "Msg-1" : "";

@@ -24,7 +24,7 @@ public:
     OpponentList(LobbyState& state,
         engine::OnlineMailbox& online,
         windows::FormClient& formClient,
-        LobbyNeeds& services,
+        LobbyNeeds& needs,
         LobbyLink& link,
         LobbyWeb& web);
     OpponentList(const OpponentList&) = delete;
@@ -39,7 +39,7 @@ private:
     LobbyState& m_state;
     engine::OnlineMailbox& m_online;
     windows::FormClient& m_formClient;
-    LobbyNeeds& m_services;
+    LobbyNeeds& m_needs;
     LobbyLink& m_link;
     LobbyWeb& m_web;
 };

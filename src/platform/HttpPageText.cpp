@@ -6,10 +6,13 @@
 #include "platform/Log.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslSocket>
 #include <QStringDecoder>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -52,8 +55,9 @@ std::string loggedAddress(const QUrl& address)
 
 } // namespace
 
-HttpPageText::HttpPageText(PageFetchLimits limits)
+HttpPageText::HttpPageText(PageFetchLimits limits, std::string localAddress)
     : m_limits(limits)
+    , m_localAddress(std::move(localAddress))
     , m_network(std::make_unique<QNetworkAccessManager>())
 { }
 
@@ -66,7 +70,30 @@ std::string HttpPageText::fetchPageText(const std::string& url)
         logWarning("no web address: " + loggedAddress(address));
         return "";
     }
+    const RawPage page =
+        m_localAddress.empty() ? fetchByNetworkAccess(address) : fetchFromLocalAddress(address);
+    if (!page.failure.empty()) {
+        logWarning(page.failure + ": " + loggedAddress(address));
+        return "";
+    }
+    if (page.status < 200 || page.status > 299) {
+        logWarning(
+            "page not read (HTTP " + std::to_string(page.status) + "): " + loggedAddress(address));
+        return "";
+    }
+    if (page.body.size() > m_limits.maxBytes) {
+        logWarning("page too large: " + loggedAddress(address));
+        return "";
+    }
+    const QString text = decodeBody(page.body, page.contentType);
+    if (page.contentType.trimmed().toLower().startsWith("text/plain")) {
+        return text.toStdString();
+    }
+    return htmlToPlainText(text.toStdString());
+}
 
+HttpPageText::RawPage HttpPageText::fetchByNetworkAccess(const QUrl& address)
+{
     QNetworkRequest request(address);
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
     QEventLoop wait;
@@ -88,31 +115,103 @@ std::string HttpPageText::fetchPageText(const std::string& url)
         wait.exec();
     }
 
+    RawPage page;
     if (!reply->isFinished() || tooLarge) {
         QObject::disconnect(reply.get(), nullptr, &wait, nullptr);
         reply->abort();
-        logWarning(
-            (tooLarge ? "page too large: " : "no answer in time: ") + loggedAddress(address));
-        return "";
+        page.failure = tooLarge ? "page too large" : "no answer in time";
+        return page;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+    page.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError) {
         // Qt's error text repeats the whole address, query and all.
-        logWarning("page not read (network error " + std::to_string(reply->error()) + ", HTTP "
-            + std::to_string(status) + "): " + loggedAddress(address));
-        return "";
+        page.failure = "page not read (network error " + std::to_string(reply->error()) + ", HTTP "
+            + std::to_string(page.status) + ")";
+        return page;
     }
-    const QByteArray body = reply->readAll();
-    if (body.size() > m_limits.maxBytes) {
-        logWarning("page too large: " + loggedAddress(address));
-        return "";
+    page.contentType = reply->rawHeader("Content-Type");
+    page.body = reply->readAll();
+    return page;
+}
+
+HttpPageText::RawPage HttpPageText::fetchFromLocalAddress(const QUrl& address)
+{
+    const bool secure = address.scheme() == "https";
+    const std::unique_ptr<QTcpSocket> socket = secure
+        ? std::unique_ptr<QTcpSocket>(std::make_unique<QSslSocket>())
+        : std::make_unique<QTcpSocket>();
+    RawPage page;
+    if (!socket->bind(QHostAddress(QString::fromStdString(m_localAddress)))) {
+        page.failure = "cannot fetch from " + m_localAddress;
+        return page;
     }
-    const QByteArray contentType = reply->rawHeader("Content-Type");
-    const QString text = decodeBody(body, contentType);
-    if (contentType.trimmed().toLower().startsWith("text/plain")) {
-        return text.toStdString();
+    QEventLoop wait;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QByteArray received;
+    // The status line and the headers may add this much to the page itself.
+    const std::int64_t cap = m_limits.maxBytes + 64 * 1024;
+    bool tooLarge = false;
+    const QByteArray target = address.path(QUrl::FullyEncoded).toUtf8()
+        + (address.hasQuery() ? "?" + address.query(QUrl::FullyEncoded).toUtf8() : QByteArray());
+    const QByteArray request = "GET " + (target.isEmpty() ? QByteArray("/") : target)
+        + " HTTP/1.0\r\nHost: " + address.authority(QUrl::FullyEncoded).toUtf8()
+        + "\r\nConnection: close\r\n\r\n";
+    QObject::connect(socket.get(), &QTcpSocket::readyRead, &wait, [&] {
+        received += socket->readAll();
+        if (received.size() > cap) {
+            tooLarge = true;
+            wait.quit();
+        }
+    });
+    QObject::connect(socket.get(), &QTcpSocket::disconnected, &wait, &QEventLoop::quit);
+    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &wait, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+    const auto sendRequest = [&] { socket->write(request); };
+    const quint16 port = static_cast<quint16>(address.port(secure ? 443 : 80));
+    if (secure) {
+        QObject::connect(
+            static_cast<QSslSocket*>(socket.get()), &QSslSocket::encrypted, &wait, sendRequest);
+        static_cast<QSslSocket*>(socket.get())->connectToHostEncrypted(address.host(), port);
+    } else {
+        QObject::connect(socket.get(), &QTcpSocket::connected, &wait, sendRequest);
+        socket->connectToHost(address.host(), port);
     }
-    return htmlToPlainText(text.toStdString());
+    deadline.start(m_limits.timeout);
+    wait.exec();
+    received += socket->readAll();
+    const bool closed = socket->state() == QAbstractSocket::UnconnectedState
+        || socket->error() == QAbstractSocket::RemoteHostClosedError;
+    QObject::disconnect(socket.get(), nullptr, &wait, nullptr);
+    socket->abort();
+    if (tooLarge || received.size() > cap) {
+        page.failure = "page too large";
+        return page;
+    }
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    if (!closed || headEnd < 0) {
+        page.failure = deadline.isActive() ? "page not read" : "no answer in time";
+        return page;
+    }
+    const QList<QByteArray> lines = received.left(headEnd).split('\n');
+    const QList<QByteArray> statusLine = lines.front().trimmed().split(' ');
+    page.status = statusLine.size() >= 2 ? statusLine[1].toInt() : 0;
+    qsizetype announced = -1;
+    for (const QByteArray& line : lines) {
+        const QByteArray lower = line.toLower();
+        if (lower.startsWith("content-type:")) {
+            page.contentType = line.mid(13).trimmed();
+        } else if (lower.startsWith("content-length:")) {
+            announced = line.mid(15).trimmed().toLongLong();
+        }
+    }
+    page.body = received.mid(headEnd + 4);
+    if (announced >= 0 && page.body.size() < announced) {
+        page.failure = "page cut short";
+        page.body.clear();
+    }
+    return page;
 }
 
 } // namespace corvandel::platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Settings.h"
 
+#include "common/IpAddress.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view kWebSiteHostKey = "WebSiteHost";
 constexpr std::string_view kLobbyHostKey = "LobbyHost";
 constexpr std::string_view kLobbyPassValueKey = "LobbyPassValue";
+constexpr std::string_view kLocalAddressKey = "LocalAddress";
 constexpr std::string_view kPeerPortKey = "PeerPort";
 
 std::string_view trimmed(std::string_view text)
@@ -78,6 +80,12 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
         } else {
             logWarning(fileName + ": LobbyHost \"" + std::string(value) + "\" is no host name");
         }
+    } else if (key == kLocalAddressKey) {
+        if (value.empty() || common::isIpAddressLiteral(value)) {
+            settings.LocalAddress = value;
+        } else {
+            logWarning(fileName + ": LocalAddress \"" + std::string(value) + "\" is no IP address");
+        }
     } else if (key == kLobbyPassValueKey) {
         settings.LobbyPassValue = value;
     } else if (key == kPeerPortKey) {
@@ -122,6 +130,7 @@ Settings loadSettings(const std::filesystem::path& dataFolder)
 common::Status saveSettings(const std::filesystem::path& dataFolder, const Settings& settings)
 {
     if (!isHostText(settings.WebSiteHost) || !isLobbyHostText(settings.LobbyHost)
+        || !(settings.LocalAddress.empty() || common::isIpAddressLiteral(settings.LocalAddress))
         || !isOneLine(settings.LobbyPassValue)
         || trimmed(settings.LobbyPassValue) != settings.LobbyPassValue || settings.PeerPort == 0) {
         return common::failure("these settings cannot be stored as they are");
@@ -131,7 +140,8 @@ common::Status saveSettings(const std::filesystem::path& dataFolder, const Setti
          << kWebSiteHostKey << '=' << settings.WebSiteHost << '\n'
          << kLobbyHostKey << '=' << settings.LobbyHost << '\n'
          << kLobbyPassValueKey << '=' << settings.LobbyPassValue << '\n'
-         << kPeerPortKey << '=' << settings.PeerPort << '\n';
+         << kPeerPortKey << '=' << settings.PeerPort << '\n'
+         << kLocalAddressKey << '=' << settings.LocalAddress << '\n';
 
     const std::filesystem::path file = dataFolder / kSettingsFileName;
     std::filesystem::path fresh = file;

@@ -24,7 +24,10 @@ struct Settings
     std::uint16_t PeerPort = 6464;
     // The lobby's host when it is not the web site: "host[:port]" over https, or with its scheme,
     // "http://192.168.1.20:8080" for a lobby on one's own network. "" for the web site's.
-    std::string LobbyHost;
+    std::string LobbyHost {};
+    // The address of this machine that the lobby requests and the peer link keep to, "" for any:
+    // a second copy of the game on one machine takes another (127.0.0.2) to be a player apart.
+    std::string LocalAddress {};
     bool operator==(const Settings&) const = default;
 };
 

@@ -19,7 +19,7 @@ constexpr forms::Colour kRowText = forms::rgb(40, 40, 64);
 constexpr forms::Colour kPanelText = forms::rgb(24, 32, 96);
 constexpr forms::Colour kPanelBack = forms::rgb(240, 236, 220);
 
-void designLabel(forms::Label& label,
+void placeLobbyLabel(forms::Label& label,
     int left,
     int top,
     int width,
@@ -33,13 +33,13 @@ void designLabel(forms::Label& label,
     label.move(Twips {left}, Twips {top}, Twips {width}, Twips {height});
 }
 
-void designPicture(forms::Image& picture, int left, int top, int width, int height)
+void placeLobbyPicture(forms::Image& picture, int left, int top, int width, int height)
 {
     picture.setStretch(true);
     picture.move(Twips {left}, Twips {top}, Twips {width}, Twips {height});
 }
 
-void designBox(forms::TextBox& box, int left)
+void placeLobbyBox(forms::TextBox& box, int left)
 {
     box.setFont(forms::Font {"Arial", 9, false});
     box.setAlignment(forms::Alignment::Center);
@@ -93,14 +93,14 @@ FormClientLobby::FormClientLobby(forms::Window& window)
     FrameOpponents.setBorderStyle(forms::BorderStyle::None);
     FrameOpponents.setBackColor(forms::colours::kBlack);
     FrameOpponents.move(0_tw, 0_tw, 5540_tw, 5540_tw);
-    designPicture(ImgFrameOppoBck, 0, 0, 5535, 5535);
-    designPicture(ImgOppoBoardBck, 140, 500, 5280, 4980);
-    designPicture(ImgHideOpponents, 5170, 210, 165, 165);
+    placeLobbyPicture(ImgFrameOppoBck, 0, 0, 5535, 5535);
+    placeLobbyPicture(ImgOppoBoardBck, 140, 500, 5280, 4980);
+    placeLobbyPicture(ImgHideOpponents, 5170, 210, 165, 165);
 
     const forms::Font head {"Times New Roman", 11.25, true, false, true};
-    designLabel(LblPickOpponent[0], 120, 220, 2160, 285, head);
-    designLabel(LblGameType[0], 2220, 220, 1335, 285, head, forms::Alignment::Center);
-    designLabel(LblWinsLosses[0], 3600, 220, 1455, 285, head, forms::Alignment::Center);
+    placeLobbyLabel(LblPickOpponent[0], 120, 220, 2160, 285, head);
+    placeLobbyLabel(LblGameType[0], 2220, 220, 1335, 285, head, forms::Alignment::Center);
+    placeLobbyLabel(LblWinsLosses[0], 3600, 220, 1455, 285, head, forms::Alignment::Center);
     for (int k = 0; k <= 10; ++k) {
         LblPickOpponent[k].setForeColor(k == 0 ? forms::colours::kWhite : kRowText);
         LblGameType[k].setForeColor(k == 0 ? forms::colours::kWhite : kRowText);
@@ -109,10 +109,10 @@ FormClientLobby::FormClientLobby(forms::Window& window)
     const forms::Font row {"Arial", 9, false};
     for (int k = 1; k <= 10; ++k) {
         const int top = 300 + 300 * k;
-        designLabel(LblPickOpponent[k], 120, top, 2160, 255, row, forms::Alignment::Center);
-        designLabel(LblGameType[k], 2280, top, 1215, 255, row, forms::Alignment::Center);
-        designLabel(LblWinsLosses[k], 3600, top, 1215, 255, row, forms::Alignment::Center);
-        designLabel(LblARS[k],
+        placeLobbyLabel(LblPickOpponent[k], 120, top, 2160, 255, row, forms::Alignment::Center);
+        placeLobbyLabel(LblGameType[k], 2280, top, 1215, 255, row, forms::Alignment::Center);
+        placeLobbyLabel(LblWinsLosses[k], 3600, top, 1215, 255, row, forms::Alignment::Center);
+        placeLobbyLabel(LblARS[k],
             4920,
             top,
             375,
@@ -122,42 +122,42 @@ FormClientLobby::FormClientLobby(forms::Window& window)
         LblARS[k].setForeColor(kRowText);
     }
 
-    designLabel(LblNamePlyr,
+    placeLobbyLabel(LblNamePlyr,
         380,
         3700,
         2175,
         240,
         forms::Font {"Arial", 9, false},
         forms::Alignment::Center);
-    designBox(TxtNamePlyr, 380);
-    designLabel(LblGroupName,
+    placeLobbyBox(TxtNamePlyr, 380);
+    placeLobbyLabel(LblGroupName,
         2980,
         3700,
         2175,
         240,
         forms::Font {"Arial", 9, false},
         forms::Alignment::Center);
-    designBox(TxtGroupName, 2980);
+    placeLobbyBox(TxtGroupName, 2980);
     LblNamePlyr.setForeColor(kRowText);
     LblGroupName.setForeColor(kRowText);
 
-    designLabel(LblNetInfo, 195, 4020, 5180, 225, kSmallSerif, forms::Alignment::Center);
+    placeLobbyLabel(LblNetInfo, 195, 4020, 5180, 225, kSmallSerif, forms::Alignment::Center);
     LblNetInfo.setForeColor(forms::rgb(64, 64, 64));
-    designLabel(LblNetWarning, 240, 4340, 1815, 615, kSmallSerif);
+    placeLobbyLabel(LblNetWarning, 240, 4340, 1815, 615, kSmallSerif);
     LblNetWarning.setWordWrap(true);
     LblNetWarning.setForeColor(forms::rgb(64, 64, 64));
-    designLabel(LblGroupeInfo, 3480, 4340, 1815, 615, kSmallSerif);
+    placeLobbyLabel(LblGroupeInfo, 3480, 4340, 1815, 615, kSmallSerif);
     LblGroupeInfo.setWordWrap(true);
     LblGroupeInfo.setForeColor(forms::rgb(64, 64, 64));
-    designPicture(ImgGoOnline, 2100, 4400, 1335, 495);
-    designLabel(LblGoOnline,
+    placeLobbyPicture(ImgGoOnline, 2100, 4400, 1335, 495);
+    placeLobbyLabel(LblGoOnline,
         2160,
         4540,
         1215,
         285,
         forms::Font {"Arial", 8.25, false},
         forms::Alignment::Center);
-    designLabel(LblAviser, 240, 5060, 4695, 255, kSmallSerif);
+    placeLobbyLabel(LblAviser, 240, 5060, 4695, 255, kSmallSerif);
     LblAviser.setForeColor(forms::rgb(64, 64, 64));
     Check1Aviser.setBackColor(forms::rgb(248, 246, 238));
     Check1Aviser.move(5040_tw, 5040_tw, 220_tw, 255_tw);
@@ -169,31 +169,31 @@ FormClientLobby::FormClientLobby(forms::Window& window)
     ShapeRequest.setBorderWidth(2);
     ShapeRequest.setBorderColor(kPanelText);
     ShapeRequest.move(0_tw, 0_tw, 5175_tw, 1575_tw);
-    designLabel(
+    placeLobbyLabel(
         LblRqstop, 120, 30, 4935, 255, forms::Font {"MS Sans Serif", 8.25, true, false, true});
-    designLabel(LblRqstmid, 0, 360, 5160, 255, forms::Font {"MS Sans Serif", 8.25, true});
-    designLabel(LblRqstName,
+    placeLobbyLabel(LblRqstmid, 0, 360, 5160, 255, forms::Font {"MS Sans Serif", 8.25, true});
+    placeLobbyLabel(LblRqstName,
         0,
         700,
         2160,
         285,
         forms::Font {"MS Sans Serif", 8.25, false},
         forms::Alignment::Center);
-    designLabel(LblRqstType,
+    placeLobbyLabel(LblRqstType,
         2140,
         700,
         1215,
         285,
         forms::Font {"MS Sans Serif", 8.25, false},
         forms::Alignment::Center);
-    designLabel(LblRqstWins,
+    placeLobbyLabel(LblRqstWins,
         3720,
         700,
         1215,
         285,
         forms::Font {"MS Sans Serif", 8.25, false},
         forms::Alignment::Center);
-    designLabel(LblConfirmation,
+    placeLobbyLabel(LblConfirmation,
         0,
         1350,
         5120,
@@ -205,15 +205,15 @@ FormClientLobby::FormClientLobby(forms::Window& window)
         label->setForeColor(kPanelText);
     }
     LblConfirmation.setVisible(false);
-    designPicture(ImgRequestYes, 1000, 1080, 1200, 270);
-    designPicture(ImgRequestNo, 2960, 1080, 1200, 270);
-    designPicture(ImgBeginNow, 1920, 1080, 1200, 270);
+    placeLobbyPicture(ImgRequestYes, 1000, 1080, 1200, 270);
+    placeLobbyPicture(ImgRequestNo, 2960, 1080, 1200, 270);
+    placeLobbyPicture(ImgBeginNow, 1920, 1080, 1200, 270);
     const forms::Font button {"Arial", 8.25, false};
-    designLabel(LblRequestYes, 1000, 1110, 1215, 195, button, forms::Alignment::Center);
-    designLabel(LblRequestNo, 2960, 1110, 1215, 195, button, forms::Alignment::Center);
-    designLabel(LblBeginNow, 1920, 1110, 1215, 195, button, forms::Alignment::Center);
-    designLabel(LblAnnulerGame, 1920, 1110, 1215, 195, button, forms::Alignment::Center);
-    designLabel(LblOrdiCont, 2960, 1110, 1215, 195, button, forms::Alignment::Center);
+    placeLobbyLabel(LblRequestYes, 1000, 1110, 1215, 195, button, forms::Alignment::Center);
+    placeLobbyLabel(LblRequestNo, 2960, 1110, 1215, 195, button, forms::Alignment::Center);
+    placeLobbyLabel(LblBeginNow, 1920, 1110, 1215, 195, button, forms::Alignment::Center);
+    placeLobbyLabel(LblAnnulerGame, 1920, 1110, 1215, 195, button, forms::Alignment::Center);
+    placeLobbyLabel(LblOrdiCont, 2960, 1110, 1215, 195, button, forms::Alignment::Center);
     for (forms::Control* control : std::initializer_list<forms::Control*> {&ImgRequestYes,
              &ImgRequestNo,
              &ImgBeginNow,

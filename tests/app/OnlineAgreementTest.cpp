@@ -9,7 +9,6 @@
 #include "lobbyserver/LobbyHttpServer.h"
 #include "platform/HttpPageText.h"
 #include "platform/TcpPeerSocket.h"
-#include "support/BoundPageText.h"
 #include "support/Deadline.h"
 #include "support/TestApp.h"
 #include "support/TestOutput.h"
@@ -54,11 +53,8 @@ testing::TestAppOptions playerAt(
     settings.PeerPort = peerPort;
     options.settings = settings;
     options.replaceServices = [address](PlatformServices& services) {
-        if (address == "127.0.0.1") {
-            services.pageText = std::make_unique<platform::HttpPageText>();
-        } else {
-            services.pageText = std::make_unique<testing::BoundPageText>(address);
-        }
+        services.pageText =
+            std::make_unique<platform::HttpPageText>(platform::PageFetchLimits {}, address);
         services.clientSocket = std::make_unique<platform::TcpPeerSocket>(address);
         services.serverSocket = std::make_unique<platform::TcpPeerSocket>(address);
     };

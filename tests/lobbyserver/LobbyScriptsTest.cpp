@@ -213,6 +213,17 @@ TEST_F(LobbyScriptsFixture, AGameUnderWayTakesThePlayerOffTheList)
     EXPECT_EQ(registry.size(), 0U);
 }
 
+TEST_F(LobbyScriptsFixture, SilentPlayersAreForgottenAsRequestsComeIn)
+{
+    LobbyRegistry shortLived(RegistryLimits {std::chrono::minutes(2), 100});
+    LobbyScripts lobby(shortLived, kPass);
+    ASSERT_EQ(lobby.answer(listQuery("Bob"), "10.0.0.2", 0ms).status, 200);
+    ASSERT_EQ(lobby.answer(listQuery("Ann"), "10.0.0.1", std::chrono::minutes(2)).status, 200);
+    EXPECT_EQ(shortLived.size(), 2U);
+    ASSERT_EQ(lobby.answer("/index.html", "10.0.0.9", std::chrono::minutes(3)).status, 404);
+    EXPECT_EQ(shortLived.size(), 1U) << "Bob was silent for three minutes";
+}
+
 TEST_F(LobbyScriptsFixture, BadRequestsAreRefused)
 {
     EXPECT_EQ(

@@ -266,6 +266,19 @@ TEST_F(MatchAgreementTest, ClosingWithTheNotifyBoxUntickedLeavesTheLobby)
     EXPECT_EQ(rig.state.OpponentIps[2], "") << "a cleared row holds no stale address";
 }
 
+TEST_F(MatchAgreementTest, TheWindowSystemsCloseHidesTheLobbyUntilTheProgramEnds)
+{
+    EXPECT_FALSE(rig.formClient.unload());
+    EXPECT_TRUE(rig.formClient.loaded());
+    EXPECT_FALSE(rig.formClient.visible());
+    EXPECT_TRUE(rig.form1.enabled());
+    EXPECT_EQ(rig.state.NotifyState, "No-Reset");
+
+    rig.needs.quittingNow = true;
+    EXPECT_TRUE(rig.formClient.unload());
+    EXPECT_FALSE(rig.formClient.loaded());
+}
+
 TEST_F(MatchAgreementTest, AFailedRemovalIsSentOnceMore)
 {
     rig.pages.setPage(LobbyRequestKind::Remove, "");

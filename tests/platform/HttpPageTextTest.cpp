@@ -62,10 +62,58 @@ TEST_P(PageTextReplyTest, GivesThePagesTextOrNothing)
     EXPECT_EQ(server.requests(), std::vector<std::string> {"/page?xPass=abc&dowhat=Lister"});
 }
 
+TEST_P(PageTextReplyTest, FromALocalAddressGivesTheSameText)
+{
+    const Row& row = GetParam();
+    TestHttpServer server;
+    server.setReply("/page", {row.status, row.body, row.contentType});
+    HttpPageText pages({std::chrono::seconds(10), 1 << 20}, "127.0.0.7");
+    EXPECT_EQ(pages.fetchPageText(server.url("/page?xPass=abc&dowhat=Lister")), row.expected);
+    EXPECT_EQ(server.requests(), std::vector<std::string> {"/page?xPass=abc&dowhat=Lister"});
+    EXPECT_EQ(server.callers(), std::vector<std::string> {"127.0.0.7"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageTextReplyTest, ::testing::ValuesIn(kRows), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+struct DeliveryRow
+{
+    const char* name;
+    Delivery delivery;
+    int timeoutMs;
+};
+
+constexpr DeliveryRow kDeliveries[] = {
+    {"CutShort", Delivery::CutShort, 10000},
+    {"Silent", Delivery::Silent, 300},
+};
+
+class LocalAddressDeliveryTest : public ::testing::TestWithParam<DeliveryRow>
+{ };
+
+TEST_P(LocalAddressDeliveryTest, APageThatDoesNotComeWholeGivesNothing)
+{
+    TestHttpServer server;
+    server.setReply("/page",
+        {200, "<body>" + std::string(400, 'x') + "</body>", "text/html", GetParam().delivery});
+    HttpPageText pages({std::chrono::milliseconds(GetParam().timeoutMs), 1 << 20}, "127.0.0.7");
+    EXPECT_EQ(pages.fetchPageText(server.url("/page")), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocalAddressDeliveryTest, ::testing::ValuesIn(kDeliveries), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(HttpPageTextTest, FromALocalAddressAPageOverTheCapGivesNothing)
+{
+    TestHttpServer server;
+    server.setReply("/big", {200, "<body>" + std::string(200000, 'x') + "</body>"});
+    HttpPageText pages({std::chrono::seconds(10), 1000}, "127.0.0.7");
+    EXPECT_EQ(pages.fetchPageText(server.url("/big")), "");
+}
 
 TEST(HttpPageTextTest, ServerThatNeverAnswersGivesNothingAtTheTimeOut)
 {

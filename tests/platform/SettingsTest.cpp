@@ -31,13 +31,15 @@ TEST(SettingsTest, MissingFileGivesTheSafeDefaultsAndWritesThem)
         "WebSiteHost=corvandel-cribbage.example\n"
         "LobbyHost=\n"
         "LobbyPassValue=\n"
-        "PeerPort=6464\n");
+        "PeerPort=6464\n"
+        "LocalAddress=\n");
 }
 
 TEST(SettingsTest, SavedSettingsLoadBackAndLeaveNoWorkFile)
 {
     testing::TempFolder folder;
-    const Settings saved {"lobby.example.org:8080", "Ab3De6Gh9K", 7070, "http://192.168.1.20:8080"};
+    const Settings saved {
+        "lobby.example.org:8080", "Ab3De6Gh9K", 7070, "http://192.168.1.20:8080", "127.0.0.2"};
     ASSERT_TRUE(saveSettings(folder.path(), saved));
 
     EXPECT_EQ(loadSettings(folder.path()), saved);
@@ -51,6 +53,7 @@ TEST(SettingsTest, SettingsThatWouldBreakTheFileAreRefused)
     EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "two\nlines", 6464}));
     EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "", 0}));
     EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "", 6464, "ftp://lobby.example"}));
+    EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "", 6464, "", "localhost"}));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.ini"));
 }
 
@@ -103,6 +106,12 @@ const Row kRows[] = {
     {"LobbyHostWithOtherSchemeKeepsTheDefault",
         "LobbyHost=file://lobby\n",
         {"corvandel-cribbage.example", "", 6464, ""}},
+    {"SecondCopyOnOneMachine",
+        "LocalAddress=127.0.0.2\n",
+        {"corvandel-cribbage.example", "", 6464, "", "127.0.0.2"}},
+    {"LocalAddressMustBeAnAddress",
+        "LocalAddress=my-laptop\n",
+        {"corvandel-cribbage.example", "", 6464, "", ""}},
     {"LaterLineWins", "PeerPort=6500\nPeerPort=6600\n", {"corvandel-cribbage.example", "", 6600}},
 };
 

@@ -71,6 +71,7 @@ std::uint16_t TestHttpServer::port() const
 void TestHttpServer::answer(QTcpSocket* socket, const std::string& target)
 {
     m_requests.push_back(target);
+    m_callers.push_back(socket->peerAddress().toString().toStdString());
     const std::string path = target.substr(0, target.find('?'));
     const auto found = m_replies.find(path);
     const Reply reply = found != m_replies.end()

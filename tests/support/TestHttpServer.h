@@ -43,6 +43,8 @@ public:
     [[nodiscard]] std::uint16_t port() const;
     // Every request target (path and query) received, oldest first.
     [[nodiscard]] const std::vector<std::string>& requests() const { return m_requests; }
+    // The address each request came from, in the same order.
+    [[nodiscard]] const std::vector<std::string>& callers() const { return m_callers; }
 
 private:
     void answer(QTcpSocket* socket, const std::string& target);
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<QTcpServer> m_server;
     std::map<std::string, Reply> m_replies;
     std::vector<std::string> m_requests;
+    std::vector<std::string> m_callers;
 };
 
 } // namespace corvandel::testing

@@ -24,6 +24,7 @@ public:
     void closeOptionsMenu() override { ++optionsMenusClosed; }
     void hidePanelWindow() override { ++panelWindowsHidden; }
     void unloadUpdater() override { ++updatersUnloaded; }
+    bool quitting() const override { return quittingNow; }
     bool NoGameRunning() const override { return noGameRunning; }
     std::string GamePhase() const override { return gamePhase; }
     int PlayerGamesWon() const override { return playerWins; }
@@ -52,6 +53,7 @@ public:
     std::string colourSet = "Blue";
     forms::Colour skinTextColour {250, 240, 10};
     bool glowing = false;
+    bool quittingNow = false;
 
     std::vector<std::string> sounds;
     std::vector<bool> agreedSpeedGames;
