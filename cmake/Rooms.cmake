@@ -17,9 +17,18 @@ function(corvandel_room name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
 endfunction()
 
-# One test executable per tests/ folder, run through ctest.
+# Precompiles the given headers for a target, in builds that compile file by file: a batched build
+# parses them once per batch already, and a precompiled header would cost more than it saves.
+function(corvandel_precompile_headers target)
+    if(NOT CORVANDEL_UNITY)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
+# One test executable per tests/ folder, run by ctest as one process: each process pays for
+# starting Qt once. PCH lists the project headers that most of the folder's files include.
 function(corvandel_test_folder name)
-    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS;PCH" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${name} ${sources})
     if(ARG_WIDGETS)
@@ -28,10 +37,16 @@ function(corvandel_test_folder name)
         target_link_libraries(${name} PRIVATE test_support_gui_main)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock)
+    # A batched folder is compiled whole, so two of its files that give a file-private helper the
+    # same name clash at once, whatever files are added later.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
     # GoogleTest's and Qt's headers dominate each test file's compile time.
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <QImage> <string> <vector>)
+    corvandel_precompile_headers(${name}
+        <gtest/gtest.h> <gmock/gmock.h> <QImage> <string> <vector> ${ARG_PCH})
     target_compile_definitions(${name} PRIVATE
         CORVANDEL_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    # The process reports its cases to test-results/, where scripts/test counts them.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${name}.xml")
 endfunction()

@@ -26,9 +26,9 @@ struct FigureNote
     int interval;
 };
 
-constexpr std::array<FigureNote, 5> kReggae = {
+constexpr std::array<FigureNote, 5> kReggaeBass = {
     {{0, 600, 0}, {720, 200, 7}, {960, 400, 0}, {1440, 200, 12}, {1680, 200, 7}}};
-constexpr std::array<FigureNote, 4> kBossa = {
+constexpr std::array<FigureNote, 4> kBossaBass = {
     {{0, 600, 0}, {720, 200, 7}, {960, 600, 7}, {1680, 200, 0}}};
 constexpr std::array<int, 8> kBoogie = {0, 4, 7, 9, 10, 9, 7, 4};
 
@@ -126,10 +126,10 @@ private:
             }
             break;
         case BassStyle::Reggae:
-            figure(t0, root, kReggae);
+            figure(t0, root, kReggaeBass);
             break;
         case BassStyle::Bossa:
-            figure(t0, root, kBossa);
+            figure(t0, root, kBossaBass);
             break;
         case BassStyle::Jig:
             note(t0, compound ? 680 : m_bt - 20, root, m_level);

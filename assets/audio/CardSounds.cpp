@@ -126,7 +126,7 @@ void cardPop(SoundCanvas& c)
     cardSnap(c, 0.0, 3500.0, 0.4);
 }
 
-constexpr std::array kRecipes = {
+constexpr std::array kCardRecipes = {
     SoundRecipe {"KXBDSCRD", 0.22, laidCard},
     SoundRecipe {"KXBSHUFFLE", 1.2, shuffle},
     SoundRecipe {"KXBWS1", 0.3, dealSweepUp},
@@ -145,7 +145,7 @@ constexpr std::array kRecipes = {
 
 std::span<const SoundRecipe> cardSoundRecipes()
 {
-    return kRecipes;
+    return kCardRecipes;
 }
 
 } // namespace corvandel::assets::audio

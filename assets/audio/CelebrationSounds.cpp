@@ -103,7 +103,7 @@ void fanfareMarch(SoundCanvas& c)
     timpani(c, 1.3, 46.0, 1.0);
 }
 
-constexpr std::array kRecipes = {
+constexpr std::array kCelebrationRecipes = {
     SoundRecipe {"KXBENDT1", 2.2, gong},
     SoundRecipe {"KXBFO2CRWD", 2.8, crowdOfTwo},
     SoundRecipe {"KXBFO4CRWD", 3.6, crowdOfFour},
@@ -116,7 +116,7 @@ constexpr std::array kRecipes = {
 
 std::span<const SoundRecipe> celebrationSoundRecipes()
 {
-    return kRecipes;
+    return kCelebrationRecipes;
 }
 
 } // namespace corvandel::assets::audio

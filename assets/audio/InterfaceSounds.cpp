@@ -206,7 +206,7 @@ void savedDing(SoundCanvas& c)
     chime(c, 0.0, 84.0, 0.5, 0.5);
 }
 
-constexpr std::array kRecipes = {
+constexpr std::array kInterfaceRecipes = {
     SoundRecipe {"KXBFRMZ", 0.62, windowGrows},
     SoundRecipe {"KXBHP", 0.18, softPop},
     SoundRecipe {"KXBOPSNEXT", 0.12, optionTick},
@@ -231,7 +231,7 @@ constexpr std::array kRecipes = {
 
 std::span<const SoundRecipe> interfaceSoundRecipes()
 {
-    return kRecipes;
+    return kInterfaceRecipes;
 }
 
 } // namespace corvandel::assets::audio

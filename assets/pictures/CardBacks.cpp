@@ -14,14 +14,14 @@
 namespace corvandel::assets {
 namespace {
 
-constexpr QSize kCardSize {92, 130};
+constexpr QSize kBackSize {92, 130};
 
 QImage drawCardBack(const ColourFamily& colour)
 {
-    QImage image = filledImage(kCardSize, Qt::transparent);
+    QImage image = filledImage(kBackSize, Qt::transparent);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF card(0.5, 0.5, kCardSize.width() - 1, kCardSize.height() - 1);
+    const QRectF card(0.5, 0.5, kBackSize.width() - 1, kBackSize.height() - 1);
     painter.setPen(QPen(QColor(90, 90, 90), 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, 6, 6);

@@ -13,7 +13,7 @@
 namespace corvandel::assets {
 namespace {
 
-constexpr QSize kCardSize {92, 130};
+constexpr QSize kFaceSize {92, 130};
 constexpr int kCardsPerTask = 13;
 
 struct Deck
@@ -55,13 +55,13 @@ QImage renderFace(QSvgRenderer& renderer, const QString& id, PictureKind kind)
         throw std::runtime_error("card element missing: " + id.toStdString());
     }
     const double scale =
-        std::min(kCardSize.width() / bounds.width(), kCardSize.height() / bounds.height());
+        std::min(kFaceSize.width() / bounds.width(), kFaceSize.height() / bounds.height());
     const QSizeF drawn = bounds.size() * scale;
-    const QRectF target((kCardSize.width() - drawn.width()) / 2,
-        (kCardSize.height() - drawn.height()) / 2,
+    const QRectF target((kFaceSize.width() - drawn.width()) / 2,
+        (kFaceSize.height() - drawn.height()) / 2,
         drawn.width(),
         drawn.height());
-    QImage image(kCardSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kFaceSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(kind == PictureKind::Gif ? Qt::transparent : QColor(48, 48, 48));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

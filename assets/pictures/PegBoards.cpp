@@ -31,7 +31,7 @@ struct PegBoardLook
 };
 
 const QColor kBrass(214, 182, 98);
-const QColor kSilver(206, 210, 218);
+const QColor kPegBoardSilver(206, 210, 218);
 const QColor kIvory(242, 234, 210);
 const QColor kHoleDark(22, 14, 10);
 
@@ -71,8 +71,8 @@ PegBoardLook lookOf(int style, const ColourFamily* family, std::uint32_t seed)
         const QColor frame = family != nullptr ? family->dark : QColor(110, 90, 60);
         return {lacquerSurface(kBoardSize, light, dark, seed),
             frame,
-            kSilver,
-            kSilver,
+            kPegBoardSilver,
+            kPegBoardSilver,
             QColor(16, 16, 24),
             scaled(frame, 1.2),
             mix(frame, Qt::white, 0.3),
@@ -90,12 +90,12 @@ PegBoardLook lookOf(int style, const ColourFamily* family, std::uint32_t seed)
     case 5:
         return {stoneSurface(kBoardSize, QColor(112, 120, 130), QColor(52, 56, 64), seed),
             QColor(30, 32, 38),
-            kSilver,
-            kSilver,
+            kPegBoardSilver,
+            kPegBoardSilver,
             QColor(6, 6, 8),
             QColor(170, 200, 240),
             QColor(240, 200, 170),
-            kSilver};
+            kPegBoardSilver};
     default:
         return {woodSurface(kBoardSize, QColor(150, 58, 40), QColor(84, 24, 16), seed),
             QColor(50, 16, 10),

@@ -25,5 +25,6 @@ void addSuitPictures(TaskList& tasks);
 void addPegPictures(TaskList& tasks);
 void addDigitPictures(TaskList& tasks);
 void addQuitAndLobbyPictures(TaskList& tasks);
+void addUpdaterPictures(TaskList& tasks);
 
 } // namespace corvandel::assets

@@ -12,7 +12,7 @@
 namespace corvandel::assets {
 namespace {
 
-constexpr int kBandHeight = 22;
+constexpr int kShowBandHeight = 22;
 constexpr int kTotalWidth = 260;
 
 struct ShowStyle
@@ -32,10 +32,10 @@ const std::array<ShowStyle, 3> kStyles {{
 
 QImage lettered(int width, const QString& text, const ShowStyle& style, double left)
 {
-    QImage image = filledImage({width, kBandHeight}, Qt::transparent);
+    QImage image = filledImage({width, kShowBandHeight}, Qt::transparent);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF box(left + 2, 1, width - left - 4, kBandHeight - 2);
+    const QRectF box(left + 2, 1, width - left - 4, kShowBandHeight - 2);
     const QFont font = fittedFont(style.lettering, text, 17, box.size() - QSizeF(4, 4));
     drawOutlinedText(painter, box, Qt::AlignCenter, text, font, style.fill, style.outline, 1.5);
     painter.end();

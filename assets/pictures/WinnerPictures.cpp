@@ -13,7 +13,7 @@
 namespace corvandel::assets {
 namespace {
 
-constexpr int kBandHeight = 22;
+constexpr int kWinnerBandHeight = 22;
 
 using Messages = std::span<const char* const>;
 
@@ -182,10 +182,10 @@ const std::array<BannerLook, 6> kLooks {{
 
 QImage banner(int width, const QString& text, const BannerLook& look)
 {
-    QImage image = filledImage({width, kBandHeight}, Qt::transparent);
+    QImage image = filledImage({width, kWinnerBandHeight}, Qt::transparent);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF box(2, 1, width - 4, kBandHeight - 2);
+    const QRectF box(2, 1, width - 4, kWinnerBandHeight - 2);
     const QFont font = fittedFont(look.lettering, text, 17, box.size() - QSizeF(4, 4));
     drawOutlinedText(painter, box, Qt::AlignCenter, text, font, look.fill, look.outline, 1.5);
     painter.end();

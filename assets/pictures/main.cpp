@@ -57,6 +57,7 @@ TaskList allTasks()
     addPegPictures(tasks);
     addDigitPictures(tasks);
     addQuitAndLobbyPictures(tasks);
+    addUpdaterPictures(tasks);
     return tasks;
 }
 

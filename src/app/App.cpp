@@ -26,6 +26,9 @@ App::App(PlatformServices services)
     , m_plainLook(m_shell, m_utilities, m_soundEffects)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
           {*m_services.machine, *m_services.random, m_plainLook, m_plainLook})
+    , m_chooserBridge(m_shell, m_plainLook, *m_services.machine)
+    , m_chooser(m_picturesState, {m_form1, m_form2, m_frmPeriod}, m_pictureLoader, m_chooserBridge)
+    , m_backgrounds({m_form1, m_shell, m_picturesState, m_chooser, m_utilities, m_soundEffects})
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
     , m_captions(m_shell, m_form1, m_form2)
@@ -33,9 +36,25 @@ App::App(PlatformServices services)
     , m_shutdown(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           *this)
-    , m_optionsBridge(m_layout, m_pictureLoader, m_plainLook)
+    , m_optionsBridge({m_layout, m_pictureLoader, m_picturesState, m_chooser, m_plainLook})
     , m_optionsMenu(m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_cribOptions(m_shell, m_form1, m_optionsBridge, m_utilities, m_soundEffects)
+    , m_packChoice(m_shell,
+          m_form1,
+          m_frmPeriod,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_backChoice(m_form1,
+          m_frmPeriod,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_boardChoice(m_shell,
+          m_form1,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+    , m_pegChoice(m_form1,
+          m_optionsBridge,
+          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
     , m_tableSound(m_utilities, m_soundEffects)
     , m_tablePictures({m_pictureLoader,
           m_cardPacks,
@@ -79,6 +98,18 @@ App::App(PlatformServices services)
           m_lobbyNeeds,
           m_lobbyLink,
           {*m_services.pageText, *m_services.random, m_settings})
+    , m_updaterShell(m_shell, m_utilities, m_soundEffects)
+    , m_updaterLook(m_form3, m_pictureLoader, m_pictureSlots)
+    , m_updater({m_frmUpdate, m_form1, m_form2},
+          {m_updaterShell,
+              m_updaterLook,
+              *m_services.pageText,
+              *m_services.download,
+              *m_services.browser,
+              *m_services.random,
+              *m_services.resources,
+              m_settings.WebSiteHost,
+              m_services.machine->dataFolder()})
     , m_startupSettings(m_shell,
           m_form1,
           m_form2,
@@ -113,8 +144,16 @@ App::App(PlatformServices services)
     m_lobbyLink.setLobby(&m_lobby);
     m_peerLink.setLobby(&m_lobby);
     m_tableSettings.setLobbyState(&m_lobbyState);
-    m_skin.setOnSkinFinished([this] { m_startupChain.onStartupSkinFinished(); });
+    m_skin.setOnSkinFinished([this] {
+        const bool startingUp = m_shell.StartupState == "PrepareCrib";
+        m_startupChain.onStartupSkinFinished();
+        if (startingUp) {
+            m_chooser.startupEnded();
+        }
+    });
     m_optionsBridge.setEngine(&m_engine);
+    m_chooserBridge.setEngine(&m_engine);
+    m_chooserBridge.setBackgrounds(&m_backgrounds);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
 }
@@ -128,6 +167,8 @@ App::~App()
     m_tableSettings.setLobbyState(nullptr);
     m_peerLink.setLobby(nullptr);
     m_lobbyLink.setLobby(nullptr);
+    m_chooserBridge.setEngine(nullptr);
+    m_chooserBridge.setBackgrounds(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 

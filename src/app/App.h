@@ -4,10 +4,12 @@
 // windows and one object per subsystem, in dependency order. Nothing of the game is global, so
 // two Apps can run side by side in one process.
 
+#include "app/ChooserBridges.h"
 #include "app/LobbyBridges.h"
 #include "app/PlatformServices.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
+#include "app/UpdaterBridges.h"
 #include "common/RandomSource.h"
 #include "engine/MatchEngine.h"
 #include "engine/OnlinePlay.h"
@@ -18,14 +20,19 @@
 #include "online/LobbyState.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/OwnPictureChooser.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Settings.h"
+#include "shell/BoardStyleChoice.h"
+#include "shell/CardBackChoice.h"
+#include "shell/CardPackChoice.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
 #include "shell/OptionsMenu.h"
+#include "shell/PegColourChoice.h"
 #include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -36,6 +43,7 @@
 #include "shell/StartupSettings.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
+#include "updater/Updater.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
@@ -91,6 +99,8 @@ public:
     // The pictures and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
     layout::Layout& layout() { return m_layout; }
+    // The updater; the about box's link opens its window (`updates().Open(...)`).
+    updater::Updater& updates() { return m_updater; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
     const engine::OnlineMailbox& onlineMailbox() const { return m_online; }
@@ -137,6 +147,9 @@ private:
     pictures::CardPackLoader m_cardPacks;
     PlainLookServices m_plainLook;
     layout::Layout m_layout;
+    ChooserBridge m_chooserBridge;
+    pictures::OwnPictureChooser m_chooser;
+    PlainBackgrounds m_backgrounds;
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
@@ -149,6 +162,10 @@ private:
     OptionsBridge m_optionsBridge;
     shell::OptionsMenu m_optionsMenu;
     shell::CribOptionsPanel m_cribOptions;
+    shell::CardPackChoice m_packChoice;
+    shell::CardBackChoice m_backChoice;
+    shell::BoardStyleChoice m_boardChoice;
+    shell::PegColourChoice m_pegChoice;
     TableSoundBridge m_tableSound;
     TablePicturesBridge m_tablePictures;
     TableLayoutBridge m_tableLayout;
@@ -165,6 +182,9 @@ private:
     LobbyNeedsBridge m_lobbyNeeds;
     LobbyPeerLink m_lobbyLink;
     online::Lobby m_lobby;
+    UpdaterShellBridge m_updaterShell;
+    PlainUpdaterLook m_updaterLook;
+    updater::Updater m_updater;
 
     shell::StartupSettings m_startupSettings;
     shell::StartPanel m_startPanel;

@@ -9,6 +9,7 @@
 #include "online/Lobby.h"
 #include "online/LobbyState.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/OwnPictureChooser.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Log.h"
@@ -60,6 +61,11 @@ void TablePicturesBridge::LoadCardPack()
     }
     // The kept "Loading New Deck" prompt may end now.
     m_parts.layout.pulse().setPulseKeep(layout::PulseKeep::None);
+}
+
+bool TablePicturesBridge::OwnCardBacksInUse() const
+{
+    return m_parts.state.OwnCardBacksInUse == pictures::chooser::kUsersCardBacks;
 }
 
 forms::Colour TablePicturesBridge::HighlightShade() const
@@ -235,12 +241,8 @@ void NoPeerLink::hideRequestPanel()
     }
 }
 
-OptionsBridge::OptionsBridge(layout::Layout& layout,
-    pictures::ResourcePictureLoader& loader,
-    const layout::GameWindowServices& look)
-    : m_layout(layout)
-    , m_loader(loader)
-    , m_look(look)
+OptionsBridge::OptionsBridge(Parts parts)
+    : m_parts(parts)
 { }
 
 bool OptionsBridge::NoGameRunning() const
@@ -256,25 +258,72 @@ void OptionsBridge::restartMarathon()
     }
 }
 
+void OptionsBridge::PlaceMarathonMarkers()
+{
+    if (m_engine != nullptr) {
+        m_engine->PlaceMarathonMarkers();
+    }
+}
+
 bool OptionsBridge::LargeLayout() const
 {
-    return m_layout.state().LargeLayout;
+    return m_parts.layout.state().LargeLayout;
 }
 
 void OptionsBridge::startRefusalPulse(std::string text)
 {
-    m_layout.pulse().startRefusalPulse(std::move(text));
+    m_parts.layout.pulse().startRefusalPulse(std::move(text));
+}
+
+void OptionsBridge::setPegColours(int PlayerPegColour, int ComputerPegColour)
+{
+    m_parts.layout.setPegColours(PlayerPegColour, ComputerPegColour);
 }
 
 void OptionsBridge::LoadResourcePicture(
     std::string_view PictureRequestKey, std::string_view resourceName)
 {
-    m_loader.requestPicture(std::string(PictureRequestKey), resourceName);
+    m_parts.loader.requestPicture(std::string(PictureRequestKey), resourceName);
+}
+
+std::string OptionsBridge::LoadedPackName() const
+{
+    return m_parts.pictures.LoadedPackName;
 }
 
 int OptionsBridge::CardBackIndex() const
 {
-    return m_look.CardBackIndex();
+    return m_parts.look.CardBackIndex();
+}
+
+void OptionsBridge::setCardBackIndex(int CardBackIndex)
+{
+    m_parts.look.setCardBackIndex(CardBackIndex);
+}
+
+bool OptionsBridge::OwnCardBacksInUse() const
+{
+    return m_parts.pictures.OwnCardBacksInUse == pictures::chooser::kUsersCardBacks;
+}
+
+void OptionsBridge::clearOwnCardBacks()
+{
+    m_parts.chooser.clearOwnCardBacks();
+}
+
+forms::Colour OptionsBridge::SkinPanelColour() const
+{
+    return kPlainPanel;
+}
+
+forms::PicturePtr OptionsBridge::thermometerBulb(int pegColour) const
+{
+    return m_parts.look.thermometerBulb(pegColour);
+}
+
+forms::PicturePtr OptionsBridge::thermometerBar(int pegColour) const
+{
+    return m_parts.look.thermometerBar(pegColour);
 }
 
 EngineStartBridge::EngineStartBridge(StartStatistics& kept, engine::MatchEngine& engine)

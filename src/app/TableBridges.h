@@ -25,6 +25,7 @@ class Layout;
 
 namespace corvandel::pictures {
 class CardPackLoader;
+class OwnPictureChooser;
 class ResourcePictureLoader;
 struct PicturesState;
 } // namespace corvandel::pictures
@@ -83,7 +84,7 @@ public:
     [[nodiscard]] forms::Colour SkinPanelColour() const override;
     [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
     [[nodiscard]] int CardBackIndex() const override;
-    [[nodiscard]] bool OwnCardBacksInUse() const override { return false; }
+    [[nodiscard]] bool OwnCardBacksInUse() const override;
     [[nodiscard]] std::string CardPackName() const override;
     [[nodiscard]] std::string LoadedPackName() const override;
     [[nodiscard]] forms::PicturePtr cardFace(common::CardNumber card) const override;
@@ -178,25 +179,41 @@ private:
 class OptionsBridge final : public shell::OptionsServices
 {
 public:
-    OptionsBridge(layout::Layout& layout,
-        pictures::ResourcePictureLoader& loader,
-        const layout::GameWindowServices& look);
+    struct Parts
+    {
+        layout::Layout& layout;
+        pictures::ResourcePictureLoader& loader;
+        const pictures::PicturesState& pictures;
+        pictures::OwnPictureChooser& chooser;
+        layout::GameWindowServices& look;
+    };
+
+    explicit OptionsBridge(Parts parts);
     // The engine is built after the options it calls back; the App hands it over once it stands.
     void setEngine(engine::MatchEngine* engine) { m_engine = engine; }
 
     [[nodiscard]] bool NoGameRunning() const override;
     void restartMarathon() override;
+    void PlaceMarathonMarkers() override;
     [[nodiscard]] bool LargeLayout() const override;
     void startRefusalPulse(std::string text) override;
+    void setPegColours(int PlayerPegColour, int ComputerPegColour) override;
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
+    [[nodiscard]] std::string LoadedPackName() const override;
     [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
     [[nodiscard]] int CardBackIndex() const override;
+    void setCardBackIndex(int CardBackIndex) override;
+    [[nodiscard]] bool OwnCardBacksInUse() const override;
+    void clearOwnCardBacks() override;
+    [[nodiscard]] forms::Colour SkinPanelColour() const override;
+    [[nodiscard]] forms::PicturePtr thermometerBulb(int pegColour) const override;
+    [[nodiscard]] forms::PicturePtr thermometerBar(int pegColour) const override;
+    // TODO(#12): the skin's `DeriveSkinColours` for a new board; the plain look has none.
+    void deriveBoardColours() override { }
 
 private:
-    layout::Layout& m_layout;
-    pictures::ResourcePictureLoader& m_loader;
-    const layout::GameWindowServices& m_look;
+    Parts m_parts;
     engine::MatchEngine* m_engine = nullptr;
 };
 

@@ -39,13 +39,6 @@ void swapSlots(OneBased<int, N>& ranks,
     pictures[second].setPicture(std::move(picture));
 }
 
-void hideAll(forms::ControlArray<forms::Image>& images)
-{
-    for (int index = images.firstIndex(); index <= images.lastIndex(); ++index) {
-        images[index].setVisible(false);
-    }
-}
-
 } // namespace
 
 Deal::Deal(TableContext& context)
@@ -63,13 +56,13 @@ void Deal::LblShuffleDeal_Click()
     table.ShapeDeck.setVisible(false);
     table.ImgShuffleDeal.setVisible(false);
     table.LblShuffleDeal.setVisible(false);
-    hideAll(table.ImgCompCard);
-    hideAll(table.ImgCompBack);
-    hideAll(table.ImgPlyrCard);
-    hideAll(table.ImgCompCardPlayed);
-    hideAll(table.ImgHandCardPC);
-    hideAll(table.ImgPlyrCardPlayed);
-    hideAll(table.ImgHandCardPlyr);
+    table.ImgCompCard.hideAll();
+    table.ImgCompBack.hideAll();
+    table.ImgPlyrCard.hideAll();
+    table.ImgCompCardPlayed.hideAll();
+    table.ImgHandCardPC.hideAll();
+    table.ImgPlyrCardPlayed.hideAll();
+    table.ImgHandCardPlyr.hideAll();
     table.ImgCribPyr.setVisible(false);
     table.ImgCribPC.setVisible(false);
     hideDeckPiles(c);

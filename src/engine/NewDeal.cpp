@@ -12,13 +12,6 @@ namespace {
 
 using common::Side;
 
-void hideAll(forms::ControlArray<forms::Image>& images)
-{
-    for (int index = images.firstIndex(); index <= images.lastIndex(); ++index) {
-        images[index].setVisible(false);
-    }
-}
-
 } // namespace
 
 NewDeal::NewDeal(TableContext& context, Deal& deal)
@@ -76,10 +69,10 @@ void NewDeal::StartNewDeal()
     table.ImgCribPyr.setVisible(false);
     table.ImgCribPC.setVisible(false);
     showCardBacks(c);
-    hideAll(table.ImgPlyrCardPlayed);
-    hideAll(table.ImgCompCardPlayed);
-    hideAll(table.ImgHandCardPlyr);
-    hideAll(table.ImgHandCardPC);
+    table.ImgPlyrCardPlayed.hideAll();
+    table.ImgCompCardPlayed.hideAll();
+    table.ImgHandCardPlyr.hideAll();
+    table.ImgHandCardPC.hideAll();
 
     s.play.PlaySequence = {};
     s.play.PlaySequenceLength = 0;

@@ -36,17 +36,30 @@ constexpr std::array<std::string_view, 9> kWhiteDigitsByCardBack {"NUMBSWHT",
     "NUMBSWHT",
     "NUMBSGLD"};
 
-void hideAll(forms::ControlArray<forms::Image>& images)
-{
-    for (int index = images.firstIndex(); index <= images.lastIndex(); ++index) {
-        images[index].setVisible(false);
-    }
-}
-
 void clearToolTips(forms::ControlArray<forms::Image>& images)
 {
     for (int index = images.firstIndex(); index <= images.lastIndex(); ++index) {
         images[index].setToolTipText({});
+    }
+}
+
+// The card numbers that a pack change left on the face slots are forgotten.
+void clearCardNumberTags(windows::Form1Table& table)
+{
+    for (auto* images : {&table.ImgPlyrCard,
+             &table.ImgCompCard,
+             &table.ImgCribCard,
+             &table.ImgHandCardPC,
+             &table.ImgCompCardPlayed,
+             &table.ImgHandCardPlyr,
+             &table.ImgPlyrCardPlayed}) {
+        for (int index = images->firstIndex(); index <= images->lastIndex(); ++index) {
+            (*images)[index].setTag({});
+        }
+    }
+    for (forms::Image* pile :
+        {&table.imgDeckBackPC, &table.imgDeckBackCrib, &table.imgDeckBackPlayer}) {
+        pile->setTag({});
     }
 }
 
@@ -203,6 +216,7 @@ void NewMatch::resetTable()
     table.LblShuffleDeal.setToolTipText({});
     clearToolTips(table.ImgPlyrCard);
     clearToolTips(table.ImgHandCardPlyr);
+    clearCardNumberTags(table);
 
     const int board = c.services.settings.BoardStyle();
     if (board <= 6) {
@@ -245,13 +259,13 @@ void NewMatch::resetTable()
     table.LblGOPC.move(Twips {7240}, Twips {2835});
     table.LblGOPlyr.move(Twips {7240}, Twips {780});
 
-    hideAll(table.ImgPlyrCardPlayed);
-    hideAll(table.ImgHandCardPlyr);
-    hideAll(table.ImgCompCardPlayed);
-    hideAll(table.ImgHandCardPC);
-    hideAll(table.ImgPlyrCard);
-    hideAll(table.ImgCompBack);
-    hideAll(table.ImgCompCard);
+    table.ImgPlyrCardPlayed.hideAll();
+    table.ImgHandCardPlyr.hideAll();
+    table.ImgCompCardPlayed.hideAll();
+    table.ImgHandCardPC.hideAll();
+    table.ImgPlyrCard.hideAll();
+    table.ImgCompBack.hideAll();
+    table.ImgCompCard.hideAll();
     table.ImgCribPyr.setVisible(false);
     table.ImgCribPC.setVisible(false);
 

@@ -76,7 +76,7 @@ constexpr std::array<int, 6> kComputerLeadDelays {3400, 3200, 3600, 3000, 2800, 
 
 constexpr int kJack = 11;
 
-int px(forms::Length length)
+int wholePixels(forms::Length length)
 {
     return length.pixels().value;
 }
@@ -107,12 +107,12 @@ void StartCardCut::PrepareStartCardCut()
     centreDeckFrameLeft(c);
     if (c.services.layout.LargeLayout()) {
         table.FrameDeck.setTop(Pixels::fromDouble(
-            (px(table.PicturePobbin.height()) - px(table.FrameDeck.height())) / 2.0));
+            (wholePixels(table.PicturePobbin.height()) - wholePixels(table.FrameDeck.height())) / 2.0));
     } else if (playerDeals) {
-        table.FrameDeck.setTop(Pixels {px(table.FramePCCards.top())
-            + px(table.FramePCCards.height()) - px(table.FrameDeck.height())});
+        table.FrameDeck.setTop(Pixels {wholePixels(table.FramePCCards.top())
+            + wholePixels(table.FramePCCards.height()) - wholePixels(table.FrameDeck.height())});
     } else {
-        table.FrameDeck.setTop(Pixels {px(table.FramePlayerCards.top()) + 15});
+        table.FrameDeck.setTop(Pixels {wholePixels(table.FramePlayerCards.top()) + 15});
     }
     table.FrameDeck.setVisible(true);
     table.ImgCutCards.setEnabled(false);

@@ -53,6 +53,13 @@ public:
         return *m_elements[static_cast<std::size_t>(index - m_firstIndex)];
     }
 
+    void hideAll()
+    {
+        for (const auto& element : m_elements) {
+            element->setVisible(false);
+        }
+    }
+
     // The index of an element, none for a control that is not one of them.
     std::optional<int> indexOf(const Control& control) const
     {

@@ -10,6 +10,15 @@
 
 namespace corvandel::forms {
 
+namespace {
+
+std::string indented(std::size_t depth, const std::string& name)
+{
+    return std::string(2 * depth, ' ') + name;
+}
+
+} // namespace
+
 DirListBox::DirListBox(Container& container, std::string_view name)
     : ListBox(container, name)
 { }
@@ -25,31 +34,55 @@ void DirListBox::performDoubleClick()
 
 std::string DirListBox::pathOf(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(items().size())) {
+    if (index < 0 || index >= static_cast<int>(m_linePaths.size())) {
         return {};
     }
-    return (std::filesystem::path(m_path) / items()[static_cast<std::size_t>(index)]).string();
+    return m_linePaths[static_cast<std::size_t>(index)];
 }
 
 common::Status DirListBox::setPath(std::string path)
 {
     std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(path, error).lexically_normal();
+    if (!folder.has_filename() && folder != folder.root_path()) {
+        folder = folder.parent_path();
+    }
     std::vector<std::string> names;
-    for (auto it = std::filesystem::directory_iterator(path, error);
+    for (auto it = std::filesystem::directory_iterator(folder, error);
          !error && it != std::filesystem::directory_iterator();
          it.increment(error)) {
         std::error_code kindError;
-        if (it->is_directory(kindError)) {
-            names.push_back(it->path().filename().string());
+        const std::string name = it->path().filename().string();
+        if (it->is_directory(kindError) && !name.starts_with('.')) {
+            names.push_back(name);
         }
     }
     if (error) {
         return common::failure("the folder " + path + " cannot be read: " + error.message());
     }
     std::sort(names.begin(), names.end());
-    const bool moved = path != m_path;
-    m_path = std::move(path);
-    setItems(std::move(names));
+
+    std::vector<std::string> lines;
+    std::vector<std::string> linePaths;
+    std::filesystem::path walked;
+    for (const std::filesystem::path& part : folder) {
+        walked /= part;
+        lines.push_back(indented(lines.size(), part.string()));
+        linePaths.push_back(walked.string());
+    }
+    const std::size_t depth = lines.size();
+    const int openLine = static_cast<int>(depth) - 1;
+    for (const std::string& name : names) {
+        lines.push_back(indented(depth, name));
+        linePaths.push_back((folder / name).string());
+    }
+
+    const bool moved = folder.string() != m_path;
+    m_path = folder.string();
+    m_linePaths = std::move(linePaths);
+    m_openFolderIndex = openLine;
+    setItems(std::move(lines));
+    setListIndexQuietly(openLine);
     if (moved && onChange) {
         window().desktop().runHandler(onChange);
     }

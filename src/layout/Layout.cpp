@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/Layout.h"
 
+#include "layout/PegColourRule.h"
+
 namespace corvandel::layout {
 
 Layout::Layout(Windows windows, Services services)
@@ -27,6 +29,14 @@ void Layout::setMainWindowMode(std::string mode)
 void Layout::setPegColourStoreComputer(forms::Colour colour)
 {
     m_state.PegColourStoreComputer = colour;
+}
+
+void Layout::setPegColours(int PlayerPegColour, int ComputerPegColour)
+{
+    m_state.PlayerPegColour = PlayerPegColour;
+    m_state.ComputerPegColour = ComputerPegColour;
+    m_state.PegColourStorePlayer = PegColourTable(PlayerPegColour);
+    m_state.PegColourStoreComputer = PegColourTable(ComputerPegColour);
 }
 
 } // namespace corvandel::layout

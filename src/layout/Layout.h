@@ -50,6 +50,8 @@ public:
     void setMainWindowMode(std::string mode);
     // The computer side's colour of `PegColourStore`, which the deal renews.
     void setPegColourStoreComputer(forms::Colour colour);
+    // The peg colours chosen in the options panel, with their colour values in `PegColourStore`.
+    void setPegColours(int PlayerPegColour, int ComputerPegColour);
 
 private:
     LayoutState m_state;

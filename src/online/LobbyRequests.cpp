@@ -2,6 +2,7 @@
 #include "online/LobbyRequests.h"
 
 #include "platform/Settings.h"
+#include "platform/WebSite.h"
 
 namespace corvandel::online {
 namespace {
@@ -44,12 +45,8 @@ std::string WinLossText(int PlayerGamesWon, int ComputerGamesWon)
 
 std::string lobbyBaseUrl(const platform::Settings& settings)
 {
-    const std::string& host =
-        settings.LobbyHost.empty() ? settings.WebSiteHost : settings.LobbyHost;
-    if (host.starts_with("http://") || host.starts_with("https://")) {
-        return host;
-    }
-    return "https://" + host;
+    return platform::webSiteUrl(
+        settings.LobbyHost.empty() ? settings.WebSiteHost : settings.LobbyHost, "");
 }
 
 std::string lobbyUrl(std::string_view baseUrl,

@@ -38,9 +38,9 @@ struct LobbyQuery
 // The player's lobby record: own wins, " / ", the games the other side won.
 [[nodiscard]] std::string WinLossText(int PlayerGamesWon, int ComputerGamesWon);
 
-// Where the lobby scripts live: "https://" + the lobby host, or the host as it stands when the
-// setting names its scheme ("http://192.168.1.20:8080", a lobby on one's own network). Without
-// a lobby host the maker's web site serves the lobby.
+// Where the lobby scripts live: the lobby host read as the web site host setting is (https
+// unless it says "http://", as "http://192.168.1.20:8080" for a lobby on one's own network).
+// Without a lobby host the maker's web site serves the lobby.
 [[nodiscard]] std::string lobbyBaseUrl(const platform::Settings& settings);
 
 // The full address of a request to script `scriptNumber` (1..10).

@@ -34,6 +34,7 @@ void bindWindowPictureSlots(PictureSlots& pictureSlots,
     pictureSlots.bind(ImgFrameAboutBckpic, form2.about.ImgFrameAboutBckpic);
     pictureSlots.bind(ImgNow, form2.about.ImgNow);
     pictureSlots.bind(Form2Background, form2);
+    pictureSlots.bind(ImgVaImageBck, form2.chooser.ImgVaImageBck);
     pictureSlots.bind(img_Card0, frmPeriod.bank.img_Card[0]);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DesktopMachine.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
@@ -32,6 +33,11 @@ std::filesystem::path DesktopMachine::defaultDataFolder()
 {
     const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return std::filesystem::path(shared.toStdString()) / kFolderName;
+}
+
+std::filesystem::path DesktopMachine::homeFolder() const
+{
+    return QDir::homePath().toStdString();
 }
 
 ScreenSize DesktopMachine::screenSize() const

@@ -24,6 +24,7 @@ public:
 
     [[nodiscard]] ScreenSize screenSize() const override;
     [[nodiscard]] std::string computerName() const override;
+    [[nodiscard]] std::filesystem::path homeFolder() const override;
     [[nodiscard]] const std::filesystem::path& dataFolder() override;
     [[nodiscard]] bool acquireSingleInstance() override;
 

@@ -17,6 +17,8 @@
 namespace corvandel::platform {
 namespace {
 
+constexpr qint64 kReadBufferBytes = 1 << 20;
+
 QString qtPath(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
@@ -69,6 +71,9 @@ common::Status HttpDownload::start(const std::string& url, const std::filesystem
     QNetworkRequest request(address);
     request.setTransferTimeout(int(m_stallTimeout.count()));
     m_reply.reset(m_network->get(request));
+    // Bounded reads keep each write to the file short, so the windows go on repainting while
+    // a fast transfer runs.
+    m_reply->setReadBufferSize(kReadBufferBytes);
 
     QNetworkReply* reply = m_reply.get();
     QObject* context = m_transfer.get();

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] virtual ScreenSize screenSize() const = 0;
     // The computer's network name, "" when unknown.
     [[nodiscard]] virtual std::string computerName() const = 0;
+    // The user's home folder, where browsing for the user's own files starts.
+    [[nodiscard]] virtual std::filesystem::path homeFolder() const = 0;
     // Where the statistics, settings and lock file live; made on first use.
     [[nodiscard]] virtual const std::filesystem::path& dataFolder() = 0;
     // True when no other copy of the game runs; this copy then holds the lock until it ends.

@@ -3,8 +3,8 @@
 
 #include "common/IpAddress.h"
 #include "platform/Log.h"
+#include "platform/WebSite.h"
 
-#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -30,25 +30,10 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-// The host goes into web addresses as it stands, so it may hold nothing that would change the
-// address around it.
-bool isHostText(std::string_view host)
+// "" leaves the lobby on the web site; otherwise a host as the web site host setting takes it.
+bool isLobbyHost(std::string_view host)
 {
-    return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-            || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-    });
-}
-
-// A host, or a host behind "http://" or "https://"; "" leaves the lobby on the web site.
-bool isLobbyHostText(std::string_view host)
-{
-    for (const std::string_view scheme : {"http://", "https://"}) {
-        if (host.starts_with(scheme)) {
-            return isHostText(host.substr(scheme.size()));
-        }
-    }
-    return host.empty() || isHostText(host);
+    return host.empty() || isWebSiteHost(host);
 }
 
 bool isOneLine(std::string_view text)
@@ -69,13 +54,13 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
     if (equals == std::string_view::npos) {
         logWarning(fileName + ": no '=' in the line \"" + std::string(line) + "\"");
     } else if (key == kWebSiteHostKey) {
-        if (isHostText(value)) {
+        if (isWebSiteHost(value)) {
             settings.WebSiteHost = value;
         } else {
             logWarning(fileName + ": WebSiteHost \"" + std::string(value) + "\" is no host name");
         }
     } else if (key == kLobbyHostKey) {
-        if (isLobbyHostText(value)) {
+        if (isLobbyHost(value)) {
             settings.LobbyHost = value;
         } else {
             logWarning(fileName + ": LobbyHost \"" + std::string(value) + "\" is no host name");
@@ -129,7 +114,7 @@ Settings loadSettings(const std::filesystem::path& dataFolder)
 
 common::Status saveSettings(const std::filesystem::path& dataFolder, const Settings& settings)
 {
-    if (!isHostText(settings.WebSiteHost) || !isLobbyHostText(settings.LobbyHost)
+    if (!isWebSiteHost(settings.WebSiteHost) || !isLobbyHost(settings.LobbyHost)
         || !(settings.LocalAddress.empty() || common::isIpAddressLiteral(settings.LocalAddress))
         || !isOneLine(settings.LobbyPassValue)
         || trimmed(settings.LobbyPassValue) != settings.LobbyPassValue || settings.PeerPort == 0) {

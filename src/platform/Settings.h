@@ -16,8 +16,9 @@ inline constexpr const char* kSettingsFileName = "settings.ini";
 
 struct Settings
 {
-    // A host name, with ":port" when needed; the reserved ".example" name reaches nobody until
-    // the player sets the real one.
+    // A host name, with ":port" when needed and "http://" before it for a site without https
+    // (see WebSite.h); the reserved ".example" name reaches nobody until the player sets the real
+    // one.
     std::string WebSiteHost = "corvandel-cribbage.example";
     // No pass value is built in: the player sets the one the lobby expects.
     std::string LobbyPassValue;

@@ -17,7 +17,7 @@ struct CribRow
 };
 
 // By f: Hearts, Diamonds, Clubs, Spades.
-constexpr std::array<CribRow, 4> kRows = {{
+constexpr std::array<CribRow, 4> kCribRows = {{
     {44, 50, 18, 5, 31},
     {18, 24, 44, 5, 31},
     {31, 37, 5, 18, 44},
@@ -28,7 +28,7 @@ constexpr std::array<CribRow, 4> kRows = {{
 
 DecorativeCrib decorativeCrib(int f, int g)
 {
-    const CribRow& row = kRows[static_cast<std::size_t>(std::clamp(f, 1, 4) - 1)];
+    const CribRow& row = kCribRows[static_cast<std::size_t>(std::clamp(f, 1, 4) - 1)];
     const bool firstOrder = g <= 2;
     const int slot2 = firstOrder ? row.slot2First : row.slot4First;
     const int slot4 = firstOrder ? row.slot4First : row.slot2First;

@@ -126,6 +126,19 @@ constexpr CaptionRow kRows[] = {
         "encore plus de logiciels ici"},
     {Form2, "LblSupport", Caption, "Support this Crib Game", "Soutenir ce Jeu de Crib"},
     {Form2, "Label34", Caption, "(C) 2026 Corvandel Cribbage", "(C) 2026 Rideror de Corvandel"},
+    {Form2, "LblPickFile", Caption, "Apply Image", "Utiliser Image"},
+    {Form2, "LblPickFile", ToolTipText, "test image", "tester Image"},
+    {Form2, "LblPickDone", Caption, "Automatic", "Automatique"},
+    {Form2, "LblPickDone", ToolTipText, "random image", "au hasard"},
+    {Form2, "ImgHidePuzz", ToolTipText, "close", "fermer"},
+    {Form2,
+        "LblChoixPuzPix",
+        Caption,
+        "Use your own image as background or a random game image",
+        "Choisir une image comme arrière-plan ou une automatique"},
+    {Form2, "LblBcksChx(0)", Caption, "Backgrounds", "Arrière-Plans"},
+    {Form2, "LblBcksChx(1)", Caption, "Main", "Principal"},
+    {Form2, "LblBcksChx(2)", Caption, "Players", "Joueurs"},
 };
 
 } // namespace

@@ -77,6 +77,7 @@ Form1Options::Form1Options(Form1Table& table)
     , LblWebOpponent(FrameCribOptions, "LblWebOpponent")
     , ImgBoardsPix(FrameCribOptions, 1, 12, "ImgBoardsPix")
     , ImageTest(FrameCribOptions, "ImageTest")
+    , TimerDeckChoice(table.PicturePobbin.window(), "TimerDeckChoice")
 {
     designCaption(LblMainOps, 24_px, 3_px, 48_px, 15_px, "Options", forms::Font {"Arial", 8, true});
     LblMainOps.setToolTipText("options");
@@ -222,6 +223,8 @@ Form1Options::Form1Options(Form1Table& table)
 
     designPicture(ImageTest, 1690_tw, 3260_tw, 1380_tw, 1950_tw);
     ImageTest.setVisible(false);
+    TimerDeckChoice.setInterval(std::chrono::milliseconds {2500});
+    TimerDeckChoice.setEnabled(false);
 }
 
 std::array<forms::Label*, 8> Form1Options::menuEntries()

@@ -11,6 +11,7 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Shape.h"
+#include "forms/Timer.h"
 
 #include <array>
 
@@ -75,6 +76,7 @@ struct Form1Options
     forms::Label LblWebOpponent;
     forms::ControlArray<forms::Image> ImgBoardsPix; // 1..12
     forms::Image ImageTest; // the card-pack preview
+    forms::Timer TimerDeckChoice; // 2500 ms, off at rest: ends the pack preview
 };
 
 } // namespace corvandel::windows

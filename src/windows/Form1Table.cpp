@@ -144,6 +144,7 @@ Form1Table::Form1Table(forms::Window& window)
     , LblDiscard(FramePlayerCards, "LblDiscard")
     , LblBrasser(FramePlayerCards, "LblBrasser")
     , LblDiscardNfo(FramePlayerCards, "LblDiscardNfo")
+    , ImageBoardBck(FrameCribBoard, "ImageBoardBck")
     , ImageBoard1(FrameCribBoard, "ImageBoard1")
     , ImageBoard29inv(FrameCribBoard, "ImageBoard29inv")
     , Labe29Two(FrameCribBoard, "Labe29Two")
@@ -293,6 +294,9 @@ Form1Table::Form1Table(forms::Window& window)
     LblDiscardNfo.setAlignment(forms::Alignment::Center);
     LblDiscardNfo.setVisible(false);
 
+    // The part of the table picture that lies under the board frame.
+    designBackground(ImageBoardBck, 11700_tw, 8700_tw);
+    ImageBoardBck.setLeft(-8835_tw);
     // The peg board: the start places of the cut for the first deal with the computer first.
     designBackground(ImageBoard1, 2565_tw, 8400_tw);
     designBackground(ImageBoard29inv, 2565_tw, 8400_tw);

@@ -91,6 +91,7 @@ struct Form1Table
     forms::Label LblDiscardNfo; // the prompt
 
     // The peg board frame.
+    forms::Image ImageBoardBck; // the table continued under the board
     forms::Image ImageBoard1; // the board
     forms::Image ImageBoard29inv; // overlay of the bar boards
     forms::Label Labe29Two; // progress bar of the first track

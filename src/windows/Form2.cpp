@@ -6,6 +6,7 @@ namespace corvandel::windows {
 Form2::Form2(forms::Desktop& desktop)
     : forms::Window(desktop, "Form2", forms::ScaleMode::Twips)
     , about(*this)
+    , chooser(*this)
     , screenWatch(*this)
 {
     using namespace forms::literals;

@@ -4,6 +4,7 @@
 
 #include "forms/Window.h"
 #include "windows/Form2About.h"
+#include "windows/Form2Chooser.h"
 #include "windows/Form2ScreenWatch.h"
 
 namespace corvandel::windows {
@@ -14,6 +15,7 @@ public:
     explicit Form2(forms::Desktop& desktop);
 
     Form2About about;
+    Form2Chooser chooser;
     Form2ScreenWatch screenWatch;
 };
 

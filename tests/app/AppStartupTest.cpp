@@ -22,8 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The start window is ready at the set-up timer's tenth tick, 25 s after the launch.
-constexpr auto kStartWindowReady = 25000ms;
+using testing::kStartWindowReady;
 
 // The start sound and the faces of the four packs, as small stand-ins of the built-in ones.
 void provideStartResources(testing::TestApp& game)

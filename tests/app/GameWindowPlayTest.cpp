@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::GamePhase;
 
-constexpr auto kStartWindowReady = 25000ms;
+using testing::kStartWindowReady;
 constexpr auto kStep = 100ms;
 
 // Takes the player from the launch to the game window.

@@ -55,6 +55,7 @@ constexpr std::array kDesignFamilies {
     DesignRow {"LobbyBackground", "DESIGN_ImgFrameOppoBck", -1, -1, 369, 369},
     DesignRow {"LobbyTableFrame", "DESIGN_ImgOppoBoardBck", -1, -1, 352, 332},
     DesignRow {"AboutLinkButton", "DESIGN_ImgUpdater", -1, -1, 117, 21},
+    DesignRow {"UpdaterBackdrop", "DESIGN_ImgBack", -1, -1, 325, 325},
 };
 
 // The lying bars and the skin buttons are single pictures named after their controls.

@@ -6,7 +6,7 @@
 namespace corvandel::common {
 namespace {
 
-struct Row
+struct Utf8Row
 {
     const char* name;
     const char* text;
@@ -15,7 +15,7 @@ struct Row
     bool control;
 };
 
-constexpr Row kRows[] = {
+constexpr Utf8Row kUtf8Rows[] = {
     {"Ascii", "Ann Lee", true, 7, false},
     {"Accents", "\xC3\x89lo\xC3\xAFse", true, 6, false},
     {"ThreeByteEuro", "\xE2\x82\xAC", true, 1, false},
@@ -34,12 +34,12 @@ constexpr Row kRows[] = {
     {"Latin1Byte", "caf\xE9", false, 0, false},
 };
 
-class Utf8Test : public ::testing::TestWithParam<Row>
+class Utf8Test : public ::testing::TestWithParam<Utf8Row>
 { };
 
 TEST_P(Utf8Test, ChecksTextFromOutside)
 {
-    const Row& row = GetParam();
+    const Utf8Row& row = GetParam();
     EXPECT_EQ(isUtf8(row.text), row.utf8);
     if (row.utf8) {
         EXPECT_EQ(utf8Length(row.text), row.length);
@@ -47,7 +47,7 @@ TEST_P(Utf8Test, ChecksTextFromOutside)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test, ::testing::ValuesIn(kRows), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test, ::testing::ValuesIn(kUtf8Rows), [](const auto& info) {
     return std::string(info.param.name);
 });
 

@@ -184,7 +184,7 @@ TEST_F(GameEndTest, RunsOnceForAGame)
     EXPECT_EQ(m_state.statistics.PlayerGamesWon, 1);
 }
 
-struct MarathonCase
+struct MarathonEndCase
 {
     const char* name;
     int length;
@@ -197,7 +197,7 @@ struct MarathonCase
     const char* message;
 };
 
-constexpr MarathonCase kMarathons[] {
+constexpr MarathonEndCase kMarathons[] {
     {"DoubleWinEndsAMarathonOfThree",
         3,
         2,
@@ -219,12 +219,13 @@ constexpr MarathonCase kMarathons[] {
     {"SingleWinGoesOn", 5, 1, 1, Side::Computer, 100, false, 400, ""},
 };
 
-class GameEndMarathonTest : public GameEndTest, public ::testing::WithParamInterface<MarathonCase>
+class GameEndMarathonTest : public GameEndTest,
+                            public ::testing::WithParamInterface<MarathonEndCase>
 { };
 
 TEST_P(GameEndMarathonTest, MarathonWinsAddUpAndEndTheMarathon)
 {
-    const MarathonCase& row = GetParam();
+    const MarathonEndCase& row = GetParam();
     m_rig.settings.marathonOn = true;
     m_rig.settings.marathonLength = row.length;
     m_state.PlayerMarathonWins = row.playerWinsBefore;

@@ -2,6 +2,7 @@
 #include "engine/HandCounter.h"
 
 #include "engine/CardBank.h"
+#include "support/PlayingCards.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,7 @@ using common::CardNumber;
 using common::CardRank;
 using common::Suit;
 
-constexpr Card card(int rank, Suit suit)
-{
-    return cardOf(CardRank(rank), suit);
-}
+using testing::card;
 
 struct CountRow
 {

@@ -2,6 +2,7 @@
 #include "engine/HandSort.h"
 
 #include "engine/CardBank.h"
+#include "support/PlayingCards.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ namespace {
 using common::CardRank;
 using common::Suit;
 
-constexpr common::Card card(int rank, Suit suit)
-{
-    return cardOf(CardRank(rank), suit);
-}
+using testing::card;
 
 struct SortRow
 {

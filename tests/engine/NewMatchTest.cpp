@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace corvandel::testing {
 namespace {
@@ -261,6 +262,37 @@ TEST(NewMatchTest, OnceMoreLoadsAPackChosenSinceTheLastGame)
     EXPECT_FALSE(rig.table().LblNewGame.visible());
     EXPECT_EQ(rig.state().GamePhase, GamePhase::LowCardDeals);
     EXPECT_FALSE(rig.state().NoGameRunning);
+}
+
+TEST(NewMatchTest, BeginForgetsTheCardNumbersThatAPackChangeLeftOnTheFaceSlots)
+{
+    TableRig rig(5);
+    windows::Form1Table& table = rig.table();
+    std::vector<forms::Image*> faceSlots {
+        &table.imgDeckBackCrib, &table.imgDeckBackPC, &table.imgDeckBackPlayer};
+    for (auto* images : {&table.ImgPlyrCard,
+             &table.ImgCompCard,
+             &table.ImgCribCard,
+             &table.ImgHandCardPC,
+             &table.ImgCompCardPlayed,
+             &table.ImgHandCardPlyr,
+             &table.ImgPlyrCardPlayed}) {
+        for (int slot = images->firstIndex(); slot <= images->lastIndex(); ++slot) {
+            faceSlots.push_back(&(*images)[slot]);
+        }
+    }
+    ASSERT_EQ(faceSlots.size(), 35U);
+    for (forms::Image* slot : faceSlots) {
+        slot->setTag("17");
+    }
+    table.ImgCompBack[2].setTag("kept");
+
+    rig.engine.LblBegin_Click();
+
+    for (const forms::Image* slot : faceSlots) {
+        EXPECT_EQ(slot->tag(), "") << slot->name();
+    }
+    EXPECT_EQ(table.ImgCompBack[2].tag(), "kept");
 }
 
 TEST(NewMatchTest, AFrenchGameSpeaksFrench)

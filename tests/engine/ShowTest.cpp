@@ -23,13 +23,13 @@ using namespace forms::literals;
 // The player keeps 5, 5, 5 and the jack of clubs and the five of clubs is turned: 29. The
 // computer keeps A, 2, 3, 4: with the 5 a run of five and one fifteen, 7. The crib holds K, Q,
 // 9, 10: three fifteens with the 5, 6.
-const std::array<int, 6> kPlayerCards {cardNumber(5, Suit::Hearts),
+const std::array<int, 6> kShowPlayerCards {cardNumber(5, Suit::Hearts),
     cardNumber(5, Suit::Diamonds),
     cardNumber(5, Suit::Spades),
     cardNumber(11, Suit::Clubs),
     cardNumber(13, Suit::Diamonds),
     cardNumber(12, Suit::Spades)};
-const std::array<int, 6> kComputerCards {cardNumber(1, Suit::Spades),
+const std::array<int, 6> kShowComputerCards {cardNumber(1, Suit::Spades),
     cardNumber(2, Suit::Spades),
     cardNumber(3, Suit::Diamonds),
     cardNumber(4, Suit::Diamonds),
@@ -53,8 +53,8 @@ class ShowTest : public ::testing::TestWithParam<ShowCase>
 protected:
     // Deals the hands above and lets the player's side play its cards until the show begins.
     void playToTheShow(Side dealer,
-        const std::array<int, 6>& playerCards = kPlayerCards,
-        const std::array<int, 6>& computerCards = kComputerCards,
+        const std::array<int, 6>& playerCards = kShowPlayerCards,
+        const std::array<int, 6>& computerCards = kShowComputerCards,
         int start = kStart)
     {
         TableScenario scenario(m_rig);
@@ -146,7 +146,7 @@ TEST_P(ShowTest, CountsTheNonDealerThenTheDealerThenTheCribFiveSecondsApart)
         EXPECT_FALSE(table.ImgPts312.visible());
         // The computer's kept cards are turned face up.
         EXPECT_EQ(
-            m_rig.pictures.cardOfPicture(table.ImgHandCardPC[1].picture()), kComputerCards[0]);
+            m_rig.pictures.cardOfPicture(table.ImgHandCardPC[1].picture()), kShowComputerCards[0]);
     };
     if (playerFirst) {
         checkPlayerHand();
@@ -213,7 +213,7 @@ TEST_F(ShowTest, ACountOfNothingIsShownAndNotPegged)
         cardNumber(8, Suit::Clubs),
         cardNumber(13, Suit::Hearts),
         cardNumber(12, Suit::Spades)};
-    playToTheShow(Side::Computer, player, kComputerCards, cardNumber(13, Suit::Clubs));
+    playToTheShow(Side::Computer, player, kShowComputerCards, cardNumber(13, Suit::Clubs));
     const engine::EngineState& s = m_rig.state();
     windows::Form1Table& table = m_rig.table();
     ASSERT_EQ(s.HandBeingCounted, engine::CountedHand::Plyr4Cards);

@@ -16,14 +16,14 @@ using common::Suit;
 using engine::GamePhase;
 using std::chrono::milliseconds;
 
-const std::array<int, 6> kPlayerCards {cardNumber(1, Suit::Spades),
+const std::array<int, 6> kCutPlayerCards {cardNumber(1, Suit::Spades),
     cardNumber(3, Suit::Hearts),
     cardNumber(5, Suit::Clubs),
     cardNumber(7, Suit::Diamonds),
     cardNumber(9, Suit::Spades),
     cardNumber(12, Suit::Hearts)};
 // The computer keeps 5, 5, 10, K of mixed suits.
-const std::array<int, 6> kComputerCards {cardNumber(2, Suit::Clubs),
+const std::array<int, 6> kCutComputerCards {cardNumber(2, Suit::Clubs),
     cardNumber(5, Suit::Hearts),
     cardNumber(5, Suit::Diamonds),
     cardNumber(8, Suit::Hearts),
@@ -55,9 +55,10 @@ TEST_P(StartCardCutTest, TheCutTurnsTheFirstUndealtCardAndAJackPegsTwoForTheDeal
     TableScenario scenario(rig);
     scenario.beginWithDealer(row.dealer);
     const int start = cardNumber(row.startRank, Suit::Clubs);
-    scenario.scriptNextDeck(row.dealer, kPlayerCards, kComputerCards, start);
+    scenario.scriptNextDeck(row.dealer, kCutPlayerCards, kCutComputerCards, start);
     scenario.shuffleAndDeal();
-    scenario.throwCards(kPlayerCards[0], kPlayerCards[1], kComputerCards[0], kComputerCards[3]);
+    scenario.throwCards(
+        kCutPlayerCards[0], kCutPlayerCards[1], kCutComputerCards[0], kCutComputerCards[3]);
     const engine::EngineState& s = rig.state();
     ASSERT_EQ(s.GamePhase, GamePhase::CutStartCard);
     EXPECT_EQ(s.StartCardCutState,
@@ -105,9 +106,10 @@ TEST(StartCardCutTimingTest, TheComputerCutsOnItsDrawnTickOfEightToFourteen)
         TableScenario scenario(rig);
         scenario.beginWithDealer(Side::Player);
         scenario.scriptNextDeck(
-            Side::Player, kPlayerCards, kComputerCards, cardNumber(4, Suit::Clubs));
+            Side::Player, kCutPlayerCards, kCutComputerCards, cardNumber(4, Suit::Clubs));
         scenario.shuffleAndDeal();
-        scenario.throwCards(kPlayerCards[0], kPlayerCards[1], kComputerCards[0], kComputerCards[3]);
+        scenario.throwCards(
+            kCutPlayerCards[0], kCutPlayerCards[1], kCutComputerCards[0], kCutComputerCards[3]);
         const engine::EngineState& s = rig.state();
         const int cutTick = s.DealTick;
         ASSERT_GE(cutTick, 8);
@@ -135,9 +137,10 @@ TEST(StartCardCutTimingTest, ThePlayersCutFallsOnTheSpotOfTheNextTick)
     TableScenario scenario(rig);
     scenario.beginWithDealer(Side::Computer);
     scenario.scriptNextDeck(
-        Side::Computer, kPlayerCards, kComputerCards, cardNumber(4, Suit::Clubs));
+        Side::Computer, kCutPlayerCards, kCutComputerCards, cardNumber(4, Suit::Clubs));
     scenario.shuffleAndDeal();
-    scenario.throwCards(kPlayerCards[0], kPlayerCards[1], kComputerCards[0], kComputerCards[3]);
+    scenario.throwCards(
+        kCutPlayerCards[0], kCutPlayerCards[1], kCutComputerCards[0], kCutComputerCards[3]);
     rig.advance(milliseconds {1000});
     ASSERT_TRUE(forms::click(rig.table().ImgCutCards));
     EXPECT_EQ(rig.state().StartCardCutState, engine::StartCardCutState::PlayerNow);

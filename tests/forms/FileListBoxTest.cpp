@@ -102,16 +102,53 @@ TEST_F(FileListBoxTest, UnreadableFolderListsNothingAndSaysSo)
 
 TEST_F(FileListBoxTest, FolderListOpensAFolderOnDoubleClickAndRunsChange)
 {
+    std::filesystem::create_directory(folder() / ".hidden");
     std::vector<std::string> opened;
     folders.onChange = [&] { opened.push_back(folders.path()); };
     ASSERT_TRUE(folders.setPath(folder().string()).ok());
-    EXPECT_EQ(folders.items(), (std::vector<std::string> {"sub"}));
 
-    // The first line is at the top of the list.
-    ASSERT_TRUE(doubleClickAt(window, Point {3300_tw, 5_px}));
+    // The branch from the root down to the open folder, then its own folders one step further in.
+    std::vector<std::string> lines {"/"};
+    std::vector<std::string> paths {"/"};
+    std::filesystem::path walked = "/";
+    for (const auto& part : folder().relative_path()) {
+        walked /= part;
+        lines.push_back(std::string(2 * (lines.size()), ' ') + part.string());
+        paths.push_back(walked.string());
+    }
+    const int openLine = static_cast<int>(lines.size()) - 1;
+    lines.push_back(std::string(2 * lines.size(), ' ') + "sub");
+    EXPECT_EQ(folders.items(), lines);
+    EXPECT_EQ(folders.openFolderIndex(), openLine);
+    EXPECT_EQ(folders.listIndex(), openLine);
+    EXPECT_EQ(folders.pathOf(0), "/");
+    EXPECT_EQ(folders.pathOf(openLine), folder().string());
+
+    const int subLine = openLine + 1;
+    int y = 0;
+    while (folders.itemAt(Point {300_tw, Pixels {y}}) != subLine) {
+        ASSERT_LT(++y, 600);
+    }
+    ASSERT_TRUE(doubleClickAt(window, Point {3300_tw, Pixels {y}}));
 
     EXPECT_EQ(opened, (std::vector<std::string> {folder().string(), (folder() / "sub").string()}));
-    EXPECT_TRUE(folders.items().empty());
+    EXPECT_EQ(folders.items().back(), std::string(2 * lines.size() - 2, ' ') + "sub");
+    EXPECT_EQ(folders.openFolderIndex(), subLine);
+
+    // A line of the branch opens that folder again.
+    ASSERT_TRUE(folders.setPath(folders.pathOf(openLine)).ok());
+    EXPECT_EQ(folders.path(), folder().string());
+}
+
+TEST_F(FileListBoxTest, FolderListRefusesAFolderThatCannotBeRead)
+{
+    ASSERT_TRUE(folders.setPath(folder().string()).ok());
+    const std::vector<std::string> before = folders.items();
+
+    EXPECT_FALSE(folders.setPath((folder() / "gone").string()).ok());
+
+    EXPECT_EQ(folders.path(), folder().string());
+    EXPECT_EQ(folders.items(), before);
 }
 
 } // namespace

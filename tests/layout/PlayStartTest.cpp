@@ -114,7 +114,7 @@ constexpr PlayRow kPlayRows[] = {
         {4, 619}},
 };
 
-class PlayLayoutTest : public testing::GameWindowFixture, public ::testing::TestWithParam<PlayRow>
+class PlayLayoutTest : public fixtures::GameWindowFixture, public ::testing::TestWithParam<PlayRow>
 {
 protected:
     PlayLayoutTest()
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-class PlayStartTest : public testing::GameWindowFixture, public ::testing::Test
+class PlayStartTest : public fixtures::GameWindowFixture, public ::testing::Test
 {
 protected:
     PlayStartTest()
@@ -170,7 +170,7 @@ protected:
 
 TEST_F(PlayStartTest, StartWindowGivesWayToTheGameWindow)
 {
-    form1.start.ImgRight.setPicture(testing::blankPicture());
+    form1.start.ImgRight.setPicture(fixtures::blankPicture());
     pressPlay();
 
     EXPECT_EQ(layout.state().MainWindowMode, "Play");

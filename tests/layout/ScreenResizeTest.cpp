@@ -43,7 +43,7 @@ constexpr ResizeRow kResizeRows[] = {
     {"ShrinkTo800x600", {1920, 1080}, {800, 600}, false, false, 0, 0, kLongTitle, "OFF", 60},
 };
 
-class EcranResizeTest : public testing::GameWindowFixture,
+class EcranResizeTest : public fixtures::GameWindowFixture,
                         public ::testing::TestWithParam<ResizeRow>
 {
 protected:
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-class ScreenResizeTest : public testing::GameWindowFixture, public ::testing::Test
+class ScreenResizeTest : public fixtures::GameWindowFixture, public ::testing::Test
 {
 protected:
     ScreenResizeTest()

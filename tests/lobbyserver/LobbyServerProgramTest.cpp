@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kPass = "Load4Test7";
+constexpr const char* kLoadPass = "Load4Test7";
 
 std::string playerAddress(int i)
 {
@@ -25,14 +25,14 @@ std::string listTarget(int i)
 {
     const int script = i % 10 + 1;
     return "/ZEZadoziva/Cribbage-Live-" + std::string(script < 10 ? "0" : "")
-        + std::to_string(script) + ".php?xPass=" + kPass + "&PlyrName=Player" + std::to_string(i)
-        + "&cmpname=PC" + std::to_string(i) + "&gamelength=121&winlose=" + std::to_string(i)
-        + "%20%2F%200&xgroup=";
+        + std::to_string(script) + ".php?xPass=" + kLoadPass + "&PlyrName=Player"
+        + std::to_string(i) + "&cmpname=PC" + std::to_string(i)
+        + "&gamelength=121&winlose=" + std::to_string(i) + "%20%2F%200&xgroup=";
 }
 
 TEST(LobbyServerProgramTest, TwoHundredPlayersRegisterAndListForTenSeconds)
 {
-    testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kPass);
+    testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kLoadPass);
     ASSERT_NE(lobby.port(), 0);
 
     constexpr int kPlayers = 200;
@@ -75,7 +75,7 @@ TEST(LobbyServerProgramTest, TwoHundredPlayersRegisterAndListForTenSeconds)
     testing::BoundHttpClient checker("127.0.0.9", "127.0.0.1", lobby.port());
     for (int i = 0; i < kPlayers; ++i) {
         const auto found = testing::getAndWait(checker,
-            std::string("/ZEZadoziva/Cribbage-Live-02.php?xPass=") + kPass
+            std::string("/ZEZadoziva/Cribbage-Live-02.php?xPass=") + kLoadPass
                 + "&dowhat=Rqst&Requete=" + playerAddress(i));
         EXPECT_NE(
             found.body.find("#PyrName1 Player" + std::to_string(i) + " #PPPP1"), std::string::npos)
@@ -86,7 +86,7 @@ TEST(LobbyServerProgramTest, TwoHundredPlayersRegisterAndListForTenSeconds)
 
 TEST(LobbyServerProgramTest, AWrongPassValueIsRefusedAndSigtermStopsTheProgram)
 {
-    testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kPass);
+    testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kLoadPass);
     ASSERT_NE(lobby.port(), 0);
     testing::BoundHttpClient client("127.0.0.1", "127.0.0.1", lobby.port());
     EXPECT_EQ(

@@ -16,7 +16,7 @@ using common::Side;
 using testing::DieFace;
 using testing::ScriptedDice;
 
-struct ChoiceRow
+struct PlayChoiceRow
 {
     const char* name;
     PlayPosition position;
@@ -24,7 +24,7 @@ struct ChoiceRow
     int slot;
 };
 
-void PrintTo(const ChoiceRow& row, std::ostream* out)
+void PrintTo(const PlayChoiceRow& row, std::ostream* out)
 {
     *out << row.name;
 }
@@ -69,7 +69,7 @@ constexpr PlayPosition firstLead(std::array<int, 4> ranks)
 constexpr PlayPosition ledTwo = {
     .ranks = {3, 8, 9, 13}, .playerPlayed = 1, .sequence = {2}, .sequenceLength = 1};
 
-constexpr ChoiceRow kChoices[] = {
+constexpr PlayChoiceRow kPlayChoices[] = {
     {"MakesFifteen",
         {.ranks = {5, 6, 9, 13}, .playerPlayed = 1, .sequence = {10}, .sequenceLength = 1},
         {},
@@ -220,21 +220,21 @@ constexpr ChoiceRow kChoices[] = {
         2},
 };
 
-class ComputerPlayChoiceTest : public ::testing::TestWithParam<ChoiceRow>
+class ComputerPlayChoiceTest : public ::testing::TestWithParam<PlayChoiceRow>
 { };
 
 TEST_P(ComputerPlayChoiceTest, ChoosesBySlotRulesAndDice)
 {
-    const ChoiceRow& row = GetParam();
+    const PlayChoiceRow& row = GetParam();
     ScriptedDice random(row.dice);
     EXPECT_EQ(ComputerPlayCard(inputOf(row.position), random), row.slot);
     EXPECT_EQ(random.drawsTaken(), random.drawsScripted());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ComputerPlayTest, ComputerPlayChoiceTest, ::testing::ValuesIn(kChoices), [](const auto& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(ComputerPlayTest,
+    ComputerPlayChoiceTest,
+    ::testing::ValuesIn(kPlayChoices),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputerPlayTest, RandomPositionsAlwaysGiveAHeldCardThatFits)
 {

@@ -3,6 +3,7 @@
 
 #include "engine/CardBank.h"
 #include "engine/FaceDownOrders.h"
+#include "support/PlayingCards.h"
 #include "support/ScriptedDice.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ using common::Suit;
 using testing::DieFace;
 using testing::ScriptedDice;
 
-constexpr Card card(int rank, Suit suit)
-{
-    return engine::cardOf(common::CardRank(rank), suit);
-}
+using testing::card;
 
 constexpr ThrowRating None = ThrowRating::None;
 constexpr ThrowRating Good = ThrowRating::Good;
@@ -165,7 +163,7 @@ TEST(CribThrowTest, TwoTiedBestEndWithTheFirstCombinationLast)
     EXPECT_EQ(list[0], (RatedCombination {1, 3}));
 }
 
-struct ChoiceRow
+struct ThrowChoiceRow
 {
     const char* name;
     std::array<int, 15> scores;
@@ -175,7 +173,7 @@ struct ChoiceRow
     int chosen;
 };
 
-void PrintTo(const ChoiceRow& row, std::ostream* out)
+void PrintTo(const ThrowChoiceRow& row, std::ostream* out)
 {
     *out << row.name;
 }
@@ -186,7 +184,7 @@ constexpr std::array<int, 15> kOneBestAlone {10, 7, 7};
 constexpr std::array<int, 15> kTwoTied {20, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18};
 constexpr std::array<int, 15> kAllTied {};
 
-constexpr ChoiceRow kChoices[] = {
+constexpr ThrowChoiceRow kThrowChoices[] = {
     {"OwnCribPerfectLookedForBeforeGood", kOneBest, {None, Good, Perfect}, Side::Computer, {}, 3},
     {"OwnCribGoodBestAloneKept", kOneBestAlone, {Good, Perfect, Perfect}, Side::Computer, {}, 1},
     {"OwnCribPerfectBestKept", kOneBest, {Perfect, Perfect, Perfect}, Side::Computer, {}, 1},
@@ -248,19 +246,19 @@ constexpr ChoiceRow kChoices[] = {
         9},
 };
 
-class CribThrowChoiceTest : public ::testing::TestWithParam<ChoiceRow>
+class CribThrowChoiceTest : public ::testing::TestWithParam<ThrowChoiceRow>
 { };
 
 TEST_P(CribThrowChoiceTest, ChoosesByTiesRatingsAndDice)
 {
-    const ChoiceRow& row = GetParam();
+    const ThrowChoiceRow& row = GetParam();
     ScriptedDice random(row.dice);
     EXPECT_EQ(chooseKeptCombination(row.scores, row.ratings, row.dealer, random), row.chosen);
     EXPECT_EQ(random.drawsTaken(), random.drawsScripted());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CribThrowTest, CribThrowChoiceTest, ::testing::ValuesIn(kChoices), [](const auto& info) {
+    CribThrowTest, CribThrowChoiceTest, ::testing::ValuesIn(kThrowChoices), [](const auto& info) {
         return std::string(info.param.name);
     });
 

@@ -2,6 +2,7 @@
 #include "opponent/KeepFourScoring.h"
 
 #include "engine/CardBank.h"
+#include "support/PlayingCards.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,7 @@ namespace {
 using common::Card;
 using common::Suit;
 
-constexpr Card card(int rank, Suit suit)
-{
-    return engine::cardOf(common::CardRank(rank), suit);
-}
+using testing::card;
 
 struct KeepRow
 {

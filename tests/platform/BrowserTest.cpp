@@ -11,14 +11,14 @@
 namespace corvandel::platform {
 namespace {
 
-struct Row
+struct BrowserRow
 {
     const char* name;
     const char* url;
     bool isWeb;
 };
 
-constexpr Row kRows[] = {
+constexpr BrowserRow kBrowserRows[] = {
     {"HttpPage", "http://corvandel-cribbage.example/index.php", true},
     {"HttpsPageWithQuery", "https://example.org/Software_show.php?soft_num=4113", true},
     {"UpperCaseScheme", "HTTP://example.org/", true},
@@ -34,7 +34,7 @@ constexpr Row kRows[] = {
     {"SpaceInHost", "http://exa mple.org/", false},
 };
 
-class WebAddressTest : public ::testing::TestWithParam<Row>
+class WebAddressTest : public ::testing::TestWithParam<BrowserRow>
 { };
 
 TEST_P(WebAddressTest, OnlyHttpAndHttpsWithAHostAreWebAddresses)
@@ -42,9 +42,10 @@ TEST_P(WebAddressTest, OnlyHttpAndHttpsWithAHostAreWebAddresses)
     EXPECT_EQ(isWebAddress(GetParam().url), GetParam().isWeb);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WebAddressTest, ::testing::ValuesIn(kRows), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebAddressTest, ::testing::ValuesIn(kBrowserRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 // Stands in for the desktop's browser, so the test opens none.
 class OpenedPages : public QObject
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(DesktopBrowserTest, OpensWebPagesAndRefusesEverythingElse)
 {
-    for (const Row& row : kRows) {
+    for (const BrowserRow& row : kBrowserRows) {
         EXPECT_EQ(bool(browser.openWebPage(row.url)), row.isWeb) << row.url;
     }
     EXPECT_EQ(pages.urls,

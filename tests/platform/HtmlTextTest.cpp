@@ -6,14 +6,14 @@
 namespace corvandel::platform {
 namespace {
 
-struct Row
+struct HtmlTextRow
 {
     const char* name;
     const char* html;
     const char* text;
 };
 
-constexpr Row kRows[] = {
+constexpr HtmlTextRow kHtmlTextRows[] = {
     {"MarkupDropped",
         "<html><body><b>#InsideIP</b>192.0.2.7<i>#IPMYIP</i></body></html>",
         "#InsideIP192.0.2.7#IPMYIP"},
@@ -32,18 +32,19 @@ constexpr Row kRows[] = {
     {"Utf8TextKept", "<p>Trèfles, Cœurs</p>", "Trèfles, Cœurs"},
 };
 
-class HtmlTextTest : public ::testing::TestWithParam<Row>
+class HtmlTextTest : public ::testing::TestWithParam<HtmlTextRow>
 { };
 
 TEST_P(HtmlTextTest, GivesWhatABrowserShowsAsText)
 {
-    const Row& row = GetParam();
+    const HtmlTextRow& row = GetParam();
     EXPECT_EQ(htmlToPlainText(row.html), row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HtmlTextTest, ::testing::ValuesIn(kRows), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HtmlTextTest, ::testing::ValuesIn(kHtmlTextRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::platform

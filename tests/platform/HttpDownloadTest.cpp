@@ -16,12 +16,7 @@ namespace {
 using testing::TestHttpServer;
 using Delivery = TestHttpServer::Delivery;
 
-std::string fileText(const std::filesystem::path& path)
-{
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
-}
+using testing::fileText;
 
 // What a transfer reported, in order.
 struct Reports

@@ -13,7 +13,7 @@ namespace {
 using testing::TestHttpServer;
 using Delivery = TestHttpServer::Delivery;
 
-struct Row
+struct HttpPageTextRow
 {
     const char* name;
     int status;
@@ -22,7 +22,7 @@ struct Row
     const char* expected;
 };
 
-constexpr Row kRows[] = {
+constexpr HttpPageTextRow kHttpPageTextRows[] = {
     {"LobbyReplyWithMarkup",
         200,
         "<html><head><title>Lobby</title></head><body><p>#InsideIP192.0.2.7#IPMYIP</p></body></"
@@ -49,12 +49,12 @@ constexpr Row kRows[] = {
     {"ServerErrorGivesNothing", 500, "<body>Oops</body>", "text/html", ""},
 };
 
-class PageTextReplyTest : public ::testing::TestWithParam<Row>
+class PageTextReplyTest : public ::testing::TestWithParam<HttpPageTextRow>
 { };
 
 TEST_P(PageTextReplyTest, GivesThePagesTextOrNothing)
 {
-    const Row& row = GetParam();
+    const HttpPageTextRow& row = GetParam();
     TestHttpServer server;
     server.setReply("/page", {row.status, row.body, row.contentType});
     HttpPageText pages;
@@ -64,7 +64,7 @@ TEST_P(PageTextReplyTest, GivesThePagesTextOrNothing)
 
 TEST_P(PageTextReplyTest, FromALocalAddressGivesTheSameText)
 {
-    const Row& row = GetParam();
+    const HttpPageTextRow& row = GetParam();
     TestHttpServer server;
     server.setReply("/page", {row.status, row.body, row.contentType});
     HttpPageText pages({std::chrono::seconds(10), 1 << 20}, "127.0.0.7");
@@ -74,7 +74,7 @@ TEST_P(PageTextReplyTest, FromALocalAddressGivesTheSameText)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PageTextReplyTest, ::testing::ValuesIn(kRows), [](const auto& info) {
+    Cases, PageTextReplyTest, ::testing::ValuesIn(kHttpPageTextRows), [](const auto& info) {
         return std::string(info.param.name);
     });
 

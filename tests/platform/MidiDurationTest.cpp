@@ -19,7 +19,7 @@ Bytes track(Bytes events)
     return events;
 }
 
-struct Row
+struct MidiDurationRow
 {
     const char* name;
     Bytes midi;
@@ -27,7 +27,7 @@ struct Row
 };
 
 // 96 ticks a beat; the default tempo is 120 beats a minute, 500 ms a beat.
-const Row kRows[] = {
+const MidiDurationRow kMidiDurationRows[] = {
     {"OneNoteOfHalfABeat", testing::oneNoteMidi(), 250},
     {"TwoBeatsInOneDelta", midiFile(0, 96, {track({0x81, 0x40, 0x90, 60, 100})}), 1000},
     {"RunningStatusNotes",
@@ -65,12 +65,12 @@ const Row kRows[] = {
         std::nullopt},
 };
 
-class MidiDurationTest : public ::testing::TestWithParam<Row>
+class MidiDurationTest : public ::testing::TestWithParam<MidiDurationRow>
 { };
 
 TEST_P(MidiDurationTest, ReadsThePlayingTime)
 {
-    const Row& row = GetParam();
+    const MidiDurationRow& row = GetParam();
     const auto duration = midiDuration(row.midi);
     if (row.expectedMs) {
         ASSERT_TRUE(duration.has_value());
@@ -80,9 +80,10 @@ TEST_P(MidiDurationTest, ReadsThePlayingTime)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MidiDurationTest, ::testing::ValuesIn(kRows), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MidiDurationTest, ::testing::ValuesIn(kMidiDurationRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::platform

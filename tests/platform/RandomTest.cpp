@@ -10,7 +10,7 @@
 namespace corvandel::platform {
 namespace {
 
-struct Row
+struct RandomRow
 {
     const char* name;
     double u;
@@ -18,7 +18,7 @@ struct Row
     int expected;
 };
 
-constexpr Row kRows[] = {
+constexpr RandomRow kRandomRows[] = {
     {"ZeroGivesOne", 0.0, 6, 1},
     {"JustBelowOneGivesTheTopFace", 0.999999, 6, 6},
     {"HalfOfTenGivesSix", 0.5, 10, 6},
@@ -29,18 +29,18 @@ constexpr Row kRows[] = {
     {"FiftyTwoCardsNearTheEnd", 0.99, 52, 52},
 };
 
-class RollTest : public ::testing::TestWithParam<Row>
+class RollTest : public ::testing::TestWithParam<RandomRow>
 { };
 
 TEST_P(RollTest, IsTheIntegerPartOfFacesTimesUPlusOne)
 {
-    const Row& row = GetParam();
+    const RandomRow& row = GetParam();
     testing::ScriptedRandom random;
     random.pushU(row.u);
     EXPECT_EQ(random.roll(row.faces), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RollTest, ::testing::ValuesIn(kRows), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, RollTest, ::testing::ValuesIn(kRandomRows), [](const auto& info) {
     return std::string(info.param.name);
 });
 

@@ -11,12 +11,7 @@
 namespace corvandel::platform {
 namespace {
 
-std::string fileText(const std::filesystem::path& path)
-{
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
+using testing::fileText;
 
 TEST(SettingsTest, MissingFileGivesTheSafeDefaultsAndWritesThem)
 {
@@ -64,14 +59,14 @@ TEST(SettingsTest, UnwritableFolderFailsToSave)
     EXPECT_FALSE(saveSettings(folder.path() / "plain-file", Settings {}));
 }
 
-struct Row
+struct SettingsRow
 {
     const char* name;
     const char* fileText;
     Settings expected;
 };
 
-const Row kRows[] = {
+const SettingsRow kSettingsRows[] = {
     {"AllThreeRead",
         "WebSiteHost=www.example.net\nLobbyPassValue=Q1w2E3r4T5\nPeerPort=7000\n",
         {"www.example.net", "Q1w2E3r4T5", 7000}},
@@ -89,6 +84,12 @@ const Row kRows[] = {
         {"corvandel-cribbage.example", "", 6464}},
     {"HostWithUserPartKeepsTheDefault",
         "WebSiteHost=me@evil.example\n",
+        {"corvandel-cribbage.example", "", 6464}},
+    {"HostWithHttpSchemeRead",
+        "WebSiteHost=http://127.0.0.1:8080\n",
+        {"http://127.0.0.1:8080", "", 6464}},
+    {"HostWithAnotherSchemeKeepsTheDefault",
+        "WebSiteHost=file://evil.example\n",
         {"corvandel-cribbage.example", "", 6464}},
     {"EmptyHostKeepsTheDefault", "WebSiteHost=\n", {"corvandel-cribbage.example", "", 6464}},
     {"UnknownKeyAndLineWithoutEqualsIgnored",
@@ -115,20 +116,21 @@ const Row kRows[] = {
     {"LaterLineWins", "PeerPort=6500\nPeerPort=6600\n", {"corvandel-cribbage.example", "", 6600}},
 };
 
-class SettingsFileTest : public ::testing::TestWithParam<Row>
+class SettingsFileTest : public ::testing::TestWithParam<SettingsRow>
 { };
 
 TEST_P(SettingsFileTest, ReadsWhatTheFileHolds)
 {
-    const Row& row = GetParam();
+    const SettingsRow& row = GetParam();
     testing::TempFolder folder;
     std::ofstream(folder.path() / "settings.ini", std::ios::binary) << row.fileText;
     EXPECT_EQ(loadSettings(folder.path()), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileTest, ::testing::ValuesIn(kRows), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFileTest, ::testing::ValuesIn(kSettingsRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::platform

@@ -14,7 +14,7 @@ using forms::Length;
 using forms::Pixels;
 using forms::Twips;
 
-class CribOptionsPanelTest : public testing::OptionsFixture, public ::testing::Test
+class CribOptionsPanelTest : public fixtures::OptionsFixture, public ::testing::Test
 { };
 
 struct RefusalRow
@@ -29,7 +29,7 @@ constexpr RefusalRow kRefusalRows[] = {
     {"French", true, "Match En Cours - Options de Rideror Non-Disponible"},
 };
 
-class CribOptionsRefusalTest : public testing::OptionsFixture,
+class CribOptionsRefusalTest : public fixtures::OptionsFixture,
                                public ::testing::TestWithParam<RefusalRow>
 { };
 
@@ -67,7 +67,7 @@ constexpr OpeningRow kOpeningRows[] = {
     {"Large", true, 1024, 768, 833, 104, true},
 };
 
-class CribOptionsOpeningTest : public testing::OptionsFixture,
+class CribOptionsOpeningTest : public fixtures::OptionsFixture,
                                public ::testing::TestWithParam<OpeningRow>
 { };
 
@@ -133,7 +133,7 @@ constexpr LengthRow kLengthRows[] = {
     {"BarBoardKeepsItsPicture", 0, true, 11, false, true, "Match 121 Points", ""},
 };
 
-class GameLengthTest : public testing::OptionsFixture, public ::testing::TestWithParam<LengthRow>
+class GameLengthTest : public fixtures::OptionsFixture, public ::testing::TestWithParam<LengthRow>
 { };
 
 TEST_P(GameLengthTest, LengthSetsSkunkLabelAndBoard)

@@ -27,7 +27,7 @@ constexpr MenuRow kMenuRows[] = {
     {"DuringAGameEightEntries", true, 225, true},
 };
 
-class OptionsMenuHeightTest : public testing::OptionsFixture,
+class OptionsMenuHeightTest : public fixtures::OptionsFixture,
                               public ::testing::TestWithParam<MenuRow>
 { };
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-class OptionsMenuTest : public testing::OptionsFixture, public ::testing::Test
+class OptionsMenuTest : public fixtures::OptionsFixture, public ::testing::Test
 { };
 
 TEST_F(OptionsMenuTest, OptionsAgainClosesSilentlyAndTheCloseBoxWithASound)

@@ -49,24 +49,24 @@ TEST(StartPanelTest, AgreeingOnAScreenOfEnoughHeightNeverMeasuresAgain)
     EXPECT_EQ(rig.state.StartHeightPx, 768);
 }
 
-struct RefusalRow
+struct AgreeRefusalRow
 {
     const char* name;
     bool french;
     const char* title;
 };
 
-constexpr RefusalRow kRefusals[] = {
+constexpr AgreeRefusalRow kRefusals[] = {
     {"English", false, "Resize your Screen size 8oo x 600 minimum"},
     {"French", true, "Faire Redimension d'Écran 8oo x 600 minimum"},
 };
 
-class SmallScreenTest : public ::testing::TestWithParam<RefusalRow>
+class SmallScreenTest : public ::testing::TestWithParam<AgreeRefusalRow>
 { };
 
 TEST_P(SmallScreenTest, AgreeingIsRefusedUntilTheScreenIsSixHundredHigh)
 {
-    const RefusalRow& row = GetParam();
+    const AgreeRefusalRow& row = GetParam();
     StartupRig rig({800, 599});
     rig.startUp();
     if (row.french) {

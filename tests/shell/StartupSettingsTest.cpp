@@ -241,7 +241,7 @@ TEST(StartupSettingsTest, SecondCopyLeavesTheStatisticsFileAlone)
     EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / "QVXmix.tmp"));
 }
 
-struct BoardRow
+struct StartBoardRow
 {
     const char* name;
     int board;
@@ -251,19 +251,19 @@ struct BoardRow
     int playerLabelLeft;
 };
 
-constexpr BoardRow kBoards[] = {
+constexpr StartBoardRow kBoards[] = {
     {"FirstOf121", 1, false, "BOARDSPIX1-121", 1640, 1510},
     {"ThirdOf61", 3, true, "BOARDSPIX3-61", 1640, 1510},
     {"FourthMovesThePlayersMarks", 4, false, "BOARDSPIX4-121", 1620, 1500},
     {"SixthOf61", 6, true, "BOARDSPIX6-61", 1620, 1500},
 };
 
-class DrawnBoardTest : public ::testing::TestWithParam<BoardRow>
+class DrawnBoardTest : public ::testing::TestWithParam<StartBoardRow>
 { };
 
 TEST_P(DrawnBoardTest, RequestsTheBoardOfTheGameLengthAndPlacesItsMarks)
 {
-    const BoardRow& row = GetParam();
+    const StartBoardRow& row = GetParam();
     StartupRig rig;
     engine::StatisticsRecord record;
     record.gameLengthCode = row.speedGame ? 1 : 0;

@@ -11,7 +11,7 @@ namespace {
 
 using platform::ScreenSize;
 
-struct Row
+struct SystemUtilitiesRow
 {
     const char* name;
     ScreenSize lastMeasure;
@@ -19,7 +19,7 @@ struct Row
     const char* ScreenChanged;
 };
 
-constexpr Row kRows[] = {
+constexpr SystemUtilitiesRow kSystemUtilitiesRows[] = {
     {"SameSizeRightAfterAMeasure", {1024, 768}, {1024, 768}, ""},
     {"SmallerScreen", {1024, 768}, {800, 600}, "Change"},
     {"OnlyTheWidthChanged", {1024, 768}, {1280, 768}, "Change"},
@@ -27,7 +27,7 @@ constexpr Row kRows[] = {
     {"SameSmallScreen", {800, 600}, {800, 600}, ""},
 };
 
-class CheckScreenResolutionTest : public ::testing::TestWithParam<Row>
+class CheckScreenResolutionTest : public ::testing::TestWithParam<SystemUtilitiesRow>
 {
 protected:
     testing::TempFolder folder;
@@ -38,17 +38,17 @@ protected:
 
 TEST_P(CheckScreenResolutionTest, TellsWhetherTheScreenChanged)
 {
-    const Row& row = GetParam();
+    const SystemUtilitiesRow& row = GetParam();
     state.ScreenChanged = "stale";
     machine.setScreenSize(row.screenNow);
     utilities.CheckScreenResolution(row.lastMeasure);
     EXPECT_EQ(state.ScreenChanged, row.ScreenChanged);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckScreenResolutionTest, ::testing::ValuesIn(kRows), [](const auto& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases,
+    CheckScreenResolutionTest,
+    ::testing::ValuesIn(kSystemUtilitiesRows),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SystemUtilitiesTest, ComputerNameIsTheMachinesName)
 {

@@ -6,7 +6,7 @@
 namespace corvandel::shell {
 namespace {
 
-struct Row
+struct TextBetweenRow
 {
     const char* name;
     const char* text;
@@ -15,7 +15,7 @@ struct Row
     const char* expected;
 };
 
-constexpr Row kRows[] = {
+constexpr TextBetweenRow kTextBetweenRows[] = {
     {"AddressBetweenLobbyMarkers",
         "abc#InsideIP192.0.2.7#IPMYIPxyz",
         "#InsideIP",
@@ -46,18 +46,19 @@ constexpr Row kRows[] = {
     {"AccentsSurvive", "#Nom Éloïse Frédérique#Fin", "#Nom", "#Fin", " Éloïse Frédérique"},
 };
 
-class TextBetweenTest : public ::testing::TestWithParam<Row>
+class TextBetweenTest : public ::testing::TestWithParam<TextBetweenRow>
 { };
 
 TEST_P(TextBetweenTest, CutsTheValueBetweenMarkers)
 {
-    const Row& row = GetParam();
+    const TextBetweenRow& row = GetParam();
     EXPECT_EQ(TextBetween(row.text, row.openMarker, row.closeMarker), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextBetweenTest, ::testing::ValuesIn(kRows), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBetweenTest, ::testing::ValuesIn(kTextBetweenRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::shell

@@ -6,6 +6,7 @@ namespace corvandel::testing {
 FakeMachine::FakeMachine(
     std::filesystem::path dataFolder, platform::ScreenSize screen, std::string computerName)
     : m_dataFolder(std::move(dataFolder))
+    , m_homeFolder(m_dataFolder)
     , m_screen(screen)
     , m_computerName(std::move(computerName))
 { }

@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace corvandel::testing {
 
 TempFolder::TempFolder()
@@ -16,5 +19,12 @@ TempFolder::TempFolder()
 }
 
 TempFolder::~TempFolder() = default;
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
 
 } // namespace corvandel::testing

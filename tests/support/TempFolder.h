@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class QTemporaryDir;
 
@@ -23,5 +24,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::filesystem::path m_path;
 };
+
+// The whole content of a file, "" when it cannot be read.
+[[nodiscard]] std::string fileText(const std::filesystem::path& path);
 
 } // namespace corvandel::testing

@@ -27,6 +27,9 @@
 
 namespace corvandel::testing {
 
+// The start window is ready at the set-up timer's tenth tick, 25 s after the launch.
+inline constexpr std::chrono::milliseconds kStartWindowReady {25000};
+
 struct TestAppOptions
 {
     platform::ScreenSize screen {1024, 768};

@@ -14,6 +14,8 @@ std::string reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 404:
         return "Not Found";
     case 500:
@@ -58,6 +60,12 @@ void TestHttpServer::setReply(const std::string& path, Reply reply)
     m_replies[path] = std::move(reply);
 }
 
+void TestHttpServer::setRedirect(const std::string& path, const std::string& location)
+{
+    m_redirects[path] = location;
+    m_replies[path] = {302, ""};
+}
+
 std::string TestHttpServer::url(const std::string& pathAndQuery) const
 {
     return "http://127.0.0.1:" + std::to_string(port()) + pathAndQuery;
@@ -83,6 +91,7 @@ void TestHttpServer::answer(QTcpSocket* socket, const std::string& target)
     const std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " "
         + reasonPhrase(reply.status) + "\r\nContent-Type: " + reply.contentType
         + "\r\nContent-Length: " + std::to_string(reply.body.size())
+        + (m_redirects.contains(path) ? "\r\nLocation: " + m_redirects.at(path) : "")
         + "\r\nConnection: close\r\n\r\n";
     const std::string body = reply.delivery == Delivery::CutShort
         ? reply.body.substr(0, reply.body.size() / 2)

@@ -38,6 +38,8 @@ public:
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
     void setReply(const std::string& path, Reply reply);
+    // `path` answers "302 Found" with the Location `location`.
+    void setRedirect(const std::string& path, const std::string& location);
     // "http://127.0.0.1:PORT" + `pathAndQuery`.
     [[nodiscard]] std::string url(const std::string& pathAndQuery) const;
     [[nodiscard]] std::uint16_t port() const;
@@ -51,6 +53,7 @@ private:
 
     std::unique_ptr<QTcpServer> m_server;
     std::map<std::string, Reply> m_replies;
+    std::map<std::string, std::string> m_redirects;
     std::vector<std::string> m_requests;
     std::vector<std::string> m_callers;
 };

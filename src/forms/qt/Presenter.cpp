@@ -13,14 +13,14 @@ namespace corvandel::forms::qt {
 namespace {
 
 // About one frame at 60 Hz.
-constexpr int kPollMs = 16;
+constexpr int kSyncPollMs = 16;
 
 } // namespace
 
 Presenter::Presenter(Desktop& desktop)
     : m_desktop(desktop)
 {
-    m_poll.setInterval(kPollMs);
+    m_poll.setInterval(kSyncPollMs);
     QObject::connect(&m_poll, &QTimer::timeout, this, [this] {
         if (m_desktop.revision() != m_seenRevision) {
             sync();

@@ -9,7 +9,7 @@ namespace {
 
 // Timers of the windows are of 15 ms and more; a few ms of lateness is what the window system's
 // own timers show.
-constexpr int kPollMs = 5;
+constexpr int kTimerPollMs = 5;
 
 } // namespace
 
@@ -17,7 +17,7 @@ SchedulerDriver::SchedulerDriver(Scheduler& scheduler)
     : m_scheduler(scheduler)
 {
     m_poll.setTimerType(Qt::PreciseTimer);
-    m_poll.setInterval(kPollMs);
+    m_poll.setInterval(kTimerPollMs);
     QObject::connect(&m_poll, &QTimer::timeout, this, [this] { m_scheduler.runDue(); });
     m_poll.start();
 }

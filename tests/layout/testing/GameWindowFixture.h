@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace corvandel::layout::testing {
+namespace corvandel::layout::fixtures {
 
 class RecordingGameWindowServices final : public GameWindowServices, public StatusPulseServices
 {
@@ -114,4 +114,4 @@ protected:
         Layout::Services {machine, random, services, services}};
 };
 
-} // namespace corvandel::layout::testing
+} // namespace corvandel::layout::fixtures

@@ -18,33 +18,59 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace corvandel::shell::testing {
+namespace corvandel::shell::fixtures {
 
 class RecordingOptionsServices final : public OptionsServices
 {
 public:
     bool NoGameRunning() const override { return noGameRunning; }
     void restartMarathon() override { ++marathonRestarts; }
+    void PlaceMarathonMarkers() override { ++marathonMarkerPlacings; }
     bool LargeLayout() const override { return largeLayout; }
     void startRefusalPulse(std::string text) override { refusals.push_back(std::move(text)); }
+    void setPegColours(int player, int computer) override { pegColours = {player, computer}; }
     void LoadResourcePicture(std::string_view key, std::string_view resourceName) override
     {
         pictureRequests.emplace_back(key, resourceName);
+        if (onPictureRequest) {
+            onPictureRequest(std::string(key), std::string(resourceName));
+        }
     }
+    std::string LoadedPackName() const override { return loadedPack; }
     std::string CurrentColourSet() const override { return colourSet; }
     int CardBackIndex() const override { return cardBack; }
+    void setCardBackIndex(int index) override { cardBack = index; }
+    bool OwnCardBacksInUse() const override { return ownCardBacks; }
+    void clearOwnCardBacks() override { ownCardBacks = false; }
+    forms::Colour SkinPanelColour() const override { return panelColour; }
+    forms::PicturePtr thermometerBulb(int colour) const override { return bulbs.at(colour); }
+    forms::PicturePtr thermometerBar(int colour) const override { return bars.at(colour); }
+    void deriveBoardColours() override { ++boardColourDerivations; }
 
     bool noGameRunning = true;
     bool largeLayout = false;
     int marathonRestarts = 0;
+    int marathonMarkerPlacings = 0;
+    int boardColourDerivations = 0;
     std::vector<std::string> refusals;
     std::vector<std::pair<std::string, std::string>> pictureRequests;
+    // Runs after each request is recorded, so a test can put the picture where the key says.
+    std::function<void(const std::string&, const std::string&)> onPictureRequest;
+    std::pair<int, int> pegColours;
+    std::string loadedPack = "DECKONE";
     std::string colourSet = "Pink";
     int cardBack = 3;
+    bool ownCardBacks = false;
+    forms::Colour panelColour = forms::rgb(10, 20, 30);
+    // The thermometer pictures by peg colour 1..8 (element 0 unused).
+    std::array<forms::PicturePtr, 9> bulbs;
+    std::array<forms::PicturePtr, 9> bars;
 };
 
 class OptionsFixture
@@ -95,4 +121,4 @@ protected:
     CribOptionsPanel panel {state, form1, services, utilities, sounds};
 };
 
-} // namespace corvandel::shell::testing
+} // namespace corvandel::shell::fixtures
