@@ -127,7 +127,7 @@ int LobbyNeedsBridge::ComputerGamesWon() const
     return m_parts.engine.state().statistics.ComputerGamesWon;
 }
 
-void LobbyNeedsBridge::LblBegin_Click()
+void LobbyNeedsBridge::beginAgreedOnlineGame()
 {
     m_parts.engine.LblBegin_Click();
 }

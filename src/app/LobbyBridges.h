@@ -76,7 +76,7 @@ public:
     [[nodiscard]] std::string GamePhase() const override;
     [[nodiscard]] int PlayerGamesWon() const override;
     [[nodiscard]] int ComputerGamesWon() const override;
-    void LblBegin_Click() override;
+    void beginAgreedOnlineGame() override;
     void LblCancelGame_Click() override;
     void PC_Take_Over() override;
     void LoadResourcePicture(
@@ -93,6 +93,7 @@ private:
 // The lobby's side of the peer link over the two sockets: listen, accept and connect, the
 // agreement's messages each way, and the loss of a link while an agreement is under way. Game
 // messages are not read here.
+// TODO(#16): give way to online play's peer link, which owns the sockets and calls the lobby.
 class LobbyPeerLink final : public online::LobbyLink
 {
 public:

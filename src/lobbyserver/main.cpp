@@ -8,12 +8,15 @@
 #include "lobbyserver/LobbyScripts.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
 
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,22 @@ bool readArguments(int argc, char** argv, Arguments& arguments)
     return true;
 }
 
+// The lobby hosts that players on other machines can set: this machine's network addresses, or
+// the one it listens on.
+std::vector<std::string> reachableHosts(const std::string& listenAddress)
+{
+    if (!listenAddress.empty()) {
+        return {listenAddress};
+    }
+    std::vector<std::string> hosts;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+            hosts.push_back(address.toString().toStdString());
+        }
+    }
+    return hosts;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +92,10 @@ int main(int argc, char** argv)
     if (passValue.empty()) {
         std::cout << "No pass value set: every request is taken.\n";
     }
-    std::cout << "Lobby server listening on port " << server.port() << std::endl;
+    std::cout << "Lobby server listening on port " << server.port() << '\n';
+    for (const std::string& host : reachableHosts(arguments.address)) {
+        std::cout << "Players set LobbyHost=http://" << host << ':' << server.port() << '\n';
+    }
+    std::cout << std::flush;
     return QCoreApplication::exec();
 }

@@ -39,7 +39,10 @@ public:
     virtual std::string GamePhase() const = 0;
     virtual int PlayerGamesWon() const = 0;
     virtual int ComputerGamesWon() const = 0;
-    virtual void LblBegin_Click() = 0;
+    // Where an agreed match starts: the mailbox holds the roles, the opponent and the game
+    // length, `OnlineGame` is set and `LinkState` is "New-Game"; the table begins its game as
+    // its BEGIN button does, and online play takes over from there.
+    virtual void beginAgreedOnlineGame() = 0;
     virtual void LblCancelGame_Click() = 0;
     // Lets the computer play on the game whose link was lost.
     virtual void PC_Take_Over() = 0;

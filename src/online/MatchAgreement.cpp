@@ -327,7 +327,7 @@ void MatchAgreement::ImgHideOpponents_Click()
     if (m_online.LinkState == "New-Game") {
         hidePanelAndButtons();
         stopHintsAndNotify();
-        m_needs.LblBegin_Click();
+        m_needs.beginAgreedOnlineGame();
         return;
     }
 

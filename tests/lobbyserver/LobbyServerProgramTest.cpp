@@ -94,5 +94,17 @@ TEST(LobbyServerProgramTest, AWrongPassValueIsRefusedAndSigtermStopsTheProgram)
     EXPECT_TRUE(lobby.terminate());
 }
 
+TEST(LobbyServerProgramTest, TellsTheLobbyHostThatPlayersSet)
+{
+    testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, "");
+    ASSERT_NE(lobby.port(), 0);
+    EXPECT_NE(lobby.said().find("No pass value set"), std::string::npos);
+    EXPECT_NE(lobby.said().find(
+                  "Players set LobbyHost=http://127.0.0.1:" + std::to_string(lobby.port()) + "\n"),
+        std::string::npos)
+        << lobby.said();
+    EXPECT_TRUE(lobby.terminate());
+}
+
 } // namespace
 } // namespace corvandel::lobbyserver

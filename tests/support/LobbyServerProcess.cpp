@@ -20,16 +20,20 @@ LobbyServerProcess::LobbyServerProcess(
         m_process->setChildProcessModifier(std::move(beforeExec));
     }
     m_process->start(QString::fromStdString(program), {"--listen", "127.0.0.1", "0"});
+    // The program names its port, then the lobby host that players set.
     const QString announcement = "listening on port ";
     QString said;
     const bool started = waitUntil([&] {
         said += QString::fromUtf8(m_process->readAllStandardOutput());
-        return (said.contains(announcement) && said.endsWith('\n'))
+        return (said.contains("LobbyHost=") && said.endsWith('\n'))
             || m_process->state() == QProcess::NotRunning;
     });
+    m_said = said.toStdString();
     const qsizetype at = said.indexOf(announcement);
     if (started && at >= 0) {
-        m_port = static_cast<std::uint16_t>(said.mid(at + announcement.size()).trimmed().toUInt());
+        const qsizetype from = at + announcement.size();
+        m_port =
+            static_cast<std::uint16_t>(said.mid(from, said.indexOf('\n', from) - from).toUInt());
     }
 }
 

@@ -26,12 +26,15 @@ public:
 
     // 0 when the program did not start.
     [[nodiscard]] std::uint16_t port() const { return m_port; }
+    // What the program wrote on starting.
+    [[nodiscard]] const std::string& said() const { return m_said; }
     // Sends SIGTERM; true when the program ended within 5 s.
     bool terminate();
 
 private:
     std::unique_ptr<QProcess> m_process;
     std::uint16_t m_port = 0;
+    std::string m_said;
 };
 
 } // namespace corvandel::testing

@@ -29,7 +29,7 @@ public:
     std::string GamePhase() const override { return gamePhase; }
     int PlayerGamesWon() const override { return playerWins; }
     int ComputerGamesWon() const override { return computerWins; }
-    void LblBegin_Click() override { ++gamesBegun; }
+    void beginAgreedOnlineGame() override { ++gamesBegun; }
     void LblCancelGame_Click() override { ++gamesCancelled; }
     void PC_Take_Over() override { ++takeOvers; }
     void LoadResourcePicture(
