@@ -91,7 +91,12 @@ App::App(PlatformServices services)
           m_form1,
           m_form2,
           m_frmUpdate})
-    , m_lobbyLink(*m_services.clientSocket, *m_services.serverSocket, m_online, m_settings.PeerPort)
+    , m_lobbyServices(m_formClient, m_lobbyState)
+    , m_lobbyLink(*m_services.clientSocket,
+          *m_services.serverSocket,
+          m_online,
+          m_lobbyServices,
+          m_settings.PeerPort)
     , m_lobby(m_lobbyState,
           m_online,
           {m_formClient, m_form1},
@@ -141,8 +146,8 @@ App::App(PlatformServices services)
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
     pictures::loadLobbyDesignPictures(*m_services.resources, m_formClient);
-    m_lobbyLink.setLobby(&m_lobby);
-    m_peerLink.setLobby(&m_lobby);
+    m_lobbyServices.setLobby(&m_lobby);
+    m_peerLink.setLobby(&m_lobbyServices);
     m_tableSettings.setLobbyState(&m_lobbyState);
     m_skin.setOnSkinFinished([this] {
         const bool startingUp = m_shell.StartupState == "PrepareCrib";
@@ -166,7 +171,7 @@ App::~App()
     m_optionsBridge.setEngine(nullptr);
     m_tableSettings.setLobbyState(nullptr);
     m_peerLink.setLobby(nullptr);
-    m_lobbyLink.setLobby(nullptr);
+    m_lobbyServices.setLobby(nullptr);
     m_chooserBridge.setEngine(nullptr);
     m_chooserBridge.setBackgrounds(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);

@@ -180,6 +180,7 @@ private:
 
     online::LobbyState m_lobbyState;
     LobbyNeedsBridge m_lobbyNeeds;
+    LobbyServicesBridge m_lobbyServices;
     LobbyPeerLink m_lobbyLink;
     online::Lobby m_lobby;
     UpdaterShellBridge m_updaterShell;

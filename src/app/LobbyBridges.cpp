@@ -5,6 +5,7 @@
 #include "engine/OnlinePlay.h"
 #include "engine/TableWords.h"
 #include "online/Lobby.h"
+#include "online/LobbyState.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Log.h"
 #include "platform/PeerSocket.h"
@@ -15,6 +16,7 @@
 #include "shell/UtilitiesState.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
+#include "windows/FormClient.h"
 #include "windows/frmUpdate.h"
 
 #include <vector>
@@ -155,13 +157,103 @@ forms::Colour LobbyNeedsBridge::SkinTextColour() const
     return m_parts.form1.options.LblBegin.foreColor();
 }
 
+LobbyServicesBridge::LobbyServicesBridge(windows::FormClient& formClient, online::LobbyState& state)
+    : m_formClient(formClient)
+    , m_state(state)
+{ }
+
+bool LobbyServicesBridge::lobbyVisible() const
+{
+    return m_formClient.visible();
+}
+
+bool LobbyServicesBridge::requestPanelVisible() const
+{
+    return m_lobby != nullptr && m_lobby->window().requestPanelShown();
+}
+
+void LobbyServicesBridge::showGameCanceledPanel()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->linkEvents().showGameCanceledPanel();
+    }
+}
+
+void LobbyServicesBridge::showFindOtherOpponentPanel()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->linkEvents().showFindOtherOpponentPanel();
+    }
+}
+
+void LobbyServicesBridge::setNotifyTag(std::string_view tag)
+{
+    m_state.NotifyState = tag;
+}
+
+void LobbyServicesBridge::LblWebOpponent_Click()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->entry().LblWebOpponent_Click();
+    }
+}
+
+void LobbyServicesBridge::onConnectionRequest(const std::string& remoteAddress)
+{
+    if (m_lobby != nullptr) {
+        m_lobby->agreement().onConnectionRequest(remoteAddress);
+    }
+}
+
+void LobbyServicesBridge::onAgreementMessage(bool onServerEnd, std::span<const std::string> fields)
+{
+    if (m_lobby == nullptr) {
+        return;
+    }
+    if (onServerEnd) {
+        m_lobby->linkEvents().onRequestToServer(fields);
+    } else {
+        m_lobby->linkEvents().onRequestToClient(fields);
+    }
+}
+
+void LobbyServicesBridge::onRefusalSent()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->linkEvents().onRefusalSent();
+    }
+}
+
+void LobbyServicesBridge::onAcceptanceSent()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->linkEvents().onAcceptanceSent();
+    }
+}
+
+void LobbyServicesBridge::RemoveRequest()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->agreement().RemoveRequest();
+    }
+}
+
+void LobbyServicesBridge::hideRequestPanel()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->linkEvents().hideRequestPanel();
+    }
+}
+
 LobbyPeerLink::LobbyPeerLink(platform::PeerSocket& sock1Client,
     platform::PeerSocket& sock1Server,
     engine::OnlineMailbox& mailbox,
+    LobbyServicesBridge& lobby,
     std::uint16_t PeerPort)
     : m_client(sock1Client)
     , m_server(sock1Server)
     , m_mailbox(mailbox)
+    , m_lobby(lobby)
     , m_PeerPort(PeerPort)
 {
     m_server.setOnConnectionRequest([this](const std::string& remoteAddress) {
@@ -172,9 +264,7 @@ LobbyPeerLink::LobbyPeerLink(platform::PeerSocket& sock1Client,
             platform::logWarning("peer link: " + accepted.error());
             return;
         }
-        if (m_lobby != nullptr) {
-            m_lobby->agreement().onConnectionRequest(remoteAddress);
-        }
+        m_lobby.onConnectionRequest(remoteAddress);
     });
     m_server.setOnDataArrival([this](const std::string& text) { onArrival(true, text); });
     m_client.setOnDataArrival([this](const std::string& text) { onArrival(false, text); });
@@ -188,11 +278,6 @@ LobbyPeerLink::~LobbyPeerLink()
 {
     m_server.clearCallbacks();
     m_client.clearCallbacks();
-}
-
-void LobbyPeerLink::setLobby(online::Lobby* lobby)
-{
-    m_lobby = lobby;
 }
 
 bool LobbyPeerLink::serverClosed() const
@@ -261,9 +346,6 @@ void LobbyPeerLink::btnSendServer_Click(const std::string& text)
         m_server.close();
         return;
     }
-    if (m_lobby == nullptr) {
-        return;
-    }
     if (m_mailbox.ServerInbox == "Refused") {
         m_mailbox.ServerInbox.clear();
         m_mailbox.OpponentName.clear();
@@ -271,11 +353,11 @@ void LobbyPeerLink::btnSendServer_Click(const std::string& text)
         m_mailbox.OpponentIp.clear();
         m_mailbox.OpponentRecord.clear();
         m_mailbox.OnlineGameLength.clear();
-        m_lobby->linkEvents().onRefusalSent();
+        m_lobby.onRefusalSent();
         btnListenServer_Click();
     } else if (m_mailbox.ServerInbox == "Accepted") {
         m_mailbox.ServerInbox.clear();
-        m_lobby->linkEvents().onAcceptanceSent();
+        m_lobby.onAcceptanceSent();
     }
 }
 
@@ -293,20 +375,15 @@ void LobbyPeerLink::closeBothEnds()
 void LobbyPeerLink::onArrival(bool onServer, const std::string& text)
 {
     const std::vector<std::string> fields = requestFields(text);
-    if (m_lobby == nullptr || fields.empty()) {
-        return;
-    }
-    if (onServer) {
-        m_lobby->linkEvents().onRequestToServer(fields);
-    } else {
-        m_lobby->linkEvents().onRequestToClient(fields);
+    if (!fields.empty()) {
+        m_lobby.onAgreementMessage(onServer, fields);
     }
 }
 
 void LobbyPeerLink::onLinkLost()
 {
-    if (m_lobby != nullptr && m_lobby->window().requestPanelShown() && !m_mailbox.OnlineGame) {
-        m_lobby->linkEvents().showFindOtherOpponentPanel();
+    if (m_lobby.requestPanelVisible() && !m_mailbox.OnlineGame) {
+        m_lobby.showFindOtherOpponentPanel();
     }
 }
 

@@ -6,7 +6,9 @@
 #include "online/LobbyNeeds.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace corvandel::engine {
 class MatchEngine;
@@ -32,11 +34,13 @@ struct UtilitiesState;
 namespace corvandel::windows {
 class Form1;
 class Form2;
+class FormClient;
 class frmUpdate;
 } // namespace corvandel::windows
 
 namespace corvandel::online {
 class Lobby;
+struct LobbyState;
 } // namespace corvandel::online
 
 namespace corvandel::app {
@@ -90,6 +94,37 @@ private:
     Parts m_parts;
 };
 
+// What the peer link asks of the lobby, under the names that online play's lobby services give
+// these calls: whether the lobby and its request panel show, the lost-link panels, the notify
+// state, the lobby's opening, the agreement's messages and the answers sent.
+class LobbyServicesBridge
+{
+public:
+    LobbyServicesBridge(windows::FormClient& formClient, online::LobbyState& state);
+
+    // The lobby, once it stands; nullptr before it goes.
+    void setLobby(online::Lobby* lobby) { m_lobby = lobby; }
+
+    [[nodiscard]] bool lobbyVisible() const;
+    [[nodiscard]] bool requestPanelVisible() const;
+    void showGameCanceledPanel();
+    void showFindOtherOpponentPanel();
+    void setNotifyTag(std::string_view tag);
+    void LblWebOpponent_Click();
+    void onConnectionRequest(const std::string& remoteAddress);
+    // A "Request" message (its fields after the kind) on the listening end or the connecting one.
+    void onAgreementMessage(bool onServerEnd, std::span<const std::string> fields);
+    void onRefusalSent();
+    void onAcceptanceSent();
+    void RemoveRequest();
+    void hideRequestPanel();
+
+private:
+    windows::FormClient& m_formClient;
+    online::LobbyState& m_state;
+    online::Lobby* m_lobby = nullptr;
+};
+
 // The lobby's side of the peer link over the two sockets: listen, accept and connect, the
 // agreement's messages each way, and the loss of a link while an agreement is under way. Game
 // messages are not read here.
@@ -100,13 +135,11 @@ public:
     LobbyPeerLink(platform::PeerSocket& sock1Client,
         platform::PeerSocket& sock1Server,
         engine::OnlineMailbox& mailbox,
+        LobbyServicesBridge& lobby,
         std::uint16_t PeerPort);
     LobbyPeerLink(const LobbyPeerLink&) = delete;
     LobbyPeerLink& operator=(const LobbyPeerLink&) = delete;
     ~LobbyPeerLink() override;
-
-    // The lobby that the sockets' events go to, once it stands; nullptr before it goes.
-    void setLobby(online::Lobby* lobby);
 
     [[nodiscard]] bool serverClosed() const override;
     [[nodiscard]] bool serverListening() const override;
@@ -129,8 +162,8 @@ private:
     platform::PeerSocket& m_client;
     platform::PeerSocket& m_server;
     engine::OnlineMailbox& m_mailbox;
+    LobbyServicesBridge& m_lobby;
     std::uint16_t m_PeerPort;
-    online::Lobby* m_lobby = nullptr;
 };
 
 } // namespace corvandel::app

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TableBridges.h"
 
+#include "app/LobbyBridges.h"
 #include "app/StartupBridges.h"
 #include "engine/MatchEngine.h"
 #include "layout/GameWindowServices.h"
 #include "layout/Layout.h"
 #include "layout/PegColourRule.h"
-#include "online/Lobby.h"
 #include "online/LobbyState.h"
 #include "pictures/CardPackLoader.h"
 #include "pictures/OwnPictureChooser.h"
@@ -230,14 +230,14 @@ std::string TableSettingsBridge::PlayerName() const
 void NoPeerLink::RemoveRequest()
 {
     if (m_lobby != nullptr) {
-        m_lobby->agreement().RemoveRequest();
+        m_lobby->RemoveRequest();
     }
 }
 
 void NoPeerLink::hideRequestPanel()
 {
     if (m_lobby != nullptr) {
-        m_lobby->linkEvents().hideRequestPanel();
+        m_lobby->hideRequestPanel();
     }
 }
 

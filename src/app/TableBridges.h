@@ -14,7 +14,6 @@ class MatchEngine;
 } // namespace corvandel::engine
 
 namespace corvandel::online {
-class Lobby;
 struct LobbyState;
 } // namespace corvandel::online
 
@@ -44,6 +43,8 @@ class FrmPeriod;
 } // namespace corvandel::windows
 
 namespace corvandel::app {
+
+class LobbyServicesBridge;
 
 class TableSoundBridge final : public engine::TableSound
 {
@@ -159,8 +160,8 @@ private:
 class NoPeerLink final : public engine::OnlineLink
 {
 public:
-    // The lobby, which stands after the table; nullptr before it does.
-    void setLobby(online::Lobby* lobby) { m_lobby = lobby; }
+    // The lobby's calls, which stand after the table; nullptr before they do.
+    void setLobby(LobbyServicesBridge* lobby) { m_lobby = lobby; }
 
     void SendGameMessage() override { }
     void UpdateMoveCountdown() override { }
@@ -172,7 +173,7 @@ public:
     void closeLinkQuietly() override { }
 
 private:
-    online::Lobby* m_lobby = nullptr;
+    LobbyServicesBridge* m_lobby = nullptr;
 };
 
 // What the options menu and panel ask: the engine's game and marathon, the layout, the pictures.
