@@ -23,20 +23,36 @@ App::App(PlatformServices services)
     , m_systemUtilities(m_utilities, *m_services.machine)
     , m_pictureLoader(m_picturesState, *m_services.resources, m_pictureSlots)
     , m_cardPacks(m_picturesState, *m_services.resources, m_frmPeriod)
-    , m_plainLook(m_shell, m_utilities, m_soundEffects)
+    , m_skinServices({m_shell,
+          m_utilities,
+          m_soundEffects,
+          m_music,
+          m_startupChain,
+          m_layout,
+          m_engine,
+          m_chooser,
+          m_form2,
+          m_form3,
+          *m_services.random})
+    , m_skin({m_form1, m_form2, m_form3, m_frmPeriod},
+          m_picturesState,
+          m_pictureLoader,
+          *m_services.random,
+          m_skinServices)
+    , m_glowHovers(m_form1, m_skin.glow())
+    , m_look(m_skin, m_shell, m_utilities, m_soundEffects, m_form1, m_form2)
     , m_layout({m_form1, m_form2, m_form3, m_frmPeriod, m_frmUpdate},
-          {*m_services.machine, *m_services.random, m_plainLook, m_plainLook})
-    , m_chooserBridge(m_shell, m_plainLook, *m_services.machine)
+          {*m_services.machine, *m_services.random, m_look, m_look})
+    , m_chooserBridge(m_shell, m_skin, *m_services.machine)
     , m_chooser(m_picturesState, {m_form1, m_form2, m_frmPeriod}, m_pictureLoader, m_chooserBridge)
-    , m_backgrounds({m_form1, m_shell, m_picturesState, m_chooser, m_utilities, m_soundEffects})
     , m_pictureBridge(m_pictureLoader, m_cardPacks, m_shell, m_frmPeriod)
     , m_layoutBridge(m_layout, m_utilities)
     , m_captions(m_shell, m_form1, m_form2)
-    , m_skin(m_form1, m_music)
+    , m_startupSkin(m_skin, *m_services.resources, {m_form2, m_form3, m_frmPeriod, m_formServer})
     , m_shutdown(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           *this)
-    , m_optionsBridge({m_layout, m_pictureLoader, m_picturesState, m_chooser, m_plainLook})
+    , m_optionsBridge({m_layout, m_pictureLoader, m_picturesState, m_chooser, m_skin, m_form2})
     , m_optionsMenu(m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_cribOptions(m_shell, m_form1, m_optionsBridge, m_utilities, m_soundEffects)
     , m_packChoice(m_shell,
@@ -60,14 +76,26 @@ App::App(PlatformServices services)
           m_cardPacks,
           m_picturesState,
           m_shell,
-          m_plainLook,
+          m_skin,
           m_layout,
           m_form1,
+          m_form2,
+          m_formServer,
           m_frmPeriod})
     , m_tableLayout(m_layout)
     , m_tableOptions(m_optionsMenu, m_cribOptions)
     , m_tableSettings(m_shell)
     , m_engineRandom(*m_services.random)
+    , m_lobbyServices(m_formClient, m_lobbyState)
+    , m_onlinePlay({m_form1,
+          m_desktop,
+          *m_services.clientSocket,
+          *m_services.serverSocket,
+          m_online,
+          m_lobbyServices,
+          m_engineRandom,
+          m_tableSettings,
+          m_settings.PeerPort})
     , m_opponent(m_engineRandom)
     , m_engine(m_form1,
           engine::TableServices {m_tableSound,
@@ -75,7 +103,7 @@ App::App(PlatformServices services)
               m_tableLayout,
               m_tableOptions,
               m_tableSettings,
-              m_peerLink,
+              m_onlinePlay,
               m_opponent},
           m_online,
           m_engineRandom,
@@ -90,13 +118,9 @@ App::App(PlatformServices services)
           m_pictureLoader,
           m_form1,
           m_form2,
-          m_frmUpdate})
-    , m_lobbyServices(m_formClient, m_lobbyState)
-    , m_lobbyLink(*m_services.clientSocket,
-          *m_services.serverSocket,
-          m_online,
-          m_lobbyServices,
-          m_settings.PeerPort)
+          m_frmUpdate,
+          m_onlinePlay})
+    , m_lobbyLink(m_onlinePlay.link())
     , m_lobby(m_lobbyState,
           m_online,
           {m_formClient, m_form1},
@@ -104,7 +128,11 @@ App::App(PlatformServices services)
           m_lobbyLink,
           {*m_services.pageText, *m_services.random, m_settings})
     , m_updaterShell(m_shell, m_utilities, m_soundEffects)
-    , m_updaterLook(m_form3, m_pictureLoader, m_pictureSlots)
+    , m_updaterLook(m_skin,
+          {m_form1, m_form3, m_frmUpdate},
+          m_pictureLoader,
+          m_pictureSlots,
+          *m_services.resources)
     , m_updater({m_frmUpdate, m_form1, m_form2},
           {m_updaterShell,
               m_updaterLook,
@@ -135,7 +163,7 @@ App::App(PlatformServices services)
               m_soundEffects,
               m_systemUtilities,
               m_pictureBridge,
-              m_skin,
+              m_startupSkin,
               m_layoutBridge,
               m_music,
               m_startupSettings,
@@ -144,36 +172,38 @@ App::App(PlatformServices services)
     const platform::ScreenSize screen = m_services.machine->screenSize();
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
+    pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
     pictures::loadLobbyDesignPictures(*m_services.resources, m_formClient);
     m_lobbyServices.setLobby(&m_lobby);
-    m_peerLink.setLobby(&m_lobbyServices);
     m_tableSettings.setLobbyState(&m_lobbyState);
-    m_skin.setOnSkinFinished([this] {
-        const bool startingUp = m_shell.StartupState == "PrepareCrib";
-        m_startupChain.onStartupSkinFinished();
-        if (startingUp) {
-            m_chooser.startupEnded();
-        }
-    });
     m_optionsBridge.setEngine(&m_engine);
     m_chooserBridge.setEngine(&m_engine);
-    m_chooserBridge.setBackgrounds(&m_backgrounds);
     m_form1.options.LblBegin.onClick = [this] { m_engine.LblBegin_Click(); };
     m_form1.options.LblCancelGame.onClick = [this] { m_engine.LblCancelGame_Click(); };
+    m_onlinePlay.setEngine(&m_engine);
+    // Unloading a link window closes its end of the link.
+    const auto closeEnd = [this](online::LinkRole end) {
+        online::PeerLink& link = m_onlinePlay.link();
+        if (link.state(end) != platform::PeerSocketState::Closed) {
+            link.close(end, online::CloseKind::Quiet);
+        }
+    };
+    m_formClient.onUnload = [closeEnd] { closeEnd(online::LinkRole::Client); };
+    m_formServer.onUnload = [closeEnd] { closeEnd(online::LinkRole::Server); };
 }
 
 App::~App()
 {
-    m_skin.setOnSkinFinished(nullptr);
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
     m_tableSettings.setLobbyState(nullptr);
-    m_peerLink.setLobby(nullptr);
     m_lobbyServices.setLobby(nullptr);
     m_chooserBridge.setEngine(nullptr);
-    m_chooserBridge.setBackgrounds(nullptr);
+    m_formClient.onUnload = nullptr;
+    m_formServer.onUnload = nullptr;
+    m_onlinePlay.setEngine(nullptr);
     m_services.audio->setOnTuneEnded(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "app/ChooserBridges.h"
 #include "app/LobbyBridges.h"
 #include "app/PlatformServices.h"
+#include "app/SkinBridges.h"
 #include "app/StartupBridges.h"
 #include "app/TableBridges.h"
 #include "app/UpdaterBridges.h"
@@ -18,12 +19,15 @@
 #include "layout/Layout.h"
 #include "online/Lobby.h"
 #include "online/LobbyState.h"
+#include "online/OnlinePlay.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
+#include "pictures/GlowHovers.h"
 #include "pictures/OwnPictureChooser.h"
 #include "pictures/PictureSlots.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
+#include "pictures/Skin.h"
 #include "platform/Settings.h"
 #include "shell/BoardStyleChoice.h"
 #include "shell/CardBackChoice.h"
@@ -33,7 +37,6 @@
 #include "shell/LanguageCaptions.h"
 #include "shell/OptionsMenu.h"
 #include "shell/PegColourChoice.h"
-#include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -96,14 +99,20 @@ public:
     shell::SystemUtilities& systemUtilities() { return m_systemUtilities; }
     const shell::ShellState& shell() const { return m_shell; }
 
-    // The pictures and the table layout.
+    // The pictures, the skin and the table layout.
     const pictures::PicturesState& picturesState() const { return m_picturesState; }
+    pictures::Skin& skin() { return m_skin; }
     layout::Layout& layout() { return m_layout; }
     // The updater; the about box's link opens its window (`updates().Open(...)`).
     updater::Updater& updates() { return m_updater; }
     // The match engine on the game table.
     const engine::EngineState& engine() const { return m_engine.state(); }
+    // Online play: the peer link, the game messages, the move limit and the take-over.
+    online::OnlinePlay& onlinePlay() { return m_onlinePlay; }
+    engine::OnlineMailbox& onlineMailbox() { return m_online; }
     const engine::OnlineMailbox& onlineMailbox() const { return m_online; }
+    // BEGIN, as the crib-options panel and the lobby's start of an agreed game press it.
+    void LblBegin_Click() { m_engine.LblBegin_Click(); }
     // The lobby of online play.
     online::Lobby& lobby() { return m_lobby; }
     const online::LobbyState& lobbyState() const { return m_lobbyState; }
@@ -145,18 +154,20 @@ private:
     pictures::PictureSlots m_pictureSlots;
     pictures::ResourcePictureLoader m_pictureLoader;
     pictures::CardPackLoader m_cardPacks;
-    PlainLookServices m_plainLook;
+    SkinServicesBridge m_skinServices;
+    pictures::Skin m_skin;
+    pictures::GlowHovers m_glowHovers;
+    SkinLookServices m_look;
     layout::Layout m_layout;
     ChooserBridge m_chooserBridge;
     pictures::OwnPictureChooser m_chooser;
-    PlainBackgrounds m_backgrounds;
 
     PictureBridge m_pictureBridge;
     LayoutBridge m_layoutBridge;
     SilentMusic m_music;
     StartStatistics m_startStatistics;
     shell::LanguageCaptions m_captions;
-    shell::PlainStartupSkin m_skin;
+    StartupSkinBridge m_startupSkin;
     shell::Shutdown m_shutdown;
 
     OptionsBridge m_optionsBridge;
@@ -171,20 +182,21 @@ private:
     TableLayoutBridge m_tableLayout;
     TableOptionsBridge m_tableOptions;
     TableSettingsBridge m_tableSettings;
-    NoPeerLink m_peerLink;
     engine::OnlineMailbox m_online;
     common::RandomSourceOf<platform::Random> m_engineRandom;
+    // The lobby's state and its calls stand before online play, which calls it.
+    online::LobbyState m_lobbyState;
+    LobbyServicesBridge m_lobbyServices;
+    online::OnlinePlay m_onlinePlay;
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
 
-    online::LobbyState m_lobbyState;
     LobbyNeedsBridge m_lobbyNeeds;
-    LobbyServicesBridge m_lobbyServices;
     LobbyPeerLink m_lobbyLink;
     online::Lobby m_lobby;
     UpdaterShellBridge m_updaterShell;
-    PlainUpdaterLook m_updaterLook;
+    SkinUpdaterLook m_updaterLook;
     updater::Updater m_updater;
 
     shell::StartupSettings m_startupSettings;

@@ -2,12 +2,12 @@
 #include "app/LobbyBridges.h"
 
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
 #include "engine/TableWords.h"
 #include "online/Lobby.h"
 #include "online/LobbyState.h"
+#include "online/OnlinePlay.h"
+#include "online/PeerLink.h"
 #include "pictures/ResourcePictureLoader.h"
-#include "platform/Log.h"
 #include "platform/PeerSocket.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/OptionsMenu.h"
@@ -19,33 +19,7 @@
 #include "windows/FormClient.h"
 #include "windows/frmUpdate.h"
 
-#include <vector>
-
 namespace corvandel::app {
-namespace {
-
-// The fields after the kind of an agreement message ("Request|..."), nothing for another kind.
-std::vector<std::string> requestFields(const std::string& text)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = text.find('|', start);
-        fields.push_back(text.substr(start, bar == std::string::npos ? bar : bar - start));
-        if (bar == std::string::npos) {
-            break;
-        }
-        start = bar + 1;
-    }
-    if (fields.front() != "Request") {
-        return {};
-    }
-    fields.erase(fields.begin());
-    return fields;
-}
-
-} // namespace
-
 LobbyNeedsBridge::LobbyNeedsBridge(Parts parts)
     : m_parts(parts)
 { }
@@ -136,14 +110,12 @@ void LobbyNeedsBridge::beginAgreedOnlineGame()
 
 void LobbyNeedsBridge::LblCancelGame_Click()
 {
-    m_parts.engine.LblCancelGame_Click();
+    m_parts.onlinePlay.LblCancelGame_Click();
 }
 
 void LobbyNeedsBridge::PC_Take_Over()
 {
-    // TODO(#16): the computer's take-over comes with online play's game messages; until then a
-    // lost game is cancelled.
-    m_parts.engine.LblCancelGame_Click();
+    m_parts.onlinePlay.PC_Take_Over();
 }
 
 void LobbyNeedsBridge::LoadResourcePicture(
@@ -172,16 +144,14 @@ bool LobbyServicesBridge::requestPanelVisible() const
     return m_lobby != nullptr && m_lobby->window().requestPanelShown();
 }
 
-void LobbyServicesBridge::showGameCanceledPanel()
+void LobbyServicesBridge::showLostLinkPanel(online::LostLinkPanel panel)
 {
-    if (m_lobby != nullptr) {
-        m_lobby->linkEvents().showGameCanceledPanel();
+    if (m_lobby == nullptr) {
+        return;
     }
-}
-
-void LobbyServicesBridge::showFindOtherOpponentPanel()
-{
-    if (m_lobby != nullptr) {
+    if (panel == online::LostLinkPanel::GameCanceled) {
+        m_lobby->linkEvents().showGameCanceledPanel();
+    } else {
         m_lobby->linkEvents().showFindOtherOpponentPanel();
     }
 }
@@ -205,12 +175,13 @@ void LobbyServicesBridge::onConnectionRequest(const std::string& remoteAddress)
     }
 }
 
-void LobbyServicesBridge::onAgreementMessage(bool onServerEnd, std::span<const std::string> fields)
+void LobbyServicesBridge::onAgreementMessage(
+    online::LinkRole end, std::span<const std::string> fields)
 {
     if (m_lobby == nullptr) {
         return;
     }
-    if (onServerEnd) {
+    if (end == online::LinkRole::Server) {
         m_lobby->linkEvents().onRequestToServer(fields);
     } else {
         m_lobby->linkEvents().onRequestToClient(fields);
@@ -245,145 +216,77 @@ void LobbyServicesBridge::hideRequestPanel()
     }
 }
 
-LobbyPeerLink::LobbyPeerLink(platform::PeerSocket& sock1Client,
-    platform::PeerSocket& sock1Server,
-    engine::OnlineMailbox& mailbox,
-    LobbyServicesBridge& lobby,
-    std::uint16_t PeerPort)
-    : m_client(sock1Client)
-    , m_server(sock1Server)
-    , m_mailbox(mailbox)
-    , m_lobby(lobby)
-    , m_PeerPort(PeerPort)
-{
-    m_server.setOnConnectionRequest([this](const std::string& remoteAddress) {
-        if (m_server.state() != platform::PeerSocketState::Listening) {
-            return;
-        }
-        if (const common::Status accepted = m_server.accept(); !accepted) {
-            platform::logWarning("peer link: " + accepted.error());
-            return;
-        }
-        m_lobby.onConnectionRequest(remoteAddress);
-    });
-    m_server.setOnDataArrival([this](const std::string& text) { onArrival(true, text); });
-    m_client.setOnDataArrival([this](const std::string& text) { onArrival(false, text); });
-    m_server.setOnClose([this] { onLinkLost(); });
-    m_client.setOnClose([this] { onLinkLost(); });
-    m_server.setOnError([this](int, const std::string&) { onLinkLost(); });
-    m_client.setOnError([this](int, const std::string&) { onLinkLost(); });
-}
-
-LobbyPeerLink::~LobbyPeerLink()
-{
-    m_server.clearCallbacks();
-    m_client.clearCallbacks();
-}
+LobbyPeerLink::LobbyPeerLink(online::PeerLink& link)
+    : m_link(link)
+{ }
 
 bool LobbyPeerLink::serverClosed() const
 {
-    return m_server.state() == platform::PeerSocketState::Closed;
+    return m_link.state(online::LinkRole::Server) == platform::PeerSocketState::Closed;
 }
 
 bool LobbyPeerLink::serverListening() const
 {
-    return m_server.state() == platform::PeerSocketState::Listening;
+    return m_link.state(online::LinkRole::Server) == platform::PeerSocketState::Listening;
 }
 
 bool LobbyPeerLink::serverConnected() const
 {
-    return m_server.state() == platform::PeerSocketState::Connected;
+    return m_link.connected(online::LinkRole::Server);
 }
 
 bool LobbyPeerLink::clientClosed() const
 {
-    return m_client.state() == platform::PeerSocketState::Closed;
+    return m_link.state(online::LinkRole::Client) == platform::PeerSocketState::Closed;
 }
 
 bool LobbyPeerLink::clientConnected() const
 {
-    return m_client.state() == platform::PeerSocketState::Connected;
+    return m_link.connected(online::LinkRole::Client);
 }
 
 std::string LobbyPeerLink::serverRemoteAddress() const
 {
-    return m_server.remoteAddress();
+    return m_link.remoteAddress(online::LinkRole::Server);
 }
 
 std::string LobbyPeerLink::clientRemoteAddress() const
 {
-    return m_client.remoteAddress();
+    return m_link.remoteAddress(online::LinkRole::Client);
 }
 
 void LobbyPeerLink::btnListenServer_Click()
 {
-    if (const common::Status listening = m_server.listen(m_PeerPort); !listening) {
-        platform::logWarning("peer link: " + listening.error());
-        m_mailbox.LinkState = "Connection-Error";
-    }
+    m_link.btnListenServer_Click();
 }
 
 void LobbyPeerLink::btnConnectClient_Click(const std::string& address)
 {
-    if (const common::Status connecting = m_client.connectTo(address, m_PeerPort); !connecting) {
-        platform::logWarning("peer link: " + connecting.error());
-        m_mailbox.LinkState = "Connection-Error";
-    }
+    m_link.txtIPClient = address;
+    m_link.btnConnectClient_Click();
 }
 
 void LobbyPeerLink::btnSendClient_Click(const std::string& text)
 {
-    if (const common::Status sent = m_client.send(text); !sent) {
-        platform::logWarning("peer link: " + sent.error());
-        m_client.close();
-    }
+    m_link.send(online::LinkRole::Client, text);
 }
 
 void LobbyPeerLink::btnSendServer_Click(const std::string& text)
 {
-    if (const common::Status sent = m_server.send(text); !sent) {
-        platform::logWarning("peer link: " + sent.error());
-        m_server.close();
-        return;
-    }
-    if (m_mailbox.ServerInbox == "Refused") {
-        m_mailbox.ServerInbox.clear();
-        m_mailbox.OpponentName.clear();
-        m_mailbox.OpponentComputer.clear();
-        m_mailbox.OpponentIp.clear();
-        m_mailbox.OpponentRecord.clear();
-        m_mailbox.OnlineGameLength.clear();
-        m_lobby.onRefusalSent();
-        btnListenServer_Click();
-    } else if (m_mailbox.ServerInbox == "Accepted") {
-        m_mailbox.ServerInbox.clear();
-        m_lobby.onAcceptanceSent();
-    }
+    m_link.send(online::LinkRole::Server, text);
 }
 
 void LobbyPeerLink::closeServerQuietly()
 {
-    m_server.close();
+    m_link.close(online::LinkRole::Server, online::CloseKind::Quiet);
 }
 
 void LobbyPeerLink::closeBothEnds()
 {
-    m_client.close();
-    m_server.close();
-}
-
-void LobbyPeerLink::onArrival(bool onServer, const std::string& text)
-{
-    const std::vector<std::string> fields = requestFields(text);
-    if (!fields.empty()) {
-        m_lobby.onAgreementMessage(onServer, fields);
-    }
-}
-
-void LobbyPeerLink::onLinkLost()
-{
-    if (m_lobby.requestPanelVisible() && !m_mailbox.OnlineGame) {
-        m_lobby.showFindOtherOpponentPanel();
+    for (const online::LinkRole end : {online::LinkRole::Client, online::LinkRole::Server}) {
+        if (m_link.state(end) != platform::PeerSocketState::Closed) {
+            m_link.close(end, online::CloseKind::Quiet);
+        }
     }
 }
 

@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the App hands the lobby what other rooms own: the shell's settings, sounds and options,
-// the game table, the picture requests; and the peer link's operations over the two sockets.
+// the game table, online play, the picture requests; what online play asks of the lobby; and the
+// lobby's view of online play's peer link.
 
 #include "online/LobbyNeeds.h"
+#include "online/LobbyServices.h"
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace corvandel::engine {
 class MatchEngine;
-struct OnlineMailbox;
 } // namespace corvandel::engine
 
 namespace corvandel::pictures {
 class ResourcePictureLoader;
 } // namespace corvandel::pictures
-
-namespace corvandel::platform {
-class PeerSocket;
-} // namespace corvandel::platform
 
 namespace corvandel::shell {
 class CribOptionsPanel;
@@ -40,6 +36,8 @@ class frmUpdate;
 
 namespace corvandel::online {
 class Lobby;
+class OnlinePlay;
+class PeerLink;
 struct LobbyState;
 } // namespace corvandel::online
 
@@ -62,6 +60,7 @@ public:
         windows::Form1& form1;
         windows::Form2& form2;
         windows::frmUpdate& updater;
+        online::OnlinePlay& onlinePlay;
     };
 
     explicit LobbyNeedsBridge(Parts parts);
@@ -94,10 +93,10 @@ private:
     Parts m_parts;
 };
 
-// What the peer link asks of the lobby, under the names that online play's lobby services give
-// these calls: whether the lobby and its request panel show, the lost-link panels, the notify
-// state, the lobby's opening, the agreement's messages and the answers sent.
-class LobbyServicesBridge
+// What online play asks of the lobby: whether the lobby and its request panel show, the
+// lost-link panels, the notify state, the lobby's opening, the agreement's messages and the
+// answers sent. Online play stands before the lobby, which it is handed once it goes.
+class LobbyServicesBridge final : public online::LobbyServices
 {
 public:
     LobbyServicesBridge(windows::FormClient& formClient, online::LobbyState& state);
@@ -105,19 +104,17 @@ public:
     // The lobby, once it stands; nullptr before it goes.
     void setLobby(online::Lobby* lobby) { m_lobby = lobby; }
 
-    [[nodiscard]] bool lobbyVisible() const;
-    [[nodiscard]] bool requestPanelVisible() const;
-    void showGameCanceledPanel();
-    void showFindOtherOpponentPanel();
-    void setNotifyTag(std::string_view tag);
-    void LblWebOpponent_Click();
-    void onConnectionRequest(const std::string& remoteAddress);
-    // A "Request" message (its fields after the kind) on the listening end or the connecting one.
-    void onAgreementMessage(bool onServerEnd, std::span<const std::string> fields);
-    void onRefusalSent();
-    void onAcceptanceSent();
-    void RemoveRequest();
-    void hideRequestPanel();
+    [[nodiscard]] bool lobbyVisible() const override;
+    [[nodiscard]] bool requestPanelVisible() const override;
+    void showLostLinkPanel(online::LostLinkPanel panel) override;
+    void setNotifyTag(std::string_view tag) override;
+    void LblWebOpponent_Click() override;
+    void onConnectionRequest(const std::string& remoteAddress) override;
+    void onAgreementMessage(online::LinkRole end, std::span<const std::string> fields) override;
+    void onRefusalSent() override;
+    void onAcceptanceSent() override;
+    void RemoveRequest() override;
+    void hideRequestPanel() override;
 
 private:
     windows::FormClient& m_formClient;
@@ -125,21 +122,12 @@ private:
     online::Lobby* m_lobby = nullptr;
 };
 
-// The lobby's side of the peer link over the two sockets: listen, accept and connect, the
-// agreement's messages each way, and the loss of a link while an agreement is under way. Game
-// messages are not read here.
-// TODO(#16): give way to online play's peer link, which owns the sockets and calls the lobby.
+// The lobby's view of online play's peer link: the states of the two ends, listening,
+// connecting, the agreement's messages each way and the closes on purpose.
 class LobbyPeerLink final : public online::LobbyLink
 {
 public:
-    LobbyPeerLink(platform::PeerSocket& sock1Client,
-        platform::PeerSocket& sock1Server,
-        engine::OnlineMailbox& mailbox,
-        LobbyServicesBridge& lobby,
-        std::uint16_t PeerPort);
-    LobbyPeerLink(const LobbyPeerLink&) = delete;
-    LobbyPeerLink& operator=(const LobbyPeerLink&) = delete;
-    ~LobbyPeerLink() override;
+    explicit LobbyPeerLink(online::PeerLink& link);
 
     [[nodiscard]] bool serverClosed() const override;
     [[nodiscard]] bool serverListening() const override;
@@ -156,14 +144,7 @@ public:
     void closeBothEnds() override;
 
 private:
-    void onArrival(bool onServer, const std::string& text);
-    void onLinkLost();
-
-    platform::PeerSocket& m_client;
-    platform::PeerSocket& m_server;
-    engine::OnlineMailbox& m_mailbox;
-    LobbyServicesBridge& m_lobby;
-    std::uint16_t m_PeerPort;
+    online::PeerLink& m_link;
 };
 
 } // namespace corvandel::app

@@ -5,7 +5,6 @@
 #include "pictures/ResourcePictureLoader.h"
 #include "platform/Log.h"
 #include "shell/ShellState.h"
-#include "shell/SoundEffects.h"
 #include "shell/UtilitiesState.h"
 #include "windows/FrmPeriod.h"
 
@@ -74,24 +73,6 @@ void LayoutBridge::EcranResize()
 {
     m_layout.screen().EcranResize();
     m_utilities.ScreenChanged.clear();
-}
-
-PlainLookServices::PlainLookServices(
-    const shell::ShellState& shell, shell::UtilitiesState& utilities, shell::SoundEffects& sounds)
-    : m_shell(shell)
-    , m_utilities(utilities)
-    , m_sounds(sounds)
-{ }
-
-bool PlainLookServices::LanguageIsFrench() const
-{
-    return m_shell.LanguageIsFrench;
-}
-
-void PlainLookServices::SonsHear(std::string_view SoundName)
-{
-    m_utilities.SoundName = SoundName;
-    m_sounds.SonsHear();
 }
 
 void StartStatistics::restoreStatistics(

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the App hands the shell's start-up what other rooms own: the picture loaders, the table
-// layout's screen values and window mode, the skin values the layout reads while no skin is
-// built, the music while none plays, and the statistics read at start.
+// layout's screen values and window mode, the music while none plays, and the statistics read at
+// start.
 
 #include "engine/Statistics.h"
-#include "layout/GameWindowServices.h"
 #include "layout/Layout.h"
-#include "layout/StatusPulse.h"
 #include "shell/StartupServices.h"
 
 namespace corvandel::pictures {
@@ -16,7 +14,6 @@ class ResourcePictureLoader;
 } // namespace corvandel::pictures
 
 namespace corvandel::shell {
-class SoundEffects;
 struct ShellState;
 struct UtilitiesState;
 } // namespace corvandel::shell
@@ -62,36 +59,6 @@ public:
 private:
     layout::Layout& m_layout;
     shell::UtilitiesState& m_utilities;
-};
-
-// What the layout reads of the skin and the sounds while the game wears its plain look: no colour
-// set, no pattern, no glow, no backdrop pattern and no thermometer pictures yet.
-class PlainLookServices final : public layout::GameWindowServices,
-                                public layout::StatusPulseServices
-{
-public:
-    PlainLookServices(const shell::ShellState& shell,
-        shell::UtilitiesState& utilities,
-        shell::SoundEffects& sounds);
-
-    [[nodiscard]] bool LanguageIsFrench() const override;
-    [[nodiscard]] int CardBackIndex() const override { return m_cardBackIndex; }
-    void setCardBackIndex(int CardBackIndex) override { m_cardBackIndex = CardBackIndex; }
-    void stopPlayButtonGlow() override { }
-    void DrawDesktopBackdrop() override { }
-    [[nodiscard]] forms::PicturePtr thermometerBulb(int) const override { return nullptr; }
-    [[nodiscard]] forms::PicturePtr thermometerBar(int) const override { return nullptr; }
-
-    void SonsHear(std::string_view SoundName) override;
-    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
-    [[nodiscard]] std::string CardAreaKind() const override { return {}; }
-    [[nodiscard]] std::string cardAreaPatternName(std::string_view) const override { return {}; }
-
-private:
-    const shell::ShellState& m_shell;
-    shell::UtilitiesState& m_utilities;
-    shell::SoundEffects& m_sounds;
-    int m_cardBackIndex = 0;
 };
 
 // The music stays silent until the game has its music.

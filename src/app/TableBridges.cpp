@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TableBridges.h"
 
-#include "app/LobbyBridges.h"
 #include "app/StartupBridges.h"
 #include "engine/MatchEngine.h"
-#include "layout/GameWindowServices.h"
 #include "layout/Layout.h"
 #include "layout/PegColourRule.h"
 #include "online/LobbyState.h"
@@ -12,6 +10,7 @@
 #include "pictures/OwnPictureChooser.h"
 #include "pictures/PicturesState.h"
 #include "pictures/ResourcePictureLoader.h"
+#include "pictures/Skin.h"
 #include "platform/Log.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/OptionsMenu.h"
@@ -19,15 +18,45 @@
 #include "shell/SoundEffects.h"
 #include "shell/UtilitiesState.h"
 #include "windows/Form1.h"
+#include "windows/Form2.h"
+#include "windows/FormServer.h"
 #include "windows/FrmPeriod.h"
+
+#include <array>
+#include <utility>
 
 namespace corvandel::app {
 
 namespace {
 
-// The plain look's colours until a skin gives its own.
-constexpr forms::Colour kPlainHighlight = forms::rgb(255, 232, 150);
-constexpr forms::Colour kPlainPanel = forms::rgb(236, 233, 216);
+// The listening window's digit bank of a count digit set ("NUMBSBLU", ...).
+const forms::ControlArray<forms::Image>* digitBank(
+    const windows::FormServerDigits& digits, std::string_view setName)
+{
+    const std::array<std::pair<std::string_view, const forms::ControlArray<forms::Image>*>, 8>
+        banks {{
+            {"NUMBSBLU", &digits.ImgNumBlue},
+            {"NUMBSGRN", &digits.ImgNumGreen},
+            {"NUMBSRNG", &digits.ImgNumOrng},
+            {"NUMBSPNK", &digits.ImgNumPink},
+            {"NUMBSPPL", &digits.ImgNumPurple},
+            {"NUMBSRED", &digits.ImgNumRed},
+            {"NUMBSWHT", &digits.ImgNumWhite},
+            {"NUMBSGLD", &digits.ImgNumGold},
+        }};
+    for (const auto& [name, bank] : banks) {
+        if (name == setName) {
+            return bank;
+        }
+    }
+    return nullptr;
+}
+
+// The picture at `index` of a store, null outside it.
+forms::PicturePtr storedPicture(const forms::ControlArray<forms::Image>& store, int index)
+{
+    return store.contains(index) ? store[index].picture() : nullptr;
+}
 
 } // namespace
 
@@ -63,24 +92,34 @@ void TablePicturesBridge::LoadCardPack()
     m_parts.layout.pulse().setPulseKeep(layout::PulseKeep::None);
 }
 
-bool TablePicturesBridge::OwnCardBacksInUse() const
+void TablePicturesBridge::PickHighlightShade()
 {
-    return m_parts.state.OwnCardBacksInUse == pictures::chooser::kUsersCardBacks;
+    m_parts.skin.PickHighlightShade();
 }
 
 forms::Colour TablePicturesBridge::HighlightShade() const
 {
-    return kPlainHighlight;
+    return m_parts.skin.state().HighlightShade;
 }
 
 forms::Colour TablePicturesBridge::SkinPanelColour() const
 {
-    return kPlainPanel;
+    return m_parts.skin.state().SkinPanelColour;
+}
+
+std::string TablePicturesBridge::CurrentColourSet() const
+{
+    return m_parts.skin.CurrentColourSet();
 }
 
 int TablePicturesBridge::CardBackIndex() const
 {
-    return m_parts.look.CardBackIndex();
+    return m_parts.skin.state().CardBackIndex;
+}
+
+bool TablePicturesBridge::OwnCardBacksInUse() const
+{
+    return m_parts.state.OwnCardBacksInUse == pictures::chooser::kUsersCardBacks;
 }
 
 std::string TablePicturesBridge::CardPackName() const
@@ -115,6 +154,43 @@ forms::PicturePtr TablePicturesBridge::pegPicture(int colour) const
 {
     const auto& pegs = m_parts.form1.options.ImgPegChoix;
     return pegs.contains(colour) ? pegs[colour].picture() : nullptr;
+}
+
+forms::PicturePtr TablePicturesBridge::thermometerBulb(int colour) const
+{
+    return storedPicture(m_parts.form2.pictures.ImgThermoBulb, colour);
+}
+
+forms::PicturePtr TablePicturesBridge::thermometerBar(int colour) const
+{
+    return storedPicture(m_parts.form2.pictures.ImgThermoBar, colour);
+}
+
+void TablePicturesBridge::useCountDigitSet(std::string_view setName)
+{
+    const forms::ControlArray<forms::Image>* bank = digitBank(m_parts.formServer.digits, setName);
+    if (bank == nullptr) {
+        platform::logWarning("no count digits named " + std::string(setName));
+        return;
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        m_parts.form2.pictures.ImgPtsPix[digit].setPicture((*bank)[digit].picture());
+    }
+}
+
+forms::PicturePtr TablePicturesBridge::countDigit(int digit) const
+{
+    const auto& digits = m_parts.form2.pictures.ImgPtsPix;
+    return digits.contains(digit) ? digits[digit].picture() : nullptr;
+}
+
+void TablePicturesBridge::stopButtonGlow(std::string_view GlowTarget)
+{
+    if (GlowTarget == "CribNow") {
+        m_parts.skin.glow().stopGlow(m_parts.form1.options.ImgBegin);
+    } else if (GlowTarget == "NewGame") {
+        m_parts.skin.glow().stopGlow(m_parts.form1.table.ImgNewGame);
+    }
 }
 
 TableLayoutBridge::TableLayoutBridge(layout::Layout& layout)
@@ -227,20 +303,6 @@ std::string TableSettingsBridge::PlayerName() const
     return m_lobby != nullptr ? m_lobby->PlayerName : std::string();
 }
 
-void NoPeerLink::RemoveRequest()
-{
-    if (m_lobby != nullptr) {
-        m_lobby->RemoveRequest();
-    }
-}
-
-void NoPeerLink::hideRequestPanel()
-{
-    if (m_lobby != nullptr) {
-        m_lobby->hideRequestPanel();
-    }
-}
-
 OptionsBridge::OptionsBridge(Parts parts)
     : m_parts(parts)
 { }
@@ -291,14 +353,19 @@ std::string OptionsBridge::LoadedPackName() const
     return m_parts.pictures.LoadedPackName;
 }
 
+std::string OptionsBridge::CurrentColourSet() const
+{
+    return m_parts.skin.CurrentColourSet();
+}
+
 int OptionsBridge::CardBackIndex() const
 {
-    return m_parts.look.CardBackIndex();
+    return m_parts.skin.state().CardBackIndex;
 }
 
 void OptionsBridge::setCardBackIndex(int CardBackIndex)
 {
-    m_parts.look.setCardBackIndex(CardBackIndex);
+    m_parts.skin.setCardBackIndex(CardBackIndex);
 }
 
 bool OptionsBridge::OwnCardBacksInUse() const
@@ -313,17 +380,22 @@ void OptionsBridge::clearOwnCardBacks()
 
 forms::Colour OptionsBridge::SkinPanelColour() const
 {
-    return kPlainPanel;
+    return m_parts.skin.state().SkinPanelColour;
 }
 
 forms::PicturePtr OptionsBridge::thermometerBulb(int pegColour) const
 {
-    return m_parts.look.thermometerBulb(pegColour);
+    return storedPicture(m_parts.form2.pictures.ImgThermoBulb, pegColour);
 }
 
 forms::PicturePtr OptionsBridge::thermometerBar(int pegColour) const
 {
-    return m_parts.look.thermometerBar(pegColour);
+    return storedPicture(m_parts.form2.pictures.ImgThermoBar, pegColour);
+}
+
+void OptionsBridge::deriveBoardColours()
+{
+    m_parts.skin.DeriveSkinColours(true);
 }
 
 EngineStartBridge::EngineStartBridge(StartStatistics& kept, engine::MatchEngine& engine)

@@ -18,7 +18,6 @@ struct LobbyState;
 } // namespace corvandel::online
 
 namespace corvandel::layout {
-class GameWindowServices;
 class Layout;
 } // namespace corvandel::layout
 
@@ -26,6 +25,7 @@ namespace corvandel::pictures {
 class CardPackLoader;
 class OwnPictureChooser;
 class ResourcePictureLoader;
+class Skin;
 struct PicturesState;
 } // namespace corvandel::pictures
 
@@ -39,12 +39,12 @@ struct UtilitiesState;
 
 namespace corvandel::windows {
 class Form1;
+class Form2;
+class FormServer;
 class FrmPeriod;
 } // namespace corvandel::windows
 
 namespace corvandel::app {
-
-class LobbyServicesBridge;
 
 class TableSoundBridge final : public engine::TableSound
 {
@@ -57,9 +57,8 @@ private:
     shell::SoundEffects& m_sounds;
 };
 
-// The table's pictures while the game wears its plain look: the requests, the pack and the
-// picture bank are real; no skin yet gives a colour set, a highlight shade, thermometer pictures
-// or count digits.
+// The table's pictures: the requests, the pack and the picture bank, the skin's values and
+// glow, and the design pictures of the thermometers and the count digits.
 class TablePicturesBridge final : public engine::TablePictures
 {
 public:
@@ -69,9 +68,11 @@ public:
         pictures::CardPackLoader& packs;
         const pictures::PicturesState& state;
         const shell::ShellState& shell;
-        const layout::GameWindowServices& look;
+        pictures::Skin& skin;
         layout::Layout& layout;
         windows::Form1& form1;
+        windows::Form2& form2;
+        windows::FormServer& formServer;
         windows::FrmPeriod& frmPeriod;
     };
 
@@ -80,10 +81,10 @@ public:
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
     void LoadCardPack() override;
-    void PickHighlightShade() override { }
+    void PickHighlightShade() override;
     [[nodiscard]] forms::Colour HighlightShade() const override;
     [[nodiscard]] forms::Colour SkinPanelColour() const override;
-    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
+    [[nodiscard]] std::string CurrentColourSet() const override;
     [[nodiscard]] int CardBackIndex() const override;
     [[nodiscard]] bool OwnCardBacksInUse() const override;
     [[nodiscard]] std::string CardPackName() const override;
@@ -92,11 +93,11 @@ public:
     [[nodiscard]] forms::PicturePtr cardBack(int index) const override;
     [[nodiscard]] forms::PicturePtr cribPile(int cardBackIndex, bool allFourThrows) const override;
     [[nodiscard]] forms::PicturePtr pegPicture(int colour) const override;
-    [[nodiscard]] forms::PicturePtr thermometerBulb(int) const override { return nullptr; }
-    [[nodiscard]] forms::PicturePtr thermometerBar(int) const override { return nullptr; }
-    void useCountDigitSet(std::string_view) override { }
-    [[nodiscard]] forms::PicturePtr countDigit(int) const override { return nullptr; }
-    void stopButtonGlow(std::string_view) override { }
+    [[nodiscard]] forms::PicturePtr thermometerBulb(int colour) const override;
+    [[nodiscard]] forms::PicturePtr thermometerBar(int colour) const override;
+    void useCountDigitSet(std::string_view setName) override;
+    [[nodiscard]] forms::PicturePtr countDigit(int digit) const override;
+    void stopButtonGlow(std::string_view GlowTarget) override;
 
 private:
     Parts m_parts;
@@ -155,27 +156,6 @@ private:
     const online::LobbyState* m_lobby = nullptr;
 };
 
-// No game messages go over the peer link yet: the engine's online branches send nothing. The
-// lobby's part (the removal from the lobby, the request panel) is real.
-class NoPeerLink final : public engine::OnlineLink
-{
-public:
-    // The lobby's calls, which stand after the table; nullptr before they do.
-    void setLobby(LobbyServicesBridge* lobby) { m_lobby = lobby; }
-
-    void SendGameMessage() override { }
-    void UpdateMoveCountdown() override { }
-    void startConfirmSent() override { }
-    void startNeedData() override { }
-    void stopNeedData() override { }
-    void RemoveRequest() override;
-    void hideRequestPanel() override;
-    void closeLinkQuietly() override { }
-
-private:
-    LobbyServicesBridge* m_lobby = nullptr;
-};
-
 // What the options menu and panel ask: the engine's game and marathon, the layout, the pictures.
 class OptionsBridge final : public shell::OptionsServices
 {
@@ -186,7 +166,8 @@ public:
         pictures::ResourcePictureLoader& loader;
         const pictures::PicturesState& pictures;
         pictures::OwnPictureChooser& chooser;
-        layout::GameWindowServices& look;
+        pictures::Skin& skin;
+        const windows::Form2& form2;
     };
 
     explicit OptionsBridge(Parts parts);
@@ -202,7 +183,7 @@ public:
     void LoadResourcePicture(
         std::string_view PictureRequestKey, std::string_view resourceName) override;
     [[nodiscard]] std::string LoadedPackName() const override;
-    [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
+    [[nodiscard]] std::string CurrentColourSet() const override;
     [[nodiscard]] int CardBackIndex() const override;
     void setCardBackIndex(int CardBackIndex) override;
     [[nodiscard]] bool OwnCardBacksInUse() const override;
@@ -210,8 +191,7 @@ public:
     [[nodiscard]] forms::Colour SkinPanelColour() const override;
     [[nodiscard]] forms::PicturePtr thermometerBulb(int pegColour) const override;
     [[nodiscard]] forms::PicturePtr thermometerBar(int pegColour) const override;
-    // TODO(#12): the skin's `DeriveSkinColours` for a new board; the plain look has none.
-    void deriveBoardColours() override { }
+    void deriveBoardColours() override;
 
 private:
     Parts m_parts;

@@ -2,11 +2,17 @@
 #include "app/UpdaterBridges.h"
 
 #include "pictures/PictureSlots.h"
+#include "pictures/ResourcePicture.h"
 #include "pictures/ResourcePictureLoader.h"
+#include "pictures/Skin.h"
 #include "shell/ShellState.h"
 #include "shell/SoundEffects.h"
 #include "shell/UtilitiesState.h"
+#include "windows/Form1.h"
 #include "windows/Form3.h"
+#include "windows/frmUpdate.h"
+
+#include <string>
 
 namespace corvandel::app {
 
@@ -33,23 +39,81 @@ void UpdaterShellBridge::SonsHear(std::string_view SoundName)
     m_sounds.SonsHear();
 }
 
-PlainUpdaterLook::PlainUpdaterLook(const windows::Form3& form3,
+SkinUpdaterLook::SkinUpdaterLook(pictures::Skin& skin,
+    Windows windows,
     pictures::ResourcePictureLoader& loader,
-    const pictures::PictureSlots& pictureSlots)
-    : m_form3(form3)
+    const pictures::PictureSlots& pictureSlots,
+    const platform::Resources& resources)
+    : m_skin(skin)
+    , m_windows(windows)
     , m_loader(loader)
     , m_slots(pictureSlots)
-{ }
-
-bool PlainUpdaterLook::backdropWindowLoaded() const
+    , m_resources(resources)
 {
-    return m_form3.loaded();
+    m_skin.glow().bindGlowTarget("Update", m_windows.frmUpdate.ImgUpdater, m_windows.frmUpdate);
 }
 
-forms::PicturePtr PlainUpdaterLook::scoreBoardBackdrop(std::string_view resourceName)
+updater::UpdaterSkin SkinUpdaterLook::updaterSkin() const
+{
+    const pictures::SkinState& state = m_skin.state();
+    return {m_skin.CurrentColourSet(),
+        state.picks.TubeVariant,
+        state.picks.ButtonVariant,
+        state.verticalTubeName,
+        state.velourName,
+        state.SkinTextColour,
+        state.SkinAccentColour,
+        state.SkinPanelColour,
+        state.derived.TubeFrameColour,
+        state.derived.StatsTextColour};
+}
+
+bool SkinUpdaterLook::backdropWindowLoaded() const
+{
+    return m_windows.form3.loaded();
+}
+
+forms::PicturePtr SkinUpdaterLook::tubesHorizontalBackground() const
+{
+    return m_windows.form3.skin.ImgPlyrzTubesH.picture();
+}
+
+forms::PicturePtr SkinUpdaterLook::tubesVerticalBackground() const
+{
+    return m_windows.form3.skin.ImgPlyrzTubesV.picture();
+}
+
+forms::PicturePtr SkinUpdaterLook::velourBackground() const
+{
+    return m_windows.form3.skin.ImgPlyrzVelour.picture();
+}
+
+forms::PicturePtr SkinUpdaterLook::smallSuitPicture(int number) const
+{
+    auto picture =
+        pictures::decodeResourcePicture(m_resources, "DESIGN_ImgsmSuits_" + std::to_string(number));
+    return picture ? picture.value() : nullptr;
+}
+
+forms::PicturePtr SkinUpdaterLook::scoreBoardBackdrop(std::string_view resourceName)
 {
     m_loader.requestPicture("SBB-pic", resourceName);
     return m_slots.picture(pictures::PictureSlot::ImgScoreBoardBck);
+}
+
+bool SkinUpdaterLook::buttonGlowRunning() const
+{
+    return m_skin.glow().running();
+}
+
+void SkinUpdaterLook::startUpdaterGlow()
+{
+    m_skin.glow().startGlow("Update");
+}
+
+void SkinUpdaterLook::stopButtonGlow()
+{
+    m_skin.glow().stopGlowOutsideMainWindow(m_windows.frmUpdate.ImgUpdater);
 }
 
 } // namespace corvandel::app

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the App hands the updater what other rooms own: the shell's language, version and sounds,
-// and the skin its look copies while the game wears its plain look.
+// and the skin its look copies.
 
 #include "updater/UpdaterServices.h"
 
 namespace corvandel::pictures {
 class PictureSlots;
 class ResourcePictureLoader;
+class Skin;
 } // namespace corvandel::pictures
+
+namespace corvandel::platform {
+class Resources;
+} // namespace corvandel::platform
 
 namespace corvandel::shell {
 class SoundEffects;
@@ -17,7 +22,9 @@ struct UtilitiesState;
 } // namespace corvandel::shell
 
 namespace corvandel::windows {
+class Form1;
 class Form3;
+class frmUpdate;
 } // namespace corvandel::windows
 
 namespace corvandel::app {
@@ -39,31 +46,43 @@ private:
     shell::SoundEffects& m_sounds;
 };
 
-// The skin as the updater sees it while the game wears its plain look: no colour set, no
-// card-area backgrounds, no small suits and no glow yet. The score-board backdrop comes through
-// the picture request, into the panel window's slot once that is bound.
-class PlainUpdaterLook final : public updater::UpdaterLook
+// The skin as the updater's look reads it: the colour set, its picks and colours, the card-area
+// backgrounds the tiler built on the backdrop window, and the glow of the updater's button. The
+// score-board backdrop comes through the picture request, into the panel window's slot.
+class SkinUpdaterLook final : public updater::UpdaterLook
 {
 public:
-    PlainUpdaterLook(const windows::Form3& form3,
-        pictures::ResourcePictureLoader& loader,
-        const pictures::PictureSlots& pictureSlots);
+    struct Windows
+    {
+        const windows::Form1& form1;
+        const windows::Form3& form3;
+        windows::frmUpdate& frmUpdate;
+    };
 
-    [[nodiscard]] updater::UpdaterSkin updaterSkin() const override { return {}; }
+    SkinUpdaterLook(pictures::Skin& skin,
+        Windows windows,
+        pictures::ResourcePictureLoader& loader,
+        const pictures::PictureSlots& pictureSlots,
+        const platform::Resources& resources);
+
+    [[nodiscard]] updater::UpdaterSkin updaterSkin() const override;
     [[nodiscard]] bool backdropWindowLoaded() const override;
-    [[nodiscard]] forms::PicturePtr tubesHorizontalBackground() const override { return nullptr; }
-    [[nodiscard]] forms::PicturePtr tubesVerticalBackground() const override { return nullptr; }
-    [[nodiscard]] forms::PicturePtr velourBackground() const override { return nullptr; }
-    [[nodiscard]] forms::PicturePtr smallSuitPicture(int) const override { return nullptr; }
+    [[nodiscard]] forms::PicturePtr tubesHorizontalBackground() const override;
+    [[nodiscard]] forms::PicturePtr tubesVerticalBackground() const override;
+    [[nodiscard]] forms::PicturePtr velourBackground() const override;
+    // The backdrop window keeps no small suits yet: the picture comes from its design resource.
+    [[nodiscard]] forms::PicturePtr smallSuitPicture(int number) const override;
     [[nodiscard]] forms::PicturePtr scoreBoardBackdrop(std::string_view resourceName) override;
-    [[nodiscard]] bool buttonGlowRunning() const override { return false; }
-    void startUpdaterGlow() override { }
-    void stopButtonGlow() override { }
+    [[nodiscard]] bool buttonGlowRunning() const override;
+    void startUpdaterGlow() override;
+    void stopButtonGlow() override;
 
 private:
-    const windows::Form3& m_form3;
+    pictures::Skin& m_skin;
+    Windows m_windows;
     pictures::ResourcePictureLoader& m_loader;
     const pictures::PictureSlots& m_slots;
+    const platform::Resources& m_resources;
 };
 
 } // namespace corvandel::app

@@ -101,6 +101,11 @@ void CancelMatch::LblCancelGame_Click()
     if (c.isOnline()) {
         closeOnlineGame();
     }
+    // No move is owed any more, even when online play ended before the cancel.
+    if (!c.online.PendingPlayerAction.empty()) {
+        c.online.PendingPlayerAction.clear();
+        c.services.link.UpdateMoveCountdown();
+    }
 
     c.prompt(c.text("Player Has Canceled this Game", "Le Joueur a Cancelé Cette Partie"), "");
     c.services.options.setCribOptionsEnabled(true);

@@ -129,13 +129,14 @@ void CribThrows::showKeepHint()
         "KeepMSG");
 }
 
-void CribThrows::LblDiscard_Click()
+bool CribThrows::LblDiscard_Click()
 {
     TableContext& c = m_context;
     EngineState& s = c.state;
     windows::Form1Table& table = c.table;
-    if (s.PlayerThrow1 == 0 || s.PlayerThrow2 == 0 || s.PlayerThrow1 == s.PlayerThrow2) {
-        return;
+    if (s.PlayerThrow1 < 1 || s.PlayerThrow1 > 6 || s.PlayerThrow2 < 1 || s.PlayerThrow2 > 6
+        || s.PlayerThrow1 == s.PlayerThrow2) {
+        return false;
     }
     c.clearPendingAction();
     table.FramePlayerCards.setEnabled(false);
@@ -156,6 +157,7 @@ void CribThrows::LblDiscard_Click()
 
     // Crib slots 1 and 2 hold the Server side's throws online, slots 3 and 4 the Client side's.
     const int firstCribSlot = c.isOnline() && c.isClient() ? 3 : 1;
+    s.PlayerFirstCribSlot = firstCribSlot;
     const std::array<int, 2> thrown {s.PlayerThrow1, s.PlayerThrow2};
     for (int i = 0; i < 2; ++i) {
         const int handSlot = thrown[static_cast<std::size_t>(i)];
@@ -197,11 +199,38 @@ void CribThrows::LblDiscard_Click()
         c.services.link.startNeedData();
         c.sendToPeer(
             c.isClient() ? "Client-Send-Discards" : "Server-Send-Discards", "Player-Discards");
+        return true;
+    }
+    armComputerDiscard();
+    return true;
+}
+
+void CribThrows::armComputerDiscard()
+{
+    TableContext& c = m_context;
+    windows::Form1Table& table = c.table;
+    table.TimerPCdiscard.setInterval(std::chrono::milliseconds {c.dieTable(kComputerThrowDelays)});
+    c.state.ComputerDiscardArmed = true;
+    table.TimerPCdiscard.setEnabled(true);
+}
+
+void CribThrows::resumeOffline()
+{
+    TableContext& c = m_context;
+    EngineState& s = c.state;
+    const bool bothChosen = s.PlayerThrow1 != 0 && s.PlayerThrow2 != 0;
+    if (!s.DiscardAllowed) {
+        // The player's throws are in the crib already: only the computer's are still to come.
+        if (bothChosen && !s.ComputerDiscardArmed) {
+            armComputerDiscard();
+        }
         return;
     }
-    table.TimerPCdiscard.setInterval(std::chrono::milliseconds {c.dieTable(kComputerThrowDelays)});
-    s.ComputerDiscardArmed = true;
-    table.TimerPCdiscard.setEnabled(true);
+    if (bothChosen) {
+        LblDiscard_Click();
+    } else if (s.PlayerThrow1 == 0 && s.PlayerThrow2 == 0) {
+        c.setMainWindowEnabled(true);
+    }
 }
 
 void CribThrows::onTimerPCdiscard()
@@ -230,11 +259,12 @@ void CribThrows::ComputerDiscard()
         computerCard(c, 6)};
     const ThrowChoice choice = c.services.opponent.ComputerDiscard(hand, s.Dealer);
     s.ComboIndex = 0;
+    const int firstCribSlot = s.PlayerFirstCribSlot == 3 ? 1 : 3;
     for (int i = 0; i < 2; ++i) {
         const int handSlot = choice.thrownSlots[static_cast<std::size_t>(i)];
         throwIntoCrib(s,
-            table.ImgCribCard[3 + i],
-            3 + i,
+            table.ImgCribCard[firstCribSlot + i],
+            firstCribSlot + i,
             s.ComputerRanks,
             s.ComputerValues,
             s.ComputerSuits,
@@ -263,14 +293,21 @@ void CribThrows::TakeOpponentDiscards()
     TableContext& c = m_context;
     EngineState& s = c.state;
     windows::Form1Table& table = c.table;
+    // Once a deal, after this side's own throws.
+    if (s.GamePhase != GamePhase::Discard2Cards || s.OpponentDiscardsTaken || s.DiscardAllowed
+        || s.PlayerThrow1 == 0 || s.PlayerThrow2 == 0) {
+        return;
+    }
     const std::array<int, 2> thrown =
         c.isServer() ? c.online.ClientDiscards : c.online.ServerDiscards;
     for (const int slot : thrown) {
         if (slot < 1 || slot > 6 || thrown[0] == thrown[1]) {
+            c.rejectPeerData("the opponent's throws are off the hand");
             return;
         }
     }
-    const int firstCribSlot = c.isServer() ? 3 : 1;
+    s.OpponentDiscardsTaken = true;
+    const int firstCribSlot = s.PlayerFirstCribSlot == 3 ? 1 : 3;
     for (int i = 0; i < 2; ++i) {
         const int handSlot = thrown[static_cast<std::size_t>(i)];
         throwIntoCrib(s,

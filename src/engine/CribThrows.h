@@ -20,15 +20,21 @@ public:
     void throwCard(int slot);
     // Right button on a thrown card (played-row slot 1 or 4): takes it back.
     void takeBack(int playedSlot);
-    // The Discard button: works from PlayerThrow1 and PlayerThrow2 alone.
-    void LblDiscard_Click();
+    // The Discard button: works from PlayerThrow1 and PlayerThrow2 alone; false when they are
+    // no two throws.
+    bool LblDiscard_Click();
     void onTimerPCdiscard();
     // The computer's two throws into crib slots 3 and 4, its hand closed up face down.
     void ComputerDiscard();
-    // Online: the opponent's throws as received.
+    // Online: the opponent's throws as received, once a deal.
     void TakeOpponentDiscards();
+    // The computer takes the opponent's place during the throws: the player's confirmed throws
+    // stay in the crib and the computer throws its own; two chosen throws are confirmed; none
+    // chosen lets the player choose.
+    void resumeOffline();
 
 private:
+    void armComputerDiscard();
     void showDiscardButton();
     void showKeepHint();
 

@@ -119,11 +119,15 @@ void CutForDeal::PrepareCutForDeal()
     centreDeckFrame(c);
     table.FrameDeck.setVisible(true);
 
+    // The fanned deck shows again once the highlight has picked its first spot.
     table.ImgCutCards.setEnabled(false);
+    table.ImgCutCards.setVisible(false);
+    table.ShapeCutCards.setVisible(false);
     table.ImgDeckCribC.setVisible(false);
     table.ImgDeckCribP.setVisible(true);
     table.ImgCutCards.move(Twips {100}, Twips {120});
     s.CuttingForDeal = true;
+    s.HandsDealt = false;
 
     std::string info;
     if (!c.isOnline()) {
@@ -197,22 +201,23 @@ void CutForDeal::onTimerLowCardDeals()
         return;
     }
     if (c.isOnline() && c.isClient() && s.CuttingForDeal && s.ComputerCutValue.empty()
-        && c.online.ClientInbox == "Deck-and-Player-1-Cut"
-        && c.online.MessageSubtype == "Player-1-Cut") {
-        stopBoth();
-        if (const std::optional<engine::DeckOrder> received =
-                deckOrderFrom(c.online.ReceivedDeck)) {
-            s.DeckOrder = *received;
+        && c.takeInboxWord("Deck-and-Player-1-Cut")) {
+        const std::optional<engine::DeckOrder> received = deckOrderFrom(c.online.ReceivedDeck);
+        const bool fresh =
+            c.online.ReceivedDeckFresh && c.online.ReceivedDeckSubtype == "Player-1-Cut";
+        c.online.ReceivedDeckFresh = false;
+        if (!received || !fresh) {
+            c.rejectPeerData("the cut for the deal came without its deck");
+            return;
         }
-        c.online.ClientInbox.clear();
-        c.online.MessageSubtype.clear();
+        stopBoth();
+        s.DeckOrder = *received;
         ResolveCutForDeal();
         return;
     }
     if (c.isOnline() && c.isServer() && s.CuttingForDeal && s.PlayerCutValue.empty()
-        && (c.online.ServerInbox == "Server-Card-Received-Player-2-Cut"
-            || (c.online.ServerInbox == "P2Cut-and-New-Deck"
-                && c.online.MessageSubtype == "P2Cut-New-Deck"))) {
+        && (c.inboxHolds("Server-Card-Received-Player-2-Cut")
+            || c.inboxHolds("P2Cut-and-New-Deck"))) {
         stopBoth();
         s.CutForDealState = CutForDealState::PlayerCut;
         c.online.ServerInbox = "Use-Player-2-Cut";
@@ -220,11 +225,17 @@ void CutForDeal::onTimerLowCardDeals()
     }
 }
 
-void CutForDeal::onDeckClicked()
+bool CutForDeal::onDeckClicked()
 {
     TableContext& c = m_context;
     EngineState& s = c.state;
     windows::Form1Table& table = c.table;
+    // A click before the highlight has picked a spot cuts nothing, and the Server cuts once.
+    const bool playerSlot = !c.isOnline() || c.isClient();
+    const int spot = playerSlot ? s.PlayerCutPosition : s.ComputerCutPosition;
+    if (spot < 1 || spot > 52 || (!playerSlot && !s.ComputerCutValue.empty())) {
+        return false;
+    }
     table.ImgCutCards.setEnabled(false);
     if (!c.isOnline() || c.isClient()) {
         c.clearPendingAction();
@@ -238,6 +249,28 @@ void CutForDeal::onDeckClicked()
         c.clearPendingAction();
     }
     ResolveCutForDeal();
+    return true;
+}
+
+void CutForDeal::restartOffline()
+{
+    TableContext& c = m_context;
+    EngineState& s = c.state;
+    windows::Form1Table& table = c.table;
+    table.TimerLowCardDeals.setEnabled(false);
+    table.TimerCutCardsHilite.setEnabled(false);
+    table.FrameDeck.setVisible(false);
+    s.ComputerCutValue.clear();
+    s.PlayerCutValue.clear();
+    table.ImgCutCards.setToolTipText({});
+    s.ComputerCutPosition = s.PlayerCutPosition = 0;
+    s.ComputerCutDone = false;
+    c.setPulseKeep("");
+    table.LblDiscardNfo.setVisible(false);
+    table.Lblinfo2.setVisible(false);
+    s.CutForDealState = CutForDealState::CutAgain;
+    s.CuttingForDeal = false;
+    table.TimerLowCardDeals.setEnabled(true);
 }
 
 void CutForDeal::ResolveCutForDeal()
@@ -265,9 +298,12 @@ void CutForDeal::cutComputerSlot()
     };
     if (!c.isOnline() || c.isServer()) {
         showComputerSlot();
-    } else if (c.online.PeerCutOrCardIndex > 0 && c.online.PeerCutOrCardIndex <= 52) {
-        s.ComputerCutPosition = c.online.PeerCutOrCardIndex;
+    } else if (c.online.ReceivedCutOrCardIndex >= 1 && c.online.ReceivedCutOrCardIndex <= 52) {
+        s.ComputerCutPosition = c.online.ReceivedCutOrCardIndex;
         showComputerSlot();
+    } else {
+        c.rejectPeerData("the opponent's cut is off the deck");
+        return;
     }
 
     if (!c.isOnline() || c.isClient()) {
@@ -294,7 +330,8 @@ void CutForDeal::cutComputerSlot()
     table.FrameDeck.setWidth(Pixels {211});
     centreDeckFrame(c);
     table.FrameDeck.setVisible(true);
-    table.ImgCutCards.setEnabled(true);
+    // Online the Server has cut: the Client cuts next on its own table.
+    table.ImgCutCards.setEnabled(!c.isOnline() || c.isClient());
 
     c.promptStatusLine("KeepMSG");
 
@@ -344,11 +381,13 @@ void CutForDeal::cutPlayerSlot()
     };
     if (!c.isOnline() || c.isClient()) {
         showPlayerSlot("You Cut a ", "Tu as Coupé un ");
-    } else if (c.online.ServerInbox == "Use-Player-2-Cut") {
-        if (c.online.PeerCutOrCardIndex > 0 && c.online.PeerCutOrCardIndex <= 52) {
-            s.PlayerCutPosition = c.online.PeerCutOrCardIndex;
+    } else if (c.takeInboxWord("Use-Player-2-Cut")) {
+        const int cut = c.online.ReceivedCutOrCardIndex;
+        if (cut < 1 || cut > 52) {
+            c.rejectPeerData("the opponent's cut is off the deck");
+            return;
         }
-        c.online.ServerInbox.clear();
+        s.PlayerCutPosition = cut;
         showPlayerSlot("Opponent Cut a ", "Adversaire a Coupé un ");
     }
 

@@ -23,8 +23,10 @@ public:
     void ResolveCutForDeal();
     void onTimerLowCardDeals();
     void onTimerCutCardsHilite();
-    // The deck clicked while the cut for deal runs.
-    void onDeckClicked();
+    // The deck clicked while the cut for deal runs; false when it cut nothing.
+    bool onDeckClicked();
+    // The computer takes the opponent's place: both cuts are forgotten and the cut starts again.
+    void restartOffline();
 
 private:
     void cutComputerSlot();

@@ -117,6 +117,9 @@ void Deal::LblShuffleDeal_Click()
     } else if (serverDeals && c.isServer()) {
         c.online.PeerWaitState.clear();
         ShuffleAndDeal();
+    } else {
+        // Roles that match no case deal nothing, and must not leave the table locked.
+        c.setMainWindowEnabled(true);
     }
 }
 
@@ -124,6 +127,11 @@ void Deal::ShuffleAndDeal()
 {
     TableContext& c = m_context;
     EngineState& s = c.state;
+    if (c.isOnline() && c.online.PeerWaitState == "Get-Deck" && !takeReceivedOrder()) {
+        c.online.PeerWaitState.clear();
+        c.rejectPeerData("the dealer's deck is missing");
+        return;
+    }
     c.sound("KXBSHUFFLE");
     s.deckTables.rebuildForShuffle(c.french());
     if (c.online.PeerWaitState.empty()) {
@@ -139,24 +147,6 @@ void Deal::ShuffleAndDeal()
                 c.sendToPeer("Client-Send-Pack", c.online.MessageSubtype);
             }
         }
-    } else if (c.isOnline() && c.online.PeerWaitState == "Get-Deck") {
-        const auto takeReceivedOrder = [&] {
-            if (const std::optional<engine::DeckOrder> received =
-                    deckOrderFrom(c.online.ReceivedDeck)) {
-                s.DeckOrder = *received;
-            }
-        };
-        if (c.isServer()) {
-            if (c.online.MessageSubtype == "P2Cut-New-Deck"
-                || c.online.MessageSubtype == "P2-New-Deck") {
-                takeReceivedOrder();
-                c.online.LinkState.clear();
-                c.online.MessageSubtype.clear();
-            }
-        } else if (c.online.ClientInbox == "Deck-and-P1-New-Deck") {
-            takeReceivedOrder();
-            c.online.ClientInbox.clear();
-        }
     }
     c.online.PeerWaitState.clear();
     dealHands();
@@ -165,11 +155,32 @@ void Deal::ShuffleAndDeal()
     c.table.TimerDeal.setEnabled(true);
 }
 
+bool Deal::takeReceivedOrder()
+{
+    TableContext& c = m_context;
+    OnlineMailbox& online = c.online;
+    // Only a fresh deck of the opponent's new deal, never the one of an earlier deal.
+    const bool ofOpponent = c.isServer() ? online.ReceivedDeckSubtype == "P2Cut-New-Deck"
+            || online.ReceivedDeckSubtype == "P2-New-Deck"
+                                         : online.ReceivedDeckSubtype == "P1-New-Deck";
+    const std::optional<engine::DeckOrder> received = deckOrderFrom(online.ReceivedDeck);
+    if (!online.ReceivedDeckFresh || !ofOpponent || !received) {
+        return false;
+    }
+    online.ReceivedDeckFresh = false;
+    c.state.DeckOrder = *received;
+    // The wait for the dealer's order is over: its prompt stops pulsing.
+    c.setPulseKeep("");
+    c.takeInboxWord(c.isServer() ? "P2-and-New-Deck" : "Deck-and-P1-New-Deck");
+    return true;
+}
+
 void Deal::dealHands()
 {
     TableContext& c = m_context;
     EngineState& s = c.state;
     windows::Form1Table& table = c.table;
+    s.HandsDealt = true;
     const bool playerDeals = s.Dealer == Side::Player;
     for (int slot = 1; slot <= 6; ++slot) {
         const int playerPosition =

@@ -22,6 +22,8 @@ public:
     void SortPlayerHand();
 
 private:
+    // Online, "Get-Deck": the dealer's received order becomes the deck; false without a fresh one.
+    bool takeReceivedOrder();
     void dealHands();
     void sortComputerHand();
     void endAnimation();

@@ -75,12 +75,17 @@ struct EngineState
     int DealTick = 0; // 0..13; the start-card cut reuses it for the computer's tick
     std::string DealSound; // the deal's sound resource, "" outside the animation
     bool DealPending = false; // "Brasser": the DEAL button waits
+    bool HandsDealt = false; // this deal's cards are dealt: a deal happens once
 
     // The throws.
     int PlayerThrow1 = 0; // hand slot 1..6, 0 while not chosen
     int PlayerThrow2 = 0;
     bool DiscardAllowed = false; // "Discard"
     bool ComputerDiscardArmed = false; // "PCdiscard": the computer's throw is due once
+    // The crib slots of the player's throws: 1 and 2, or online on the Client 3 and 4; the
+    // other side's throws fill the other two.
+    int PlayerFirstCribSlot = 1;
+    bool OpponentDiscardsTaken = false; // online: the opponent's throws are in the crib
 
     // The start card.
     engine::StartCardCutState StartCardCutState = engine::StartCardCutState::None;

@@ -118,6 +118,9 @@ void GameEnd::EndOfGame()
     s.Dealer = Side::None;
     c.services.options.setCribOptionsEnabled(true);
     s.GamePhase = GamePhase::None;
+    // No move is owed any more: the countdown stops before the limit is switched off.
+    c.clearPendingAction();
+    c.online.PendingPlayerAction.clear();
     c.online.MoveTimeLimitOn = false;
     if (!c.isOnline()) {
         c.setMainWindowEnabled(true);
@@ -380,7 +383,6 @@ void GameEnd::closeOnlineGame()
         online.GameOverMark = "FINIE";
     }
     online.PeerWaitState = "GameOverDisconnect";
-    online.MoveCountdown = 0;
     c.services.link.startNeedData();
     if (c.isServer()) {
         c.sendToPeer("Server-Send-Card", "GAME-FINIE");

@@ -133,7 +133,11 @@ void MatchEngine::PlaceMarathonMarkers()
 
 void MatchEngine::ShuffleAndDeal()
 {
-    if (!m_state.NoGameRunning) {
+    // Once a deal, and only in the deal's own steps.
+    const GamePhase phase = m_state.GamePhase;
+    const bool dealStep = phase == GamePhase::LblShuffleDeal || phase == GamePhase::NewDealNow
+        || phase == GamePhase::ShuffleDeck;
+    if (!m_state.NoGameRunning && dealStep && !m_state.HandsDealt) {
         m_deal.ShuffleAndDeal();
     }
 }
@@ -145,43 +149,90 @@ void MatchEngine::TakeOpponentDiscards()
     }
 }
 
-void MatchEngine::ImgCutCards_Click()
+bool MatchEngine::ImgCutCards_Click()
 {
     if (m_state.NoGameRunning) {
-        return;
+        return false;
     }
     if (m_state.CuttingForDeal) {
-        m_cutForDeal.onDeckClicked();
-    } else {
-        m_startCardCut.onDeckClicked();
+        return m_cutForDeal.onDeckClicked();
     }
+    return m_startCardCut.onDeckClicked();
 }
 
-void MatchEngine::LblShuffleDeal_Click()
+bool MatchEngine::LblShuffleDeal_Click()
 {
-    if (!m_state.NoGameRunning && m_state.GamePhase == GamePhase::LblShuffleDeal) {
-        m_deal.LblShuffleDeal_Click();
+    if (m_state.NoGameRunning || m_state.GamePhase != GamePhase::LblShuffleDeal
+        || m_state.HandsDealt) {
+        return false;
     }
+    m_deal.LblShuffleDeal_Click();
+    return true;
 }
 
-void MatchEngine::LblDiscard_Click()
+bool MatchEngine::LblDiscard_Click()
 {
-    if (!m_state.NoGameRunning && m_state.DiscardAllowed) {
-        m_cribThrows.LblDiscard_Click();
-    }
+    return !m_state.NoGameRunning && m_state.DiscardAllowed && m_cribThrows.LblDiscard_Click();
 }
 
-void MatchEngine::LblBrasser_Click()
+bool MatchEngine::throwAndDiscard(int PlayerThrow1, int PlayerThrow2)
 {
-    if (!m_state.NoGameRunning && m_state.DealPending) {
-        m_newDeal.LblBrasser_Click();
+    const auto onHand = [](int position) { return position >= 1 && position <= 6; };
+    if (m_state.NoGameRunning || !m_state.DiscardAllowed || !onHand(PlayerThrow1)
+        || !onHand(PlayerThrow2) || PlayerThrow1 == PlayerThrow2) {
+        return false;
     }
+    m_state.PlayerThrow1 = PlayerThrow1;
+    m_state.PlayerThrow2 = PlayerThrow2;
+    return m_cribThrows.LblDiscard_Click();
 }
 
-void MatchEngine::ImgHandCardPlyr_DblClick(int slot)
+bool MatchEngine::LblBrasser_Click()
 {
-    if (!m_state.NoGameRunning) {
-        m_playTurns.ImgHandCardPlyr_DblClick(slot);
+    if (m_state.NoGameRunning || !m_state.DealPending) {
+        return false;
+    }
+    m_newDeal.LblBrasser_Click();
+    return true;
+}
+
+bool MatchEngine::ImgHandCardPlyr_DblClick(int slot)
+{
+    return !m_state.NoGameRunning && m_playTurns.ImgHandCardPlyr_DblClick(slot);
+}
+
+void MatchEngine::ComputerTakesOver()
+{
+    switch (m_state.GamePhase) {
+    case GamePhase::LowCardDeals:
+        m_cutForDeal.restartOffline();
+        break;
+    case GamePhase::LblShuffleDeal:
+        // A deal already under way finishes by itself.
+        LblShuffleDeal_Click();
+        break;
+    case GamePhase::Discard2Cards:
+        m_cribThrows.resumeOffline();
+        break;
+    case GamePhase::CutStartCard:
+        m_startCardCut.resumeOffline();
+        break;
+    case GamePhase::PlayACard:
+        m_playTurns.resumeOffline();
+        break;
+    case GamePhase::NewDealNow:
+        if (!m_state.HandsDealt) {
+            m_state.GamePhase = GamePhase::ShuffleDeck;
+            ShuffleAndDeal();
+        }
+        break;
+    case GamePhase::None:
+        LblCancelGame_Click();
+        break;
+    case GamePhase::ShuffleDeck:
+    case GamePhase::CountHandPoints:
+        // The deal's animation and the show go on by themselves.
+        break;
     }
 }
 

@@ -52,14 +52,20 @@ public:
     // The marathon markers, for the start-up and the board choice.
     void PlaceMarathonMarkers();
 
-    // Entries of online play: its waits and its forced moves act as the player's own.
+    // Entries of online play: its waits and its forced moves act as the player's own. Each
+    // acts only in its step, and the player's moves tell whether they did anything.
     void ShuffleAndDeal();
     void TakeOpponentDiscards();
-    void ImgCutCards_Click();
-    void LblShuffleDeal_Click();
-    void LblDiscard_Click();
-    void LblBrasser_Click();
-    void ImgHandCardPlyr_DblClick(int slot);
+    bool ImgCutCards_Click();
+    bool LblShuffleDeal_Click();
+    bool LblDiscard_Click();
+    // The throws chosen for the player (hand positions 1..6), then Discard.
+    bool throwAndDiscard(int PlayerThrow1, int PlayerThrow2);
+    bool LblBrasser_Click();
+    bool ImgHandCardPlyr_DblClick(int slot);
+    // The computer takes the remote opponent's place, the game now offline: it goes on from
+    // the step where it stands, with the cards already dealt.
+    void ComputerTakesOver();
 
 private:
     // A game runs, or one has just been won and its end is still to come.

@@ -57,6 +57,9 @@ void NewDeal::StartNewDeal()
     }
 
     s.PlayerThrow1 = s.PlayerThrow2 = 0;
+    s.PlayerFirstCribSlot = 1;
+    s.HandsDealt = false;
+    s.OpponentDiscardsTaken = false;
     c.online.ServerDiscards = {};
     c.online.ClientDiscards = {};
     s.CribRanks.fill(0);

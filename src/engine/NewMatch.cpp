@@ -144,6 +144,11 @@ void NewMatch::resetState()
     c.online.ClientDiscards = {};
     s.CribRanks.fill(0);
     s.PlayerThrow1 = s.PlayerThrow2 = 0;
+    s.PlayerFirstCribSlot = 1;
+    s.HandsDealt = false;
+    s.OpponentDiscardsTaken = false;
+    c.online.forgetReceived();
+    c.online.PendingPlayerAction.clear();
     if (!c.isOnline()) {
         c.online.MoveTimeLimitOn = false;
     }

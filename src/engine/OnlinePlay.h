@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace corvandel::engine {
 
@@ -24,19 +25,29 @@ struct OnlineMailbox
     std::string OpponentIp;
 
     // Sending: `LinkState` names the message ("Server-Send-Pack", "Client-Send-Card", ...),
-    // `MessageSubtype` its kind ("Player-1-Cut", "Card-Played", ...).
+    // `MessageSubtype` its kind ("Player-1-Cut", "Card-Played", ...); the payload is this
+    // side's own.
     std::string LinkState;
     std::string MessageSubtype;
     int PeerCutOrCardIndex = 0; // a cut's deck position, or a laid card's hand slot 1..4
-    int StartCardPosition = 0; // 1..52
-    std::array<int, 2> ServerDiscards {}; // hand positions 1..6 of each side's throws
+    int StartCardPosition = 0; // 13..52
+    // Hand positions 1..6 of each side's throws: this side's own as sent, the opponent's as
+    // received.
+    std::array<int, 2> ServerDiscards {};
     std::array<int, 2> ClientDiscards {};
     std::string LastSentCommand;
     std::string LastSentSubtype;
     std::string AwaitingAck; // "sent" while a message waits for its acknowledgement
 
-    // Receiving.
-    std::array<int, 52> ReceivedDeck {};
+    // Receiving: what the peer sent, kept apart from what this side sends, so that neither a
+    // send nor a resend ever overwrites a value still to be taken. Each word is left by the link
+    // when the table may take it, and cleared by the table's step that takes it
+    // (`TableContext::takeInboxWord`).
+    std::array<int, 52> ReceivedDeck {}; // always a permutation of 1..52 once received
+    std::string ReceivedDeckSubtype; // "Player-1-Cut", "P1-New-Deck", ...
+    bool ReceivedDeckFresh = false; // a received deck waits to be dealt or cut
+    int ReceivedCutOrCardIndex = 0; // the opponent's cut 1..52 or laid card's slot 1..4
+    int ReceivedStartCardPosition = 0; // 13..52
     std::string ClientInbox;
     std::string ServerInbox;
 
@@ -49,7 +60,7 @@ struct OnlineMailbox
     bool MoveTimeLimitOn = false;
     int MoveTimeLimit = 0; // seconds
     int MoveCountdown = 0;
-    std::string GameOverMark; // "FINIE", then "GAME-FINIE"
+    std::string GameOverMark; // "FINIE", then "GAME-FINIE", then "Ready-Anew"
     std::string CancelForOnlineFlag; // "Cancel-PC-Game"
     std::string ListedFlag; // not "" while listed in the lobby
 
@@ -69,7 +80,19 @@ struct OnlineMailbox
         StartCardPosition = 0;
         ServerDiscards = {};
         ClientDiscards = {};
+        forgetReceived();
         OnlineGame = false;
+    }
+
+    // Forgets what the peer sent and the words it left.
+    void forgetReceived()
+    {
+        ReceivedDeckSubtype.clear();
+        ReceivedDeckFresh = false;
+        ReceivedCutOrCardIndex = 0;
+        ReceivedStartCardPosition = 0;
+        ClientInbox.clear();
+        ServerInbox.clear();
     }
 };
 
@@ -83,9 +106,15 @@ public:
     virtual void SendGameMessage() = 0;
     // Starts or stops the player's move countdown by `PendingPlayerAction`.
     virtual void UpdateMoveCountdown() = 0;
+    // The table took an inbox word: the next received message may come.
+    virtual void inboxWordTaken() = 0;
+    // What the peer sent cannot be played on this table (the two tables would part ways): the
+    // link counts it as broken peer data and offers the computer's take-over. Never applied.
+    virtual void rejectPeerData(std::string_view reason) = 0;
     // `TimerConfirmSent`: resends the last message until it is acknowledged.
     virtual void startConfirmSent() = 0;
-    // `TimerNeedData`: polls the wait in `PeerWaitState`.
+    // `TimerNeedData`: polls the wait in `PeerWaitState` (at the end of a game, the wait for the
+    // end notice).
     virtual void startNeedData() = 0;
     virtual void stopNeedData() = 0;
     // Takes the player off the lobby (the remove request) and unticks the notify box.

@@ -36,11 +36,6 @@ void PlayTurns::stopTimer()
     m_context.table.TimerPCplay.setEnabled(false);
 }
 
-bool PlayTurns::inboxHas(const char* word) const
-{
-    return m_context.online.ServerInbox == word || m_context.online.ClientInbox == word;
-}
-
 void PlayTurns::onTimerPCplay()
 {
     TableContext& c = m_context;
@@ -101,14 +96,22 @@ void PlayTurns::onTimerPCplay()
         c.setMainWindowEnabled(false);
         s.play.LastCardRank = s.play.LastCardValue = 0;
         m_playPegging.PegThePlay(s.play.LastPlayer, 0, 0);
-    } else if (online && s.PlayTurn == PlayTurn::PCFirstCard && inboxHas("Card-Received")) {
+    } else if (online
+        && (s.PlayTurn == PlayTurn::PCFirstCard || s.PlayTurn == PlayTurn::PCthinkAgain)
+        && c.inboxHolds("Card-Received")) {
+        if (!receivedCardFits()) {
+            // The turn keeps waiting; the take-over lets the computer play it.
+            c.takeInboxWord("Card-Received");
+            c.rejectPeerData("the opponent's card is not in its hand or passes 31");
+            return;
+        }
         stopTimer();
-        s.PlayTurn = PlayTurn::FirstCard;
-        ComputerPlayCard();
-    } else if (online && s.PlayTurn == PlayTurn::PCthinkAgain && inboxHas("Card-Received")) {
-        stopTimer();
-        s.PlayTurn = PlayTurn::PlayCard;
-        s.PlayStage = PlayStage::None;
+        if (s.PlayTurn == PlayTurn::PCFirstCard) {
+            s.PlayTurn = PlayTurn::FirstCard;
+        } else {
+            s.PlayTurn = PlayTurn::PlayCard;
+            s.PlayStage = PlayStage::None;
+        }
         ComputerPlayCard();
     } else if (online && s.PlayTurn == PlayTurn::PCsaysGO) {
         stopTimer();
@@ -117,7 +120,7 @@ void PlayTurns::onTimerPCplay()
     }
 }
 
-void PlayTurns::ImgHandCardPlyr_DblClick(int slot)
+bool PlayTurns::ImgHandCardPlyr_DblClick(int slot)
 {
     TableContext& c = m_context;
     EngineState& s = c.state;
@@ -125,15 +128,15 @@ void PlayTurns::ImgHandCardPlyr_DblClick(int slot)
     windows::Form1Table& table = c.table;
     if (s.DealPending || play.PlayerGo || s.NoGameRunning || s.GamePhase != GamePhase::PlayACard
         || slot < 1 || slot > 4) {
-        return;
+        return false;
+    }
+    c.setPulseKeep("");
+    // A card refused for passing 31 is no move: the move countdown goes on.
+    if (!fits(play.PlayCount, s.PlayerValues[slot])) {
+        return false;
     }
     c.setMainWindowEnabled(false);
     c.clearPendingAction();
-    c.setPulseKeep("");
-    if (!fits(play.PlayCount, s.PlayerValues[slot])) {
-        c.setMainWindowEnabled(true);
-        return;
-    }
     table.LblGOPC.setVisible(false);
     table.LblGOPlyr.setVisible(false);
     table.LblDiscardNfo.setVisible(false);
@@ -160,6 +163,34 @@ void PlayTurns::ImgHandCardPlyr_DblClick(int slot)
         c.sendToPeer(c.isClient() ? "Client-Send-Card" : "Server-Send-Card", "Card-Played");
     }
     m_playPegging.PegThePlay(Side::Player, play.LastCardRank, play.LastCardValue);
+    return true;
+}
+
+bool PlayTurns::receivedCardFits() const
+{
+    const TableContext& c = m_context;
+    const EngineState& s = c.state;
+    const int slot = c.online.ReceivedCutOrCardIndex;
+    const bool firstCard = s.PlayTurn == PlayTurn::PCFirstCard;
+    return slot >= 1 && slot <= 4 && s.play.ComputerCardsPlayed < 4
+        && (firstCard || s.play.ComputerCardInHand[static_cast<std::size_t>(slot - 1)])
+        && fits(s.play.PlayCount, s.ComputerValues[slot]);
+}
+
+void PlayTurns::resumeOffline()
+{
+    TableContext& c = m_context;
+    EngineState& s = c.state;
+    windows::Form1Table& table = c.table;
+    s.ComputerHandValue = silentCountOfComputerHand(c);
+    if (s.play.NextToPlay == Side::Player) {
+        c.setMainWindowEnabled(true);
+        return;
+    }
+    if (s.play.NextToPlay == Side::Computer && table.TimerPCplay.enabled()
+        && s.PlayTurn == PlayTurn::PCsaysGO) {
+        s.PlayTurn = PlayTurn::PCthinkAgain;
+    }
 }
 
 int PlayTurns::chooseComputerSlot()
@@ -199,13 +230,10 @@ void PlayTurns::ComputerPlayCard()
     };
     if (play.ComputerCardsPlayed < 4) {
         if (c.isOnline()) {
-            if (inboxHas("Card-Received")) {
-                slot = held(c.online.PeerCutOrCardIndex) ? c.online.PeerCutOrCardIndex : 0;
-                for (std::string* inbox : {&c.online.ServerInbox, &c.online.ClientInbox}) {
-                    if (*inbox == "Card-Received") {
-                        inbox->clear();
-                    }
-                }
+            if (c.takeInboxWord("Card-Received")) {
+                const int received = c.online.ReceivedCutOrCardIndex;
+                slot = held(received) && fits(play.PlayCount, s.ComputerValues[received]) ? received
+                                                                                          : 0;
             }
         } else {
             slot = chooseComputerSlot();

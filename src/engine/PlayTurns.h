@@ -18,15 +18,18 @@ public:
     PlayTurns& operator=(const PlayTurns&) = delete;
 
     void onTimerPCplay();
-    // The player lays the card of hand slot 1..4.
-    void ImgHandCardPlyr_DblClick(int slot);
+    // The player lays the card of hand slot 1..4; false when it cannot be laid.
+    bool ImgHandCardPlyr_DblClick(int slot);
     // The computer side lays its card, or online the opponent's card or GO.
     void ComputerPlayCard();
     void AfterCountReset();
+    // The computer takes the opponent's place in the play: it decides its turns itself.
+    void resumeOffline();
 
 private:
     void stopTimer();
-    bool inboxHas(const char* word) const;
+    // Online: the received card is in the opponent's hand and keeps the count at 31 or less.
+    bool receivedCardFits() const;
     int chooseComputerSlot();
 
     TableContext& m_context;

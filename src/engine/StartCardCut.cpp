@@ -107,7 +107,8 @@ void StartCardCut::PrepareStartCardCut()
     centreDeckFrameLeft(c);
     if (c.services.layout.LargeLayout()) {
         table.FrameDeck.setTop(Pixels::fromDouble(
-            (wholePixels(table.PicturePobbin.height()) - wholePixels(table.FrameDeck.height())) / 2.0));
+            (wholePixels(table.PicturePobbin.height()) - wholePixels(table.FrameDeck.height()))
+            / 2.0));
     } else if (playerDeals) {
         table.FrameDeck.setTop(Pixels {wholePixels(table.FramePCCards.top())
             + wholePixels(table.FramePCCards.height()) - wholePixels(table.FrameDeck.height())});
@@ -158,17 +159,47 @@ void StartCardCut::PrepareStartCardCut()
     table.TimerStartCardHilite.setEnabled(true);
 }
 
-void StartCardCut::onDeckClicked()
+bool StartCardCut::onDeckClicked()
 {
     TableContext& c = m_context;
     EngineState& s = c.state;
     if (!s.CuttingStartCard || s.StartCardCutState != StartCardCutState::Playerdo) {
-        return;
+        return false;
     }
     c.table.ImgCutCards.setEnabled(false);
     c.setPulseKeep("");
     c.clearPendingAction();
     s.StartCardCutState = StartCardCutState::PlayerNow;
+    return true;
+}
+
+void StartCardCut::resumeOffline()
+{
+    TableContext& c = m_context;
+    EngineState& s = c.state;
+    windows::Form1Table& table = c.table;
+    if (!s.CuttingStartCard) {
+        return;
+    }
+    if (s.StartCardCutState == StartCardCutState::Playerdo) {
+        c.setMainWindowEnabled(true);
+        return;
+    }
+    if (s.StartCardCutState != StartCardCutState::Wait4StartCard) {
+        return;
+    }
+    if (table.Lblinfo2.caption()
+        == c.text("Opponent will Cut the Cards to Find the Start-Card",
+            "Adversaire va Couper les Cartes pour Trouver la Carte-Départ")) {
+        table.Lblinfo2.setCaption(c.text("PC will Cut the Cards to Find the Start-Card",
+            "Ordi va Couper les Cartes pour Trouver la Carte-Départ"));
+    }
+    s.StartCutTicks = 0;
+    s.DealTick = 10;
+    s.StartCardCutState = StartCardCutState::PCdo;
+    if (!table.TimerStartCardHilite.enabled()) {
+        table.TimerStartCardHilite.setEnabled(true);
+    }
 }
 
 void StartCardCut::onTimerStartCardHilite()
@@ -188,13 +219,14 @@ void StartCardCut::onTimerStartCardHilite()
             s.StartCardCutState = StartCardCutState::PCnow;
         }
     }
-    if (c.isOnline()) {
-        for (std::string* inbox : {&c.online.ServerInbox, &c.online.ClientInbox}) {
-            if (*inbox == "Start-Card-Received") {
-                s.StartCardCutState = StartCardCutState::PCnow;
-                inbox->clear();
-            }
+    if (c.isOnline() && s.StartCardCutState == StartCardCutState::Wait4StartCard
+        && c.takeInboxWord("Start-Card-Received")) {
+        const int position = c.online.ReceivedStartCardPosition;
+        if (position < 13 || position > 52) {
+            c.rejectPeerData("the opponent's start card is off the undealt cards");
+            return;
         }
+        s.StartCardCutState = StartCardCutState::PCnow;
     }
     if (s.StartCardCutState != StartCardCutState::PlayerNow
         && s.StartCardCutState != StartCardCutState::PCnow) {
@@ -217,8 +249,8 @@ void StartCardCut::turnStartCard(int spot)
         if (!c.dealsHere()) {
             c.online.StartCardPosition = position;
             c.sendToPeer(c.isClient() ? "Client-Send-Card" : "Server-Send-Card", "Start-Card");
-        } else if (c.online.StartCardPosition >= 13 && c.online.StartCardPosition <= 52) {
-            position = c.online.StartCardPosition;
+        } else {
+            position = c.online.ReceivedStartCardPosition;
         }
     }
     const common::CardNumber card = cardAtPosition(s.DeckOrder, position);

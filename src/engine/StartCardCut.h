@@ -17,8 +17,10 @@ public:
 
     void PrepareStartCardCut();
     void onTimerStartCardHilite();
-    // The deck clicked while the player is to cut the start card.
-    void onDeckClicked();
+    // The deck clicked while the player is to cut the start card; false when it cut nothing.
+    bool onDeckClicked();
+    // The computer takes the opponent's place: it cuts when the opponent was to cut.
+    void resumeOffline();
 
 private:
     void turnStartCard(int spot);

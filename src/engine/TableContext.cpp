@@ -131,8 +131,36 @@ void TableContext::clearPendingAction() const
 
 void TableContext::owePlayerAction(std::string_view action) const
 {
+    if (!isOnline()) {
+        return;
+    }
     online.PendingPlayerAction = action;
     services.link.UpdateMoveCountdown();
+}
+
+bool TableContext::inboxHolds(std::string_view word) const
+{
+    return online.ServerInbox == word || online.ClientInbox == word;
+}
+
+bool TableContext::takeInboxWord(std::string_view word) const
+{
+    bool taken = false;
+    for (std::string* inbox : {&online.ServerInbox, &online.ClientInbox}) {
+        if (*inbox == word) {
+            inbox->clear();
+            taken = true;
+        }
+    }
+    if (taken) {
+        services.link.inboxWordTaken();
+    }
+    return taken;
+}
+
+void TableContext::rejectPeerData(std::string_view reason) const
+{
+    services.link.rejectPeerData(reason);
 }
 
 } // namespace corvandel::engine

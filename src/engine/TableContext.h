@@ -96,6 +96,12 @@ struct TableContext
     void clearPendingAction() const;
     // Online: the player owes a move now; starts the move countdown.
     void owePlayerAction(std::string_view action) const;
+    // Online: whether the link left this word in either inbox.
+    bool inboxHolds(std::string_view word) const;
+    // Online: takes the word when the link left it, so that the next received message may come.
+    bool takeInboxWord(std::string_view word) const;
+    // Online: what the peer sent cannot be played here; nothing of it is applied.
+    void rejectPeerData(std::string_view reason) const;
 };
 
 } // namespace corvandel::engine

@@ -26,6 +26,11 @@ void Layout::setMainWindowMode(std::string mode)
     m_state.MainWindowMode = std::move(mode);
 }
 
+void Layout::setBackdropKind(std::string BackdropKind)
+{
+    m_state.BackdropKind = std::move(BackdropKind);
+}
+
 void Layout::setPegColourStoreComputer(forms::Colour colour)
 {
     m_state.PegColourStoreComputer = colour;

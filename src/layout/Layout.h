@@ -48,6 +48,8 @@ public:
 
     // The start panel's agreement moves the window's mode on to "Agree".
     void setMainWindowMode(std::string mode);
+    // `BackdropKind`, which the desktop backdrop draws.
+    void setBackdropKind(std::string BackdropKind);
     // The computer side's colour of `PegColourStore`, which the deal renews.
     void setPegColourStoreComputer(forms::Colour colour);
     // The peg colours chosen in the options panel, with their colour values in `PegColourStore`.

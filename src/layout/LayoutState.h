@@ -30,6 +30,8 @@ struct LayoutState
     std::string BackdropOn = "ON";
     // "Pix" until PLAY: the tiler redraws the backdrop pattern while it is not "".
     std::string SplashBackdropFlag = "Pix";
+    // The `PatternKind` word of the backdrop's pattern ("4-Suits", "Thatch", ..., "Velour").
+    std::string BackdropKind;
 
     // The sides' peg colours 1..8 (0 before PLAY draws them), and `PegColourStore`: their colour
     // values, which the bar boards are painted with.

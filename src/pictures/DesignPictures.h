@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game window's own pictures, as its design gives them: the card backs, pegs and board
-// thumbnails of the crib-options panel, the hover boxes, and the crib piles of the utility
-// window. Each is the built-in picture "DESIGN_<control>[_<element>]".
+// The windows' own pictures, as their design gives them. Each is the built-in picture
+// "DESIGN_<control>[_<element>]".
 
 namespace corvandel::platform {
 class Resources;
@@ -10,7 +9,10 @@ class Resources;
 
 namespace corvandel::windows {
 class Form1;
+class Form2;
+class Form3;
 class FormClient;
+class FormServer;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -21,5 +23,14 @@ void loadGameWindowDesignPictures(
     const platform::Resources& resources, windows::Form1& form1, windows::FrmPeriod& frmPeriod);
 // The lobby window's background and the board frame behind its table.
 void loadLobbyDesignPictures(const platform::Resources& resources, windows::FormClient& formClient);
+
+// The skin's design pictures: the backdrop window's bars, buttons and quit-panel backgrounds,
+// the utility window's still buttons and glow frames, the panel window's thermometers, and the
+// listening window's digit banks.
+void loadSkinDesignPictures(const platform::Resources& resources,
+    windows::Form2& form2,
+    windows::Form3& form3,
+    windows::FrmPeriod& frmPeriod,
+    windows::FormServer& formServer);
 
 } // namespace corvandel::pictures

@@ -172,22 +172,6 @@ void OwnPictureChooser::openChooser()
     form2.showModal([] {});
 }
 
-void OwnPictureChooser::startupEnded()
-{
-    m_state.ChooserPickState = std::string(chooser::kPickedByGame);
-}
-
-void OwnPictureChooser::automaticRequestDone()
-{
-    if (!m_windows.form2.chooser.FramePuzzleOps.visible()
-        || m_state.AutomaticBackgroundRequest != chooser::kRandomBackground) {
-        return;
-    }
-    m_windows.form2.setEnabled(true);
-    m_windows.form2.bringToFront();
-    m_state.AutomaticBackgroundRequest.clear();
-}
-
 void OwnPictureChooser::clearOwnCardBacks()
 {
     m_state.OwnCardBacksInUse.clear();

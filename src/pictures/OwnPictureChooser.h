@@ -46,10 +46,6 @@ public:
     // The opening of the backgrounds entry in chooser mode: the main window waits while the
     // chooser shows modally over the player's card area.
     void openChooser();
-    // The end of start-up leaves the apply button waiting for a pick.
-    void startupEnded();
-    // Random backgrounds drawn for the automatic button: the panel takes input again.
-    void automaticRequestDone();
     // A built-in card back was chosen: the own picture is no longer the card back.
     void clearOwnCardBacks();
 

@@ -4,6 +4,7 @@
 #include "pictures/PictureSlots.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
+#include "windows/Form3.h"
 #include "windows/FrmPeriod.h"
 
 namespace corvandel::pictures {
@@ -36,6 +37,25 @@ void bindWindowPictureSlots(PictureSlots& pictureSlots,
     pictureSlots.bind(Form2Background, form2);
     pictureSlots.bind(ImgVaImageBck, form2.chooser.ImgVaImageBck);
     pictureSlots.bind(img_Card0, frmPeriod.bank.img_Card[0]);
+}
+
+void bindBackdropPictureSlots(PictureSlots& pictureSlots, windows::Form3& form3)
+{
+    using enum PictureSlot;
+    windows::Form3Backdrop& tiles = form3.backdrop;
+    pictureSlots.bind(ImgisVelour, tiles.ImgisVelour);
+    pictureSlots.bind(ImgisThatch, tiles.ImgisThatch);
+    pictureSlots.bind(ImgisTessel, tiles.ImgisTessel);
+    pictureSlots.bind(ImgisNewThatch, tiles.ImgisNewThatch);
+    pictureSlots.bind(ImgisMarble, tiles.ImgisMarble);
+    pictureSlots.bind(ImgPlyrzMarble, form3.skin.ImgPlyrzMarble);
+    pictureSlots.bind(ImgisShellFan, tiles.ImgisShellFan);
+    pictureSlots.bind(ImgisStarNeon, tiles.ImgisStarNeon);
+    pictureSlots.bind(ImgisCasino, tiles.ImgisCasino);
+    pictureSlots.bind(ImgisTubeVert, tiles.ImgisTubeVert);
+    pictureSlots.bind(ImgisTubeHor, tiles.ImgisTubeHor);
+    pictureSlots.bind(Imgis4Suits, tiles.Imgis4Suits);
+    pictureSlots.bind(ImgisPlaid, tiles.ImgisPlaid);
 }
 
 } // namespace corvandel::pictures

@@ -9,6 +9,7 @@ Form1::Form1(forms::Desktop& desktop)
     , layout(*this, table)
     , options(table)
     , start(*this)
+    , online(*this)
 {
     using namespace forms::literals;
     setWidth(12000_tw);

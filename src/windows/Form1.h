@@ -5,6 +5,7 @@
 
 #include "forms/Window.h"
 #include "windows/Form1Layout.h"
+#include "windows/Form1Online.h"
 #include "windows/Form1Options.h"
 #include "windows/Form1Start.h"
 #include "windows/Form1Table.h"
@@ -24,6 +25,7 @@ public:
     Form1Layout layout;
     Form1Options options;
     Form1Start start;
+    Form1Online online;
 };
 
 } // namespace corvandel::windows

@@ -52,7 +52,9 @@ Form1Start::Form1Start(forms::Window& w)
     , ImgLtsPlay(w, "ImgLtsPlay")
     , LblLtsPlay(w, "LblLtsPlay")
     , ImgBottom(w, "ImgBottom")
+    , ImgLeft(w, "ImgLeft")
     , ImgRight(w, "ImgRight")
+    , ImgBolt1(w, "ImgBolt1")
     , ImgBolt2(w, "ImgBolt2")
     , TimerSetupz(w, "TimerSetupz")
 {
@@ -127,6 +129,13 @@ Form1Start::Form1Start(forms::Window& w)
     ImgRight.setStretch(true);
     ImgRight.move(11670_px, 20_px, 20_px, 560_px);
     ImgBolt2.move(11680_px, 0_px, 20_px, 20_px);
+    // The left border and its corner only carry the skin's pictures to the game window's frame.
+    ImgLeft.setStretch(true);
+    ImgLeft.move(0_px, 20_px, 20_px, 560_px);
+    ImgLeft.setVisible(false);
+    ImgBolt1.setStretch(true);
+    ImgBolt1.move(0_px, 0_px, 20_px, 20_px);
+    ImgBolt1.setVisible(false);
 
     TimerSetupz.setInterval(1500ms);
     TimerSetupz.setEnabled(false);

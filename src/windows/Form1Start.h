@@ -53,9 +53,11 @@ struct Form1Start
     forms::Image ImgLtsPlay;
     forms::Label LblLtsPlay;
 
-    // The window's bottom bar under the PLAY button, and the right border with its corner.
+    // The window's bottom bar under the PLAY button, and the side borders with their corners.
     forms::Image ImgBottom;
+    forms::Image ImgLeft;
     forms::Image ImgRight;
+    forms::Image ImgBolt1;
     forms::Image ImgBolt2;
 
     forms::Timer TimerSetupz;

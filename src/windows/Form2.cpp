@@ -8,6 +8,7 @@ Form2::Form2(forms::Desktop& desktop)
     , about(*this)
     , chooser(*this)
     , screenWatch(*this)
+    , pictures(*this)
 {
     using namespace forms::literals;
     setWidth(12000_tw);

@@ -5,6 +5,7 @@
 #include "forms/Window.h"
 #include "windows/Form2About.h"
 #include "windows/Form2Chooser.h"
+#include "windows/Form2Pictures.h"
 #include "windows/Form2ScreenWatch.h"
 
 namespace corvandel::windows {
@@ -17,6 +18,7 @@ public:
     Form2About about;
     Form2Chooser chooser;
     Form2ScreenWatch screenWatch;
+    Form2Pictures pictures;
 };
 
 } // namespace corvandel::windows

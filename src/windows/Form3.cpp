@@ -5,6 +5,8 @@ namespace corvandel::windows {
 
 Form3::Form3(forms::Desktop& desktop)
     : forms::Window(desktop, "Form3", forms::ScaleMode::Pixels)
+    , backdrop(*this)
+    , skin(*this)
 {
     setBackColor(forms::colours::kBlack);
     setShowInTaskbar(false);

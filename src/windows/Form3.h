@@ -3,6 +3,8 @@
 // The backdrop window: black, behind the main window, covering the screen.
 
 #include "forms/Window.h"
+#include "windows/Form3Backdrop.h"
+#include "windows/Form3Skin.h"
 
 namespace corvandel::windows {
 
@@ -10,6 +12,9 @@ class Form3 : public forms::Window
 {
 public:
     explicit Form3(forms::Desktop& desktop);
+
+    Form3Backdrop backdrop;
+    Form3Skin skin;
 };
 
 } // namespace corvandel::windows

@@ -5,6 +5,7 @@ namespace corvandel::windows {
 
 FormServer::FormServer(forms::Desktop& desktop)
     : forms::Window(desktop, "FormServer", forms::ScaleMode::Twips)
+    , digits(*this)
 { }
 
 } // namespace corvandel::windows

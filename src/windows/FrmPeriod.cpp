@@ -7,6 +7,7 @@ FrmPeriod::FrmPeriod(forms::Desktop& desktop)
     : forms::Window(desktop, "FrmPeriod", forms::ScaleMode::Twips)
     , loading(*this)
     , bank(*this)
+    , glow(*this)
 {
     using namespace forms::literals;
     setWidth(10470_tw);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The invisible utility window: the picture bank of card faces and the staged loading.
+// The invisible utility window: the picture bank of card faces, the staged loading and the
+// button glow.
 
 #include "forms/Window.h"
 #include "windows/FrmPeriodBank.h"
+#include "windows/FrmPeriodGlow.h"
 #include "windows/FrmPeriodLoading.h"
 
 namespace corvandel::windows {
@@ -15,6 +17,7 @@ public:
 
     FrmPeriodLoading loading;
     FrmPeriodBank bank;
+    FrmPeriodGlow glow;
 };
 
 } // namespace corvandel::windows

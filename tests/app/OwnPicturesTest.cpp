@@ -99,16 +99,20 @@ TEST_F(OwnPicturesTest, OwnPictureGoesOnTheTableAndTheChooserHandsTheGameBack)
             .save(QString::fromStdString(testing::testOutputPath("table-own-background.png"))));
 }
 
-TEST_F(OwnPicturesTest, AutomaticButtonTakesTheOwnPictureOffAndGivesThePanelBack)
+TEST_F(OwnPicturesTest, AutomaticButtonReplacesTheOwnPictureAndGivesThePanelBack)
 {
     openChooser();
     pick("holiday.jpg");
     ASSERT_TRUE(forms::click(game->form2().chooser.LblPickFile));
-    ASSERT_TRUE(game->form1().table.ImgBckPic.picture());
+    const windows::Form1Table& table = game->form1().table;
+    const forms::PicturePtr own = table.ImgBckPic.picture();
+    ASSERT_TRUE(own);
 
     ASSERT_TRUE(forms::click(game->form2().chooser.LblPickDone));
 
-    EXPECT_FALSE(game->form1().table.ImgBckPic.picture());
+    ASSERT_TRUE(table.ImgBckPic.picture());
+    EXPECT_NE(table.ImgBckPic.picture(), own);
+    EXPECT_EQ(table.ImageBoardBck.picture(), table.ImgBckPic.picture());
     EXPECT_TRUE(game->form2().enabled());
     EXPECT_TRUE(game->form2().visible());
     EXPECT_EQ(game->picturesState().AutomaticBackgroundRequest, "");

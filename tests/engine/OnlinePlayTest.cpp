@@ -70,7 +70,7 @@ TEST(OnlinePlayTest, TheServerCutsFirstAndSendsItsOrderWithItsCut)
         ++clientSpot;
     }
     const int clientValue = valueAt(clientSpot);
-    rig.online.PeerCutOrCardIndex = clientSpot;
+    rig.online.ReceivedCutOrCardIndex = clientSpot;
     rig.online.ServerInbox = "Server-Card-Received-Player-2-Cut";
     rig.advance(milliseconds {2500});
     EXPECT_EQ(rig.online.ServerInbox, "");
@@ -93,8 +93,9 @@ TEST(OnlinePlayTest, TheClientDealsNothingItselfWhenTheServerDealsAndTakesTheRec
     std::swap(serverOrder[2], serverOrder[26]);
     std::swap(serverOrder[3], serverOrder[39]);
     rig.online.ReceivedDeck = serverOrder;
-    rig.online.PeerCutOrCardIndex = 1;
-    rig.online.MessageSubtype = "Player-1-Cut";
+    rig.online.ReceivedCutOrCardIndex = 1;
+    rig.online.ReceivedDeckSubtype = "Player-1-Cut";
+    rig.online.ReceivedDeckFresh = true;
     rig.online.ClientInbox = "Deck-and-Player-1-Cut";
     rig.advance(milliseconds {5000});
     const engine::EngineState& s = rig.state();
@@ -122,11 +123,16 @@ TEST(OnlinePlayTest, TheClientDealsNothingItselfWhenTheServerDealsAndTakesTheRec
     std::array<int, 52> dealOrder {};
     std::iota(dealOrder.rbegin(), dealOrder.rend(), 1);
     rig.online.ReceivedDeck = dealOrder;
+    rig.online.ReceivedDeckSubtype = "P1-New-Deck";
+    rig.online.ReceivedDeckFresh = true;
     rig.online.ClientInbox = "Deck-and-P1-New-Deck";
     rig.online.PeerWaitState = "Get-Deck";
+    rig.layout.pulseKeep = "KeepMSG";
     rig.engine.ShuffleAndDeal();
     EXPECT_EQ(rig.online.ClientInbox, "");
     EXPECT_EQ(rig.online.PeerWaitState, "");
+    EXPECT_EQ(rig.layout.pulseKeep, "") << "the wait's prompt stops pulsing";
+    EXPECT_FALSE(rig.online.ReceivedDeckFresh) << "a deck is dealt once";
     rig.advance(milliseconds {8200});
     ASSERT_EQ(s.GamePhase, GamePhase::Discard2Cards);
     // The Client does not deal: its hand is the odd positions of the Server's order.
@@ -136,6 +142,87 @@ TEST(OnlinePlayTest, TheClientDealsNothingItselfWhenTheServerDealsAndTakesTheRec
     }
     EXPECT_EQ(held, (std::set<int> {52, 50, 48, 46, 44, 42}));
     EXPECT_EQ(rig.online.PendingPlayerAction, "Discard2Cards");
+}
+
+TEST(OnlinePlayTest, AClickOnTheDeckBeforeTheHighlightPicksASpotCutsNothing)
+{
+    TableRig rig(123);
+    playOnline(rig, "Server", "Client");
+    rig.engine.LblBegin_Click();
+    EXPECT_FALSE(rig.table().ImgCutCards.visible()) << "the deck shows with the first spot";
+    rig.advance(milliseconds {2500});
+    ASSERT_EQ(rig.online.PendingPlayerAction, "Cut-LowCardDeals");
+    EXPECT_FALSE(rig.engine.ImgCutCards_Click());
+    EXPECT_FALSE(rig.state().ComputerCutDone);
+    EXPECT_TRUE(rig.link.sent.empty());
+    rig.advance(milliseconds {250});
+    EXPECT_TRUE(rig.table().ImgCutCards.visible());
+    EXPECT_TRUE(rig.engine.ImgCutCards_Click());
+    EXPECT_TRUE(rig.state().ComputerCutDone);
+    EXPECT_FALSE(rig.engine.ImgCutCards_Click()) << "the Server cuts once";
+}
+
+TEST(OnlinePlayTest, RolesThatMatchNoCaseLeaveTheTableFree)
+{
+    TableRig rig(124);
+    playOnline(rig, "Server", "Client");
+    rig.engine.LblBegin_Click();
+    rig.advance(milliseconds {2750});
+    ASSERT_TRUE(rig.engine.ImgCutCards_Click());
+    rig.online.ReceivedCutOrCardIndex = rig.state().ComputerCutPosition == 1 ? 2 : 1;
+    rig.online.ServerInbox = "Server-Card-Received-Player-2-Cut";
+    for (int tick = 0; tick < 40 && rig.state().GamePhase == GamePhase::LowCardDeals; ++tick) {
+        rig.advance(milliseconds {2500});
+        if (rig.state().CutForDealState == engine::CutForDealState::CutAgain) {
+            FAIL() << "the two cuts of this seed tie";
+        }
+    }
+    ASSERT_EQ(rig.state().GamePhase, GamePhase::LblShuffleDeal);
+    rig.online.DealerRole = "Nobody";
+    ASSERT_TRUE(rig.engine.LblShuffleDeal_Click());
+    EXPECT_TRUE(rig.form1.enabled());
+    EXPECT_FALSE(rig.state().HandsDealt);
+}
+
+TEST(OnlinePlayTest, WithoutAFreshDeckTheWaitingSideDealsNothingAndSaysSo)
+{
+    TableRig rig(122);
+    playOnline(rig, "Client", "Server");
+    rig.engine.LblBegin_Click();
+    std::array<int, 52> serverOrder {};
+    std::iota(serverOrder.begin(), serverOrder.end(), 1);
+    std::swap(serverOrder[1], serverOrder[13]);
+    std::swap(serverOrder[2], serverOrder[26]);
+    std::swap(serverOrder[3], serverOrder[39]);
+    rig.online.ReceivedDeck = serverOrder;
+    rig.online.ReceivedCutOrCardIndex = 1;
+    rig.online.ReceivedDeckSubtype = "Player-1-Cut";
+    rig.online.ReceivedDeckFresh = true;
+    rig.online.ClientInbox = "Deck-and-Player-1-Cut";
+    rig.advance(milliseconds {5000});
+    const engine::EngineState& s = rig.state();
+    for (int tick = 0; tick < 400 && s.PlayerCutPosition <= 4; ++tick) {
+        rig.advance(milliseconds {250});
+    }
+    ASSERT_TRUE(forms::click(rig.table().ImgCutCards));
+    ASSERT_TRUE(forms::click(rig.table().LblShuffleDeal));
+    // The wait hands over a deck word without a deck: the earlier cut deck is no deal's.
+    rig.online.ClientInbox = "Deck-and-P1-New-Deck";
+    rig.online.PeerWaitState = "Get-Deck";
+    rig.engine.ShuffleAndDeal();
+    EXPECT_FALSE(s.HandsDealt);
+    EXPECT_EQ(rig.link.rejections, std::vector<std::string> {"the dealer's deck is missing"});
+
+    rig.online.ReceivedDeckSubtype = "P1-New-Deck";
+    rig.online.ReceivedDeckFresh = true;
+    rig.online.PeerWaitState = "Get-Deck";
+    rig.engine.ShuffleAndDeal();
+    EXPECT_TRUE(s.HandsDealt);
+    EXPECT_EQ(rig.online.ClientInbox, "");
+    rig.online.ReceivedDeckFresh = true;
+    rig.online.PeerWaitState = "Get-Deck";
+    rig.engine.ShuffleAndDeal();
+    EXPECT_TRUE(rig.online.ReceivedDeckFresh) << "a deal happens once";
 }
 
 } // namespace

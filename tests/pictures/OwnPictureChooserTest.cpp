@@ -98,7 +98,6 @@ protected:
         resources.add("VBCPIXGOLD", testing::pictureBytes(forms::rgb(200, 170, 40)));
         resources.add("VBCPIXWHT", testing::pictureBytes(forms::rgb(240, 240, 240)));
         services.home = home();
-        services.onBackgrounds = [this] { chooser.automaticRequestDone(); };
 
         std::filesystem::create_directories(home() / "sub");
         savePicture(home() / "wide.png", 1560, 520, "PNG");
@@ -247,7 +246,8 @@ TEST_F(OwnPictureChooserTest, PictureUnderTenPixelsIsRefusedAndCannotBeApplied)
 
 TEST_F(OwnPictureChooserTest, ApplyBeforeAnyPickAsksForOne)
 {
-    chooser.startupEnded();
+    // As the end of start-up leaves it.
+    state.ChooserPickState = "game";
     chooser.openChooser();
     ASSERT_TRUE(forms::click(form2.chooser.LblPickFile));
     EXPECT_EQ(message(), "Choose an image for the Background once again Please");
@@ -438,13 +438,15 @@ TEST_F(OwnPictureChooserTest, CloseHandsTheGameBackToTheMainWindow)
     EXPECT_EQ(form2.chooser.ImgHidePuzz.picture(), form1.layout.ImgXoutA.picture());
 }
 
-TEST_F(OwnPictureChooserTest, AutomaticButtonAsksForRandomBackgroundsAndGetsThePanelBack)
+TEST_F(OwnPictureChooserTest, AutomaticButtonAsksForRandomBackgroundsWithThePanelDisabled)
 {
     std::vector<bool> panelEnabled;
+    std::vector<std::string> requests;
     services.onBackgrounds = [&] {
         panelEnabled.push_back(form2.enabled());
-        EXPECT_EQ(state.AutomaticBackgroundRequest, "Random-Background");
-        chooser.automaticRequestDone();
+        requests.push_back(state.AutomaticBackgroundRequest);
+        // The backgrounds procedure hands the panel back when it is done.
+        form2.setEnabled(true);
     };
     chooser.openChooser();
     pick("photo.jpg");
@@ -453,9 +455,8 @@ TEST_F(OwnPictureChooserTest, AutomaticButtonAsksForRandomBackgroundsAndGetsTheP
 
     EXPECT_EQ(services.backgroundDraws, 1);
     EXPECT_EQ(panelEnabled, std::vector<bool> {false});
+    EXPECT_EQ(requests, std::vector<std::string> {"Random-Background"});
     EXPECT_EQ(state.ChooserPickState, "game");
-    EXPECT_EQ(state.AutomaticBackgroundRequest, "");
-    EXPECT_TRUE(form2.enabled());
     ASSERT_TRUE(forms::click(form2.chooser.LblPickFile));
     EXPECT_EQ(message(), "Choose an image for the Background once again Please");
 }

@@ -8,7 +8,6 @@
 #include "forms/Scheduler.h"
 #include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
-#include "shell/PlainStartupSkin.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -31,6 +30,9 @@
 #include "windows/FrmPeriod.h"
 #include "windows/frmUpdate.h"
 
+#include <QImage>
+
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -52,6 +54,35 @@ public:
 
 private:
     mutable std::map<int, forms::PicturePtr> m_faces;
+};
+
+// The skin as the start-up sees it: the start-up skin starts the music, and applying the colour
+// set gives the start window its close box and ends the skin at once.
+class StandInSkin final : public shell::StartupSkin
+{
+public:
+    StandInSkin(windows::Form1& form1, shell::StartupMusic& music)
+        : m_form1(form1)
+        , m_music(music)
+    { }
+
+    void PickStartupSkin() override { m_music.xMidiJoue(); }
+    void ApplyColourSet() override
+    {
+        QImage closeBox(11, 11, QImage::Format_RGB32);
+        closeBox.fill(Qt::darkRed);
+        m_form1.layout.ImgXoutA.setPicture(forms::Picture::fromImage(closeBox));
+        m_form1.start.ImgCloseWndw.setPicture(m_form1.layout.ImgXoutA.picture());
+        if (onSkinFinished) {
+            onSkinFinished();
+        }
+    }
+
+    std::function<void()> onSkinFinished;
+
+private:
+    windows::Form1& m_form1;
+    shell::StartupMusic& m_music;
 };
 
 class RecordingStartupServices final : public shell::StartupLayout,
@@ -146,7 +177,7 @@ public:
     shell::SystemUtilities system {utilities, machine};
     RecordingPictures pictures;
     RecordingStartupServices services {machine};
-    shell::PlainStartupSkin skin {form1, services};
+    StandInSkin skin {form1, services};
     shell::LanguageCaptions captions {state, form1, form2};
     shell::ShellWindows windows {
         form1, form2, form3, frmPeriod, formClient, formServer, formUpdate};

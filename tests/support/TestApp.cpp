@@ -2,6 +2,8 @@
 #include "support/TestApp.h"
 
 #include "forms/Clock.h"
+#include "platform/Settings.h"
+#include "platform/TcpPeerSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +43,22 @@ TestApp::TestApp(TestAppOptions options)
     m_pageText = install<FakePageText>(services.pageText);
     m_download = install<FakeDownload>(services.download);
     m_browser = install<RecordingBrowser>(services.browser);
-    m_clientSocket = install<FakePeerSocket>(services.clientSocket);
-    m_serverSocket = install<FakePeerSocket>(services.serverSocket);
-    if (options.settings) {
-        const common::Status saved = platform::saveSettings(m_folder.path(), *options.settings);
-        EXPECT_TRUE(saved.ok());
+    if (options.realPeerSockets) {
+        services.clientSocket = std::make_unique<platform::TcpPeerSocket>();
+        services.serverSocket = std::make_unique<platform::TcpPeerSocket>();
+    } else {
+        m_clientSocket = install<FakePeerSocket>(services.clientSocket);
+        m_serverSocket = install<FakePeerSocket>(services.serverSocket);
+    }
+    if (options.settings || options.peerPort != 0) {
+        platform::Settings settings = options.settings.value_or(platform::Settings {});
+        if (options.peerPort != 0) {
+            settings.PeerPort = options.peerPort;
+        }
+        if (const common::Status saved = platform::saveSettings(m_folder.path(), settings);
+            !saved) {
+            ADD_FAILURE() << saved.error();
+        }
     }
     if (options.replaceServices) {
         options.replaceServices(services);

@@ -39,6 +39,10 @@ struct TestAppOptions
     // Puts real services in the place of fakes (a page fetch, the peer link's sockets); the
     // accessors of the fakes it replaced must not be used then.
     std::function<void(app::PlatformServices&)> replaceServices {};
+    // Real TCP ends for the peer link (online games over loopback) instead of the fakes, with
+    // the peer port written into the App's settings (0 keeps the port of `settings`).
+    bool realPeerSockets = false;
+    std::uint16_t peerPort = 0;
 };
 
 class TestApp
@@ -59,6 +63,7 @@ public:
     FakePageText& pageText() { return *m_pageText; }
     FakeDownload& download() { return *m_download; }
     RecordingBrowser& browser() { return *m_browser; }
+    // The fake link ends; only without real peer sockets.
     FakePeerSocket& clientSocket() { return *m_clientSocket; }
     FakePeerSocket& serverSocket() { return *m_serverSocket; }
     const std::filesystem::path& dataFolder() const { return m_folder.path(); }

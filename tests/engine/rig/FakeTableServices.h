@@ -149,6 +149,8 @@ public:
     { }
     void SendGameMessage() override;
     void UpdateMoveCountdown() override { ++countdownUpdates; }
+    void inboxWordTaken() override { ++inboxWordsTaken; }
+    void rejectPeerData(std::string_view reason) override { rejections.emplace_back(reason); }
     void startConfirmSent() override { ++confirmTimersStarted; }
     void startNeedData() override { needDataRunning = true; }
     void stopNeedData() override { needDataRunning = false; }
@@ -159,6 +161,8 @@ public:
     // "LinkState|MessageSubtype" of every message sent.
     std::vector<std::string> sent;
     int countdownUpdates = 0;
+    int inboxWordsTaken = 0;
+    std::vector<std::string> rejections;
     int confirmTimersStarted = 0;
     bool needDataRunning = false;
     int removeRequests = 0;

@@ -27,6 +27,13 @@ public:
         return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
     }
 
+    // Starts the stream again from a seed, forgetting the queued faces.
+    void reseed(unsigned seed)
+    {
+        m_engine.seed(seed);
+        m_queued.clear();
+    }
+
     // The next draw from a die of `faces` faces gives `face`.
     void queueFace(int faces, int face) { m_queued.push_back((face - 0.5) / faces); }
     bool queueEmpty() const { return m_queued.empty(); }

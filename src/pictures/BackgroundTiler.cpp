@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/BackgroundTiler.h"
+
+#include "forms/DrawingSurface.h"
+#include "forms/Image.h"
+#include "pictures/ResourcePictureLoader.h"
+#include "pictures/SkinServices.h"
+#include "pictures/TileGrid.h"
+#include "platform/Random.h"
+#include "windows/Form1.h"
+#include "windows/Form2.h"
+#include "windows/Form3.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace corvandel::pictures {
+
+namespace {
+
+using forms::Pixels;
+
+constexpr const char* kTubesJob = "DessineBGDos";
+constexpr const char* kPatternsJob = "ImgSqPpl";
+
+// The card areas' size: the player's card frame.
+constexpr Pixels kCardAreaWidth {572};
+constexpr Pixels kCardAreaHeight {273};
+
+// Where the pattern box waits while the backdrop shows its pattern.
+constexpr Pixels kPatternBoxAside {3000};
+
+// A tile drawn at a scale, or the tile itself.
+QImage scaledTile(const forms::Picture& tile, std::optional<double> factor)
+{
+    if (!factor) {
+        return tile.image();
+    }
+    const Pixels width = scaledSide(tile.width(), *factor);
+    const Pixels height = scaledSide(tile.height(), *factor);
+    if (width.value <= 0 || height.value <= 0) {
+        return {};
+    }
+    return tile.image().scaled(
+        width.value, height.value, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+BackgroundTiler::BackgroundTiler(SkinState& state,
+    Windows windows,
+    ResourcePictureLoader& loader,
+    platform::Random& random,
+    SkinServices& services)
+    : m_state(state)
+    , m_windows(windows)
+    , m_loader(loader)
+    , m_random(random)
+    , m_services(services)
+{ }
+
+void BackgroundTiler::BuildTiledBackgrounds()
+{
+    Mark mark = Mark::None;
+    if (m_state.TubeTilingRequest == kTubesJob) {
+        tubesStage();
+    }
+    if (!m_state.VelourTilingRequest.empty() && velourStage(mark)) {
+        return;
+    }
+    if (mark == Mark::None && !m_state.PatternTilingRequest.empty()) {
+        patternsStage(mark);
+    }
+    if (mark != Mark::None && m_state.TilingJob == kPatternsJob) {
+        secondPatternsStage();
+    }
+    if (mark != Mark::None) {
+        backdropStage();
+    }
+    if (mark == Mark::Patterns && m_state.TilingJob == kPatternsJob) {
+        endOfSkinStage();
+    }
+}
+
+void BackgroundTiler::TilePicture(
+    QImage& destination, Pixels W, Pixels H, const QImage& source, Pixels w, Pixels h)
+{
+    if (w.value <= 0 || h.value <= 0) {
+        destination.fill(Qt::transparent);
+    } else {
+        QPainter painter(&destination);
+        copyTileGrid(painter, W, H, source, w, h);
+    }
+    if (m_state.TilingJob == kTubesJob) {
+        m_state.TilingJob.clear();
+    }
+}
+
+QImage BackgroundTiler::tiledImage(const QImage& tile, Pixels W, Pixels H)
+{
+    // The tiles cover the whole image, so it needs no clearing first.
+    QImage image(W.value, H.value, QImage::Format_ARGB32_Premultiplied);
+    TilePicture(image, W, H, tile, Pixels {tile.width()}, Pixels {tile.height()});
+    return image;
+}
+
+void BackgroundTiler::tubesStage()
+{
+    windows::Form3Skin& skin = m_windows.form3.skin;
+    const windows::Form3Backdrop& tiles = m_windows.form3.backdrop;
+    m_state.TilingJob = kTubesJob;
+    tileInto(skin.ImgMainTubes, tiles.ImgisTubeHor, tableWidth(), tableHeight());
+    m_state.TilingJob = kTubesJob;
+    tileInto(skin.ImgPlyrzTubesV, tiles.ImgisTubeVert, kCardAreaWidth, kCardAreaHeight);
+    m_state.cardAreaTubesName = m_state.verticalTubeName;
+    tileInto(skin.ImgPlyrzTubesH, tiles.ImgisTubeHor, kCardAreaWidth, kCardAreaHeight);
+    tileInto(skin.ImgPlyrzThatch,
+        tiles.ImgisNewThatch,
+        kCardAreaWidth,
+        kCardAreaHeight,
+        drawScale(TileScaleDraw::NewThatch));
+    m_state.TilingJob.clear();
+    m_state.TubeTilingRequest.clear();
+}
+
+bool BackgroundTiler::velourStage(Mark& mark)
+{
+    // A start-up velour that a full skin has overtaken: that skin tiles its own velour.
+    if (!m_state.PreChosenColourSet) {
+        m_state.VelourTilingRequest.clear();
+        return false;
+    }
+    windows::Form3Skin& skin = m_windows.form3.skin;
+    const windows::Form3Backdrop& tiles = m_windows.form3.backdrop;
+    m_state.TilingJob = m_state.VelourTilingRequest;
+    m_loader.requestPicture("Velour", m_state.VelourTilingRequest);
+    mark = Mark::Velour;
+    tileInto(skin.ImgMainVelour, tiles.ImgisVelour, tableWidth(), tableHeight());
+    windows::Form1Start& start = m_windows.form1.start;
+    start.Image2.setPicture(skin.ImgMainVelour.picture());
+    start.Image1.setPicture(skin.ImgMainVelour.picture());
+    m_state.VelourTilingRequest.clear();
+    m_state.TilingJob.clear();
+    if (m_ChoisiBtn) {
+        m_ChoisiBtn();
+    }
+    return true;
+}
+
+void BackgroundTiler::patternsStage(Mark& mark)
+{
+    windows::Form3Skin& skin = m_windows.form3.skin;
+    const windows::Form3Backdrop& tiles = m_windows.form3.backdrop;
+    m_state.TilingJob = kPatternsJob;
+    m_state.PatternTilingRequest.clear();
+    tileInto(skin.ImgMainVelour, tiles.ImgisVelour, tableWidth(), tableHeight());
+    tileInto(skin.ImgPlyrzVelour, tiles.ImgisVelour, kCardAreaWidth, kCardAreaHeight);
+    tileInto(skin.ImgPlyrzPlaid,
+        tiles.ImgisPlaid,
+        kCardAreaWidth,
+        kCardAreaHeight,
+        drawScale(TileScaleDraw::Plaid));
+    tileInto(skin.ImgMainPlaid, tiles.ImgisPlaid, tableWidth(), tableHeight());
+    tileInto(skin.ImgPlyrz4Suits,
+        tiles.Imgis4Suits,
+        kCardAreaWidth,
+        kCardAreaHeight,
+        drawScale(TileScaleDraw::FourSuits));
+    m_state.cardAreaSuitsColourSet = std::string(colourSetWord(m_state.CurrentColourSet));
+    tileInto(skin.ImgMainSuits, tiles.Imgis4Suits, tableWidth(), tableHeight());
+    tileInto(skin.ImgMainNeon,
+        tiles.ImgisStarNeon,
+        tableWidth(),
+        tableHeight(),
+        drawScale(TileScaleDraw::StarNeon));
+    mark = Mark::Patterns;
+}
+
+void BackgroundTiler::secondPatternsStage()
+{
+    windows::Form3Skin& skin = m_windows.form3.skin;
+    const windows::Form3Backdrop& tiles = m_windows.form3.backdrop;
+    tileInto(skin.ImgMainThatch,
+        tiles.ImgisThatch,
+        tableWidth(),
+        tableHeight(),
+        drawScale(TileScaleDraw::Thatch));
+    tileInto(skin.ImgPlyrzTessel, tiles.ImgisTessel, kCardAreaWidth, kCardAreaHeight);
+    tileInto(skin.ImgMainTessel, tiles.ImgisTessel, tableWidth(), tableHeight());
+    tileCasino();
+    tileInto(skin.ImgMainShell, tiles.ImgisShellFan, tableWidth(), tableHeight());
+    m_windows.form1.bringToFront();
+    if (m_windows.form2.loaded() && m_windows.form2.visible()) {
+        m_windows.form2.bringToFront();
+    }
+}
+
+void BackgroundTiler::backdropStage()
+{
+    windows::Form3& backdrop = m_windows.form3;
+    if (m_state.TilingJob == kPatternsJob && !m_services.SplashBackdropFlag().empty()
+        && backdrop.loaded()) {
+        m_services.Montretoi();
+        forms::PictureBox& patternBox = backdrop.backdrop.PixSoorce;
+        backdrop.surface().clear();
+        patternBox.setLeft(kPatternBoxAside);
+        patternBox.setVisible(false);
+        const forms::PicturePtr& tile = patternBox.picture();
+        const QImage pattern = tiledImage(
+            tile ? tile->image() : QImage(), backdrop.width().pixels(), backdrop.height().pixels());
+        backdrop.surface().drawPicture(
+            *forms::Picture::fromImage(pattern), forms::Point {Pixels {0}, Pixels {0}});
+        if (m_services.BackdropOn() == "ON") {
+            backdrop.show();
+        }
+    }
+    if (m_windows.form1.loaded()) {
+        m_windows.form1.bringToFront();
+    }
+}
+
+void BackgroundTiler::endOfSkinStage()
+{
+    m_state.TilingJob.clear();
+    if (m_services.StartupState() == "PrepareCrib"
+        || m_state.SkinChangePending == "ChangeSetColor") {
+        m_state.TilingDoneFlag = "TilingDone";
+        if (m_ChoisiBtn) {
+            m_ChoisiBtn();
+        }
+    }
+}
+
+void BackgroundTiler::tileInto(forms::Image& background,
+    const forms::Image& tile,
+    Pixels W,
+    Pixels H,
+    std::optional<double> factor)
+{
+    const forms::PicturePtr& picture = tile.picture();
+    if (!picture) {
+        QImage nothing;
+        TilePicture(nothing, W, H, nothing, Pixels {0}, Pixels {0});
+        return;
+    }
+    background.setPicture(
+        forms::Picture::fromImage(tiledImage(scaledTile(*picture, factor), W, H)));
+}
+
+std::optional<double> BackgroundTiler::drawScale(TileScaleDraw draw)
+{
+    return tileScaleFactor(draw, m_random.roll(tileScaleFaces(draw)));
+}
+
+void BackgroundTiler::tileCasino()
+{
+    windows::Form3Skin& skin = m_windows.form3.skin;
+    const windows::Form3Backdrop& tiles = m_windows.form3.backdrop;
+    const forms::PicturePtr& tile = tiles.ImgisCasino.picture();
+    if (!tile) {
+        return;
+    }
+    const forms::Image& table = m_windows.form1.table.ImgBckPic;
+    const int width = table.width().pixels().value;
+    const int height = table.height().pixels().value;
+    const int w = tile->width().value;
+    const int h = tile->height().value;
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    // One more column and row than fit: they cover the whole picture.
+    QImage casino(width, height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&casino);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int i = 0; i <= width / w + 1; ++i) {
+        for (int j = 0; j <= height / h + 1; ++j) {
+            painter.drawImage(i * w, j * h, tile->image());
+        }
+    }
+    painter.end();
+    skin.ImgMainCasino.setPicture(forms::Picture::fromImage(std::move(casino)));
+}
+
+Pixels BackgroundTiler::tableWidth() const
+{
+    return Pixels {m_services.LargeLayout() ? 984 : 760};
+}
+
+Pixels BackgroundTiler::tableHeight() const
+{
+    return Pixels {m_services.LargeLayout() ? 728 : 560};
+}
+
+} // namespace corvandel::pictures

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/SkinPropagation.h"
+
+#include "pictures/SkinServices.h"
+#include "platform/Random.h"
+#include "windows/Form1.h"
+#include "windows/Form2.h"
+#include "windows/Form3.h"
+#include "windows/FrmPeriod.h"
+
+#include <initializer_list>
+
+namespace corvandel::pictures {
+
+namespace {
+
+void giveText(std::initializer_list<forms::Label*> labels, forms::Colour colour)
+{
+    for (forms::Label* label : labels) {
+        label->setForeColor(colour);
+    }
+}
+
+void givePicture(std::initializer_list<forms::Image*> images, const forms::PicturePtr& picture)
+{
+    for (forms::Image* image : images) {
+        image->setPicture(picture);
+    }
+}
+
+} // namespace
+
+SkinPropagation::SkinPropagation(const SkinState& state,
+    const PicturesState& pictures,
+    Windows windows,
+    platform::Random& random,
+    SkinServices& services)
+    : m_state(state)
+    , m_pictures(pictures)
+    , m_windows(windows)
+    , m_random(random)
+    , m_services(services)
+{ }
+
+void SkinPropagation::menusAndButtons()
+{
+    windows::Form1Options& options = m_windows.form1.options;
+    windows::Form1Table& table = m_windows.form1.table;
+    givePicture({&options.ImgBoardColor,
+                    &options.ImgShowCribOptions,
+                    &options.ImgAboutPix,
+                    &options.ImgSetColor,
+                    &options.ImgInstruct,
+                    &options.ImgMusic,
+                    &options.ImgHighScores,
+                    &options.ImgCancelGame},
+        m_state.SkinButtonPicture);
+    giveText({&options.LblBoardColor,
+                 &options.LblShowCribOptions,
+                 &options.LblAboutPix,
+                 &options.LblCancelGame,
+                 &options.LblSetColor,
+                 &options.LblMusic,
+                 &options.LblHighScores,
+                 &options.LblInstruct},
+        m_state.SkinTextColour);
+    // Pink's text colour does not read on its BEGIN and Once More pictures.
+    const bool pink = m_state.CurrentColourSet == ColourSet::Pink;
+    giveText({&options.LblBegin, &table.LblNewGame},
+        pink ? m_state.SkinAccentColour : m_state.SkinTextColour);
+}
+
+void SkinPropagation::startTitleBar()
+{
+    windows::Form1Start& start = m_windows.form1.start;
+    start.ImgTop.setPicture(start.ImgBottom.picture());
+    start.ImgIcoTtl.setPicture(m_state.SkinButtonPicture);
+}
+
+void SkinPropagation::startCornersAndSides()
+{
+    windows::Form1Start& start = m_windows.form1.start;
+    givePicture({&start.ImgBolt1, &start.ImgBolt2}, m_state.SkinButtonPicture);
+    const auto& standingBars = m_windows.form3.skin.ImgBarV;
+    if (standingBars.contains(m_state.FrameBarIndex)) {
+        givePicture(
+            {&start.ImgLeft, &start.ImgRight}, standingBars[m_state.FrameBarIndex].picture());
+    }
+}
+
+void SkinPropagation::closeBoxes()
+{
+    windows::Form1& form1 = m_windows.form1;
+    givePicture({&form1.start.ImgCloseWndw, &form1.options.ImgHideOptions},
+        form1.layout.ImgXoutA.picture());
+}
+
+void SkinPropagation::minimiseBox()
+{
+    windows::Form1Layout& frame = m_windows.form1.layout;
+    frame.ImgCloseWndwMin.setPicture(frame.ImgXminA.picture());
+}
+
+void SkinPropagation::panelWindowScreens()
+{
+    windows::Form2& form2 = m_windows.form2;
+    if (!form2.loaded()) {
+        return;
+    }
+    windows::Form2Chooser& chooser = form2.chooser;
+    givePicture({&chooser.ImgPickDone, &chooser.ImgPickFile}, m_state.SkinButtonPicture);
+    chooser.LblChoixPuzPix.setForeColor(m_state.derived.TitleColour);
+    giveText({&chooser.LblPickDone, &chooser.LblPickFile}, m_state.SkinTextColour);
+    chooser.ImgHidePuzz.setPicture(m_windows.form1.layout.ImgXoutA.picture());
+    giveText({&chooser.LabelWidth,
+                 &chooser.LabelHeight,
+                 &chooser.LabelISize,
+                 &chooser.LblBcksChx[0],
+                 &chooser.LblBcksChx[1],
+                 &chooser.LblBcksChx[2]},
+        m_state.derived.StatsTextColour);
+}
+
+void SkinPropagation::gameWindowFrame()
+{
+    using namespace forms::literals;
+    windows::Form1& form1 = m_windows.form1;
+    windows::Form1Layout& frame = form1.layout;
+    windows::Form1Table& table = form1.table;
+    giveText(
+        {&form1.options.LblMainOps, &table.LblPeriodTtl2, &frame.LblinfoPts, &table.Lbl2PyrLimit},
+        m_state.derived.TitleColour);
+    frame.ImgCloseWndw2.setPicture(frame.ImgXoutA.picture());
+    givePicture({&frame.ImgBottom2, &frame.ImgTop2}, form1.start.ImgBottom.picture());
+    givePicture({&frame.ImgBoltLeft, &frame.ImgBoltRight, &table.ImgShuffleDeal, &table.ImgDiscard},
+        m_state.SkinButtonPicture);
+    frame.ImgLeft2.setPicture(form1.start.ImgLeft.picture());
+    frame.ImgRight2.setPicture(form1.start.ImgRight.picture());
+    frame.ImgIcoTtl2.setPicture(frame.ImgBoltLeft.picture());
+    giveText({&table.LblShuffleDeal, &table.LblDiscard, &table.LblBrasser}, m_state.SkinTextColour);
+    table.ImgDiscard.move(3840_tw, 960_tw);
+    table.LblDiscard.move(3940_tw, 990_tw);
+    table.LblBrasser.move(3950_tw, 990_tw);
+}
+
+void SkinPropagation::cardBacks()
+{
+    windows::Form1& form1 = m_windows.form1;
+    windows::Form1Table& table = form1.table;
+    const int back = m_pictures.OwnCardBacksInUse == "Users-CardBacks" ? 0 : m_state.CardBackIndex;
+    const auto& backs = form1.options.imgCardBack;
+    if (!backs.contains(back)) {
+        return;
+    }
+    const forms::PicturePtr& picture = backs[back].picture();
+    if (!table.FrameDeck.visible() && m_services.MainWindowMode() == "Play") {
+        table.imgDeckBackCrib.setPicture(picture);
+    }
+    givePicture({&table.imgDeckBackPlayer, &table.imgDeckBackPC}, picture);
+    for (int card = 1; card <= 6; ++card) {
+        table.ImgCompBack[card].setPicture(picture);
+    }
+    for (int card = 1; card <= 4; ++card) {
+        table.ImgHandCardPC[card].setPicture(picture);
+        table.ImgHandCardPlyr[card].setPicture(picture);
+    }
+    if (m_windows.frmPeriod.loaded()) {
+        givePicture({&table.ImgCribPyr, &table.ImgCribPC},
+            m_windows.frmPeriod.bank.ImgCribPix[back].picture());
+    }
+}
+
+void SkinPropagation::playAreaFrame()
+{
+    using forms::Pixels;
+    const bool large = m_services.LargeLayout();
+    const auto bySize = [large](int small, int big) { return Pixels {large ? big : small}; };
+    windows::Form1& form1 = m_windows.form1;
+    windows::Form1Layout& frame = form1.layout;
+    windows::Form1Table& table = form1.table;
+    table.PicturePobbin.setWidth(bySize(800, 1024));
+    table.PicturePobbin.setHeight(bySize(600, 768));
+    frame.ImgCloseWndwMin.setLeft(bySize(760, 984));
+    frame.ImgTop2.setWidth(bySize(800, 1024));
+    frame.ImgCloseWndw2.setLeft(bySize(784, 1008));
+    table.LblPeriodTtl2.setWidth(bySize(664, 888));
+    frame.ImgBottom2.setWidth(bySize(800, 1024));
+    frame.ImgBottom2.setTop(bySize(580, 748));
+    frame.ImgBoltRight.move(bySize(781, 1005), bySize(581, 749));
+    frame.ImgBoltLeft.setTop(bySize(581, 749));
+    table.Lblinfo2.setTop(bySize(584, 752));
+    table.Lblinfo2.setWidth(bySize(744, 968));
+    frame.ImgLeft2.setHeight(bySize(560, 728));
+    frame.ImgRight2.setHeight(bySize(560, 728));
+    table.FrameBoxes.move(Pixels {20}, Pixels {20}, bySize(760, 984), bySize(560, 728));
+    table.PicturePobbin.bringToFront();
+}
+
+void SkinPropagation::optionsPanelBoardAndHighlights()
+{
+    windows::Form1& form1 = m_windows.form1;
+    windows::Form1Options& options = form1.options;
+    windows::Form1Table& table = form1.table;
+    const forms::Colour highlights = m_state.derived.HighlightsPanelColour;
+    const forms::Colour announce = m_state.derived.AnnounceColour;
+    options.FrameCribOptions.setBackColor(highlights);
+    table.FrameCribBoard.setBackColor(highlights);
+    form1.layout.ShapeFramePC.setBorderColor(highlights);
+    form1.layout.ShapeFramePlyr.setBorderColor(highlights);
+    options.ShapeMarathon.setFillColor(highlights);
+    options.ShapeMarathon.setBackColor(highlights);
+    giveText({&table.LblAnnouncePts,
+                 &table.Lbl15s,
+                 &table.LblPairs,
+                 &table.LblRuns,
+                 &table.LblFlush,
+                 &table.LblJack,
+                 &table.Lbl15sCrib,
+                 &table.LblPairsCrib,
+                 &table.LblRunsCrib,
+                 &table.LblFlushCrib,
+                 &table.LblJackCrib,
+                 &table.LblMarathonXmsg},
+        announce);
+    options.ImgHideCribOptions.setPicture(form1.layout.ImgXoutA.picture());
+    options.ImgWebOpponent.setPicture(m_state.SkinButtonPicture);
+    options.LblWebOpponent.setForeColor(m_state.SkinTextColour);
+    giveText({&options.LblCribOptionsTtl,
+                 &options.LblSkunkX,
+                 &options.LblSkunk,
+                 &options.LblSkunkYN[0],
+                 &options.LblSkunkYN[1],
+                 &options.LblMarathon,
+                 &options.LblSpeedGameYN[0],
+                 &options.LblSpeedGameYN[1]},
+        announce);
+    for (int pack = 0; pack <= 4; ++pack) {
+        options.LblPaquets[pack].setForeColor(announce);
+    }
+    for (int length = 1; length <= 10; ++length) {
+        options.LblColorNumero[length].setForeColor(announce);
+    }
+    options.ShapeMarathon.setBorderColor(announce);
+}
+
+void SkinPropagation::optionsMenu()
+{
+    windows::Form1Options& options = m_windows.form1.options;
+    const forms::Colour highlights = m_state.derived.HighlightsPanelColour;
+    const forms::Colour announce = m_state.derived.AnnounceColour;
+    const bool announceBorder = m_random.roll(4) <= 2;
+    options.ShapeRight.setBorderColor(announceBorder ? announce : highlights);
+    options.FrameOptions.setBackColor(announceBorder ? highlights : announce);
+}
+
+} // namespace corvandel::pictures

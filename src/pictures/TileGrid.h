@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The grid of rectangle copies that repeats a tile over a surface.
+
+#include "forms/Units.h"
+
+#include <QImage>
+
+class QPainter;
+
+namespace corvandel::pictures {
+
+// Copies the tile's rectangle at (0, 0) of w x h, replacing what lies there, to (c x w, r x h)
+// for every column c = 0..W \ w and row r = 0..H \ h, the last ones clipped by the surface;
+// returns the number of copies. A tile without width or height copies nothing.
+int copyTileGrid(QPainter& destination,
+    forms::Pixels W,
+    forms::Pixels H,
+    const QImage& source,
+    forms::Pixels w,
+    forms::Pixels h);
+
+} // namespace corvandel::pictures

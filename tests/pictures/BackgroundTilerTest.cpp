@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tiler through the skin's start-up steps: the start window's velour, every background of
+// the skin at its size, the backdrop's pattern, and the end of the start-up, whatever the colour
+// set and whatever tiles fail to load.
+
+#include "pictures/BackgroundTiler.h"
+
+#include "pictures/testing/SkinRig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corvandel::pictures {
+namespace {
+
+using enum ColourSet;
+using testing::SkinRig;
+
+forms::Size sizeOf(const forms::Image& image)
+{
+    const forms::PicturePtr& picture = image.picture();
+    return picture ? picture->size() : forms::Size {};
+}
+
+forms::Size pixels(int width, int height)
+{
+    return forms::Size {forms::Pixels {width}, forms::Pixels {height}};
+}
+
+TEST(BackgroundTilerTest, NothingRequestedDoesNothing)
+{
+    SkinRig rig;
+    rig.skin.BuildTiledBackgrounds();
+    EXPECT_EQ(rig.form3.skin.ImgMainVelour.picture(), nullptr);
+    EXPECT_TRUE(rig.form3.surface().isBlank());
+    EXPECT_EQ(rig.services.patternsChosen, 0);
+    EXPECT_FALSE(rig.skin.state().CurrentColourSet.has_value());
+}
+
+TEST(BackgroundTilerTest, StartupVelourFillsTheStartWindowBeforeTheSkin)
+{
+    SkinRig rig;
+    rig.random.pushRoll(testing::startupDrawOf(Purple), 116);
+    rig.skin.PickStartupSkin();
+
+    const windows::Form1Start& start = rig.form1.start;
+    const forms::PicturePtr& velour = rig.form3.skin.ImgMainVelour.picture();
+    ASSERT_NE(velour, nullptr);
+    EXPECT_EQ(velour->size(), pixels(984, 728));
+    EXPECT_EQ(start.Image1.picture(), velour);
+    EXPECT_EQ(start.Image2.picture(), velour);
+    EXPECT_EQ(rig.skin.state().VelourTilingRequest, "");
+    EXPECT_EQ(rig.skin.state().TilingDoneFlag, "");
+    // ChoisiBtn has taken the start-up set over already.
+    EXPECT_EQ(rig.skin.state().CurrentColourSet, Purple);
+    EXPECT_EQ(rig.services.startupsFinished, 0);
+    EXPECT_EQ(rig.services.musicStarts, 1);
+}
+
+class SkinOfEverySetTest : public ::testing::TestWithParam<ColourSet>
+{ };
+
+TEST_P(SkinOfEverySetTest, StartupTilesTheSkinAndEnds)
+{
+    SkinRig rig;
+    rig.startUp(GetParam());
+    const SkinState& state = rig.skin.state();
+    const windows::Form3Skin& skin = rig.form3.skin;
+
+    EXPECT_EQ(rig.services.startupsFinished, 1);
+    EXPECT_EQ(state.CurrentColourSet, GetParam());
+    EXPECT_EQ(state.TubeTilingRequest, "");
+    EXPECT_EQ(state.PatternTilingRequest, "");
+    EXPECT_EQ(state.TilingJob, "");
+    EXPECT_EQ(state.TilingDoneFlag, "");
+    for (const forms::Image* table : {&skin.ImgMainTubes,
+             &skin.ImgMainVelour,
+             &skin.ImgMainSuits,
+             &skin.ImgMainShell,
+             &skin.ImgMainThatch,
+             &skin.ImgMainNeon,
+             &skin.ImgMainTessel,
+             &skin.ImgMainPlaid}) {
+        EXPECT_EQ(sizeOf(*table), pixels(984, 728)) << table->name();
+    }
+    // The casino fills the table picture, 15060 x 11220 twips.
+    EXPECT_EQ(sizeOf(skin.ImgMainCasino), pixels(1004, 748));
+    for (const forms::Image* cards : {&skin.ImgPlyrzVelour,
+             &skin.ImgPlyrz4Suits,
+             &skin.ImgPlyrzTubesH,
+             &skin.ImgPlyrzTubesV,
+             &skin.ImgPlyrzTessel,
+             &skin.ImgPlyrzMarble,
+             &skin.ImgPlyrzPlaid,
+             &skin.ImgPlyrzThatch}) {
+        EXPECT_EQ(sizeOf(*cards), pixels(572, 273)) << cards->name();
+    }
+    EXPECT_EQ(state.cardAreaTubesName, state.verticalTubeName);
+    EXPECT_EQ(state.cardAreaSuitsColourSet, colourSetWord(GetParam()));
+
+    // The backdrop's pattern behind the start window.
+    EXPECT_EQ(rig.services.patternsChosen, 1);
+    EXPECT_TRUE(rig.form3.visible());
+    EXPECT_FALSE(rig.form3.surface().isBlank());
+    EXPECT_FALSE(rig.form3.backdrop.PixSoorce.visible());
+    EXPECT_EQ(rig.form3.backdrop.PixSoorce.picture(), rig.form3.backdrop.ImgisCasino.picture());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SkinOfEverySetTest, ::testing::ValuesIn(kColourSets), [](const auto& info) {
+        return std::string(colourSetWord(info.param));
+    });
+
+TEST(BackgroundTilerTest, TilesThatFailToLoadStillEndTheStartup)
+{
+    SkinRig rig;
+    // Blue with every first pick: the velour BCKBLU1 and the tube TUBEBLU1; a white velour may
+    // replace the velour. Neither they nor their fallbacks load.
+    for (const char* name : {"BCKBLU1",
+             "BCKWHT1",
+             "BCKWHT2",
+             "BCKWHT3",
+             "BCKSLVR5",
+             "TUBEBLU1",
+             "TUBEBLU1H",
+             "TUBEWHT2",
+             "TUBEWHT2H"}) {
+        rig.resources.hide(name);
+    }
+    rig.random.pushRoll(testing::startupDrawOf(Blue), 116);
+    for (const int faces : {3, 5, 3, 6}) {
+        rig.random.pushRoll(1, faces);
+    }
+    rig.skin.PickStartupSkin();
+    rig.services.startupState = "PrepareCrib";
+    rig.skin.ApplyColourSet();
+
+    EXPECT_EQ(rig.form3.backdrop.ImgisVelour.picture(), nullptr);
+    EXPECT_EQ(rig.form3.backdrop.ImgisTubeHor.picture(), nullptr);
+    EXPECT_EQ(rig.form3.skin.ImgMainTubes.picture(), nullptr);
+    EXPECT_EQ(rig.services.startupsFinished, 1);
+    EXPECT_TRUE(rig.form1.options.LblSetColor.enabled());
+    EXPECT_EQ(rig.skin.state().TilingJob, "");
+}
+
+} // namespace
+} // namespace corvandel::pictures
