@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kPass = "TwoApps123";
+constexpr auto kSettleStep = 50ms;
 
 // A port free on both players' addresses, for their peer links.
 std::uint16_t freePeerPort()
@@ -104,7 +106,21 @@ protected:
         ASSERT_EQ(annLobby.LblPickOpponent[1].caption(), "Bea");
         ASSERT_EQ(ann->lobbyState().OpponentIps[1], "127.0.0.2");
         ASSERT_TRUE(forms::click(annLobby.LblPickOpponent[1]));
-        ASSERT_TRUE(testing::waitUntil([&] { return beaLobby().FrameRequest.visible(); }));
+        ASSERT_TRUE(bothRunUntil([&] { return beaLobby().FrameRequest.visible(); }));
+    }
+
+    // Runs both players until `done`: their sockets on real time, and their timers (the link
+    // settles each arrival before reading it) on the virtual clock.
+    bool bothRunUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = 10s)
+    {
+        for (auto passed = 0ms; passed < deadline; passed += kSettleStep) {
+            if (testing::waitUntil(done, kSettleStep)) {
+                return true;
+            }
+            ann.advance(kSettleStep);
+            bea.advance(kSettleStep);
+        }
+        return done();
     }
 
     windows::FormClientLobby& beaLobby() { return bea->formClient().lobby; }
@@ -130,7 +146,7 @@ TEST_F(OnlineAgreementTest, AnAcceptedRequestStartsTheSameOnlineGameOnBoth)
         .save(QString::fromStdString(testing::testOutputPath("lobby-incoming-request.png")));
 
     ASSERT_TRUE(forms::click(beaLobby().LblRequestYes));
-    ASSERT_TRUE(testing::waitUntil([&] { return annLobby().LblBeginNow.visible(); }));
+    ASSERT_TRUE(bothRunUntil([&] { return annLobby().LblBeginNow.visible(); }));
     EXPECT_EQ(
         annLobby().LblRqstop.caption(), "Your Request to Play a 121 Point Game is Accepted :");
     EXPECT_EQ(annLobby().LblARS[1].caption(), "A");
@@ -145,7 +161,7 @@ TEST_F(OnlineAgreementTest, AnAcceptedRequestStartsTheSameOnlineGameOnBoth)
     EXPECT_FALSE(ann->engine().NoGameRunning);
     EXPECT_FALSE(ann->formClient().visible());
 
-    ASSERT_TRUE(testing::waitUntil([&] { return bea->lobbyState().BeginPending == "Begin-Game"; }));
+    ASSERT_TRUE(bothRunUntil([&] { return bea->lobbyState().BeginPending == "Begin-Game"; }));
     EXPECT_EQ(beaLobby().LblConfirmation.caption(),
         "Confirmation Received - Cribbage Game will Begin in a few seconds");
     bea.advance(2000ms);
@@ -171,7 +187,7 @@ TEST_F(OnlineAgreementTest, ADeclinedRequestLeavesBothInTheLobby)
 {
     annAsksBea();
     ASSERT_TRUE(forms::click(beaLobby().LblRequestNo));
-    ASSERT_TRUE(testing::waitUntil([&] { return annLobby().LblAnnulerGame.visible(); }));
+    ASSERT_TRUE(bothRunUntil([&] { return annLobby().LblAnnulerGame.visible(); }));
     EXPECT_EQ(annLobby().LblARS[1].caption(), "R");
     EXPECT_FALSE(beaLobby().FrameRequest.visible());
     EXPECT_EQ(beaLobby().LblARS[1].caption(), "");
@@ -185,7 +201,7 @@ TEST_F(OnlineAgreementTest, ADeclinedRequestLeavesBothInTheLobby)
     ASSERT_TRUE(forms::click(annLobby().LblAnnulerGame));
     EXPECT_FALSE(annLobby().FrameRequest.visible());
     ASSERT_TRUE(forms::click(annLobby().LblPickOpponent[1]));
-    EXPECT_FALSE(testing::waitUntil([&] { return beaLobby().FrameRequest.visible(); }, 500ms));
+    EXPECT_FALSE(bothRunUntil([&] { return beaLobby().FrameRequest.visible(); }, 500ms));
 }
 
 } // namespace
