@@ -281,12 +281,11 @@ void PeerLink::close(LinkRole role, CloseKind kind)
 void PeerLink::onPeerClosed(LinkRole role)
 {
     End& e = end(role);
-    bool agreementEnded = false;
     if (e.reader.waitingToSettle()) {
         e.settleTimer.setEnabled(false);
         // The peer sent its last words and closed: a refusal is followed by the close at once.
-        // What it held back is whole now; only an agreement's answer, which asks for no answer
-        // back, is still read.
+        // What it held back is whole now; an agreement's answer, which asks for no answer back,
+        // is read before the close.
         for (const std::string& text : e.reader.settle().messages) {
             const common::Result<ReceivedMessage> parsed = parsePeerMessage(text);
             if (!parsed || parsed.value().kind != MessageKind::Request
@@ -300,10 +299,9 @@ void PeerLink::onPeerClosed(LinkRole role)
             if (m_onMessage) {
                 m_onMessage(role, parsed.value());
             }
-            agreementEnded = true;
         }
     }
-    close(role, agreementEnded ? CloseKind::Quiet : CloseKind::LostLinkRule);
+    close(role, CloseKind::LostLinkRule);
 }
 
 void PeerLink::onError(LinkRole role, int number, const std::string& description)
