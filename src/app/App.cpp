@@ -119,7 +119,9 @@ App::App(PlatformServices services)
           m_form1,
           m_form2,
           m_frmUpdate,
-          m_onlinePlay})
+          m_formClient,
+          m_onlinePlay,
+          m_skin})
     , m_lobbyLink(m_onlinePlay.link())
     , m_lobby(m_lobbyState,
           m_online,

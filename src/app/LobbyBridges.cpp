@@ -8,6 +8,7 @@
 #include "online/OnlinePlay.h"
 #include "online/PeerLink.h"
 #include "pictures/ResourcePictureLoader.h"
+#include "pictures/Skin.h"
 #include "platform/PeerSocket.h"
 #include "shell/CribOptionsPanel.h"
 #include "shell/OptionsMenu.h"
@@ -22,7 +23,10 @@
 namespace corvandel::app {
 LobbyNeedsBridge::LobbyNeedsBridge(Parts parts)
     : m_parts(parts)
-{ }
+{
+    m_parts.skin.glow().bindGlowTarget(
+        "online", m_parts.formClient.lobby.ImgGoOnline, m_parts.formClient);
+}
 
 bool LobbyNeedsBridge::LanguageIsFrench() const
 {
@@ -122,6 +126,19 @@ void LobbyNeedsBridge::LoadResourcePicture(
     std::string_view PictureRequestKey, std::string_view resourceName)
 {
     m_parts.pictures.requestPicture(std::string(PictureRequestKey), resourceName);
+}
+
+void LobbyNeedsBridge::startButtonGlow()
+{
+    m_parts.skin.glow().startGlow("online");
+}
+
+bool LobbyNeedsBridge::stopButtonGlow()
+{
+    pictures::ButtonGlow& glow = m_parts.skin.glow();
+    const bool running = glow.running();
+    glow.stopGlowOutsideMainWindow(m_parts.formClient.lobby.ImgGoOnline);
+    return running;
 }
 
 forms::Colour LobbyNeedsBridge::SkinTextColour() const

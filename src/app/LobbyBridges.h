@@ -17,6 +17,7 @@ class MatchEngine;
 
 namespace corvandel::pictures {
 class ResourcePictureLoader;
+class Skin;
 } // namespace corvandel::pictures
 
 namespace corvandel::shell {
@@ -43,8 +44,9 @@ struct LobbyState;
 
 namespace corvandel::app {
 
-// The lobby's needs while the game wears its plain look: no colour set and no glow yet; the
-// BEGIN button's caption colour stands for the skin's text colour.
+// The lobby's needs: the shell, the table, online play, the pictures and the skin's glow. No
+// colour set is named to it yet, so its entry loads no colour set's pictures; the BEGIN button's
+// caption colour stands for the skin's text colour.
 class LobbyNeedsBridge final : public online::LobbyNeeds
 {
 public:
@@ -60,7 +62,9 @@ public:
         windows::Form1& form1;
         windows::Form2& form2;
         windows::frmUpdate& updater;
+        windows::FormClient& formClient;
         online::OnlinePlay& onlinePlay;
+        pictures::Skin& skin;
     };
 
     explicit LobbyNeedsBridge(Parts parts);
@@ -86,8 +90,8 @@ public:
         std::string_view PictureRequestKey, std::string_view resourceName) override;
     [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
     [[nodiscard]] forms::Colour SkinTextColour() const override;
-    void startButtonGlow() override { }
-    [[nodiscard]] bool stopButtonGlow() override { return false; }
+    void startButtonGlow() override;
+    [[nodiscard]] bool stopButtonGlow() override;
 
 private:
     Parts m_parts;
