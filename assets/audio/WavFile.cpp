@@ -11,7 +11,9 @@ namespace {
 
 void putText(std::vector<unsigned char>& out, std::string_view text)
 {
-    out.insert(out.end(), text.begin(), text.end());
+    for (const char c : text) {
+        out.push_back(static_cast<unsigned char>(c));
+    }
 }
 
 void putLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes)

@@ -61,7 +61,9 @@ QImage aboutBackground(const ColourFamily& colour, std::uint32_t seed)
     return image;
 }
 
-// A pale card with a tube-coloured rim and a spread of four suits in its corners.
+// A pale card between tube-coloured rims and a spread of four suits near its corners. The card
+// runs off the top and the bottom: the about box's title and rights notice lie on those edges,
+// and no rim may cross them.
 QImage aboutForeground(const ColourFamily& colour)
 {
     constexpr QSize kSize {396, 234};
@@ -72,7 +74,7 @@ QImage aboutForeground(const ColourFamily& colour)
     rim.setColorAt(0, colour.light);
     rim.setColorAt(1, colour.dark);
     painter.fillRect(image.rect(), rim);
-    const QRectF card(10, 10, kSize.width() - 20, kSize.height() - 20);
+    const QRectF card(10, -20, kSize.width() - 20, kSize.height() + 40);
     QRadialGradient pale(card.center(), card.width() * 0.7);
     pale.setColorAt(0, Qt::white);
     pale.setColorAt(0.7, mix(Qt::white, colour.light, 0.35));
@@ -84,10 +86,10 @@ QImage aboutForeground(const ColourFamily& colour)
     mark.setAlpha(90);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mark);
-    const std::array<std::pair<Suit, QPointF>, 4> corners {{{Suit::Spade, {20, 18}},
-        {Suit::Heart, {kSize.width() - 50.0, 18}},
-        {Suit::Club, {20, kSize.height() - 48.0}},
-        {Suit::Diamond, {kSize.width() - 50.0, kSize.height() - 48.0}}}};
+    const std::array<std::pair<Suit, QPointF>, 4> corners {{{Suit::Spade, {20, 40}},
+        {Suit::Heart, {kSize.width() - 50.0, 40}},
+        {Suit::Club, {20, kSize.height() - 75.0}},
+        {Suit::Diamond, {kSize.width() - 50.0, kSize.height() - 75.0}}}};
     for (const auto& [suit, at] : corners) {
         painter.drawPath(suitPath(suit, QRectF(at, QSizeF(30, 30))));
     }

@@ -4,13 +4,16 @@
 #include "pictures/DesignPictures.h"
 #include "pictures/WindowPictureSlots.h"
 
+#include <variant>
+
 namespace corvandel::app {
 
 App::App(PlatformServices services)
     : m_services(std::move(services))
     , m_settings(platform::loadSettings(m_services.machine->dataFolder()))
-    , m_scheduler(*m_services.clock)
-    , m_desktop(m_scheduler)
+    , m_scheduler(std::visit(
+          [](auto& clock) { return std::make_unique<forms::Scheduler>(*clock); }, m_services.clock))
+    , m_desktop(*m_scheduler)
     , m_form2(m_desktop)
     , m_frmPeriod(m_desktop)
     , m_form3(m_desktop)
@@ -149,19 +152,13 @@ App::App(PlatformServices services)
           m_form1,
           m_form2,
           m_services.machine->dataFolder(),
-          {m_fileUtilities,
-              m_utilities,
-              *m_services.random,
-              m_pictureBridge,
-              m_engineStart,
-              m_captions})
+          {*m_services.random, m_pictureBridge, m_engineStart, m_captions})
     , m_startPanel(m_shell, m_form1, *m_services.machine, m_layoutBridge, m_captions, m_shutdown)
     , m_startupChain(m_shell,
           {m_form1, m_form2, m_form3, m_frmPeriod, m_formClient, m_formServer, m_frmUpdate},
           {*m_services.machine,
               *m_services.random,
               m_utilities,
-              m_fileUtilities,
               m_soundEffects,
               m_systemUtilities,
               m_pictureBridge,

@@ -56,6 +56,7 @@
 #include "windows/frmUpdate.h"
 
 #include <functional>
+#include <memory>
 
 namespace corvandel::app {
 
@@ -68,7 +69,6 @@ public:
     ~App();
 
     // Services.
-    forms::Clock& clock() { return *m_services.clock; }
     platform::Machine& machine() { return *m_services.machine; }
     const platform::Resources& resources() const { return *m_services.resources; }
     platform::Audio& audio() { return *m_services.audio; }
@@ -80,7 +80,7 @@ public:
     platform::PeerSocket& serverSocket() { return *m_services.serverSocket; }
     const platform::Settings& settings() const { return m_settings; }
 
-    forms::Scheduler& scheduler() { return m_scheduler; }
+    forms::Scheduler& scheduler() { return *m_scheduler; }
     forms::Desktop& desktop() { return m_desktop; }
 
     // Windows.
@@ -133,7 +133,7 @@ private:
 
     PlatformServices m_services;
     platform::Settings m_settings;
-    forms::Scheduler m_scheduler;
+    std::unique_ptr<forms::Scheduler> m_scheduler;
     forms::Desktop m_desktop;
 
     windows::Form2 m_form2;

@@ -13,16 +13,21 @@
 #include "platform/TcpPeerSocket.h"
 
 #include <memory>
+#include <string>
 
 namespace corvandel::app {
 
-PlatformServices desktopServices(const std::filesystem::path& dataFolder, std::ostream& diagnostics)
+PlatformServices desktopServices(
+    std::optional<std::filesystem::path> dataFolder, std::ostream& diagnostics)
 {
     // A second copy on one machine keeps its page fetches and its link to an address of its own.
-    const std::string local = platform::loadSettings(dataFolder).LocalAddress;
+    // Without a home folder there are no settings to read.
+    const std::string local =
+        dataFolder ? platform::loadSettings(*dataFolder).LocalAddress : std::string();
     PlatformServices services;
     services.clock = std::make_unique<forms::qt::SteadyClock>();
-    services.machine = std::make_unique<platform::DesktopMachine>(dataFolder, diagnostics);
+    services.machine =
+        std::make_unique<platform::DesktopMachine>(std::move(dataFolder), diagnostics);
     services.resources = std::make_unique<platform::BuiltInResources>();
     services.audio = std::make_unique<platform::SdlAudio>();
     services.random = std::make_unique<platform::GeneratorRandom>();

@@ -6,12 +6,14 @@
 #include "app/PlatformServices.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace corvandel::app {
 
-// `dataFolder` holds the statistics and settings; problems with it are told on `diagnostics`.
+// `dataFolder` holds the statistics and settings (none: nothing is kept); problems with it are
+// told on `diagnostics`.
 [[nodiscard]] PlatformServices desktopServices(
-    const std::filesystem::path& dataFolder, std::ostream& diagnostics);
+    std::optional<std::filesystem::path> dataFolder, std::ostream& diagnostics);
 
 } // namespace corvandel::app

@@ -13,12 +13,15 @@
 #include "platform/Resources.h"
 
 #include <memory>
+#include <variant>
 
 namespace corvandel::app {
 
 struct PlatformServices
 {
-    std::unique_ptr<forms::Clock> clock;
+    // The time the timers run on, chosen here once: real time in the program, a virtual clock
+    // that only the scheduler's advance() moves in tests.
+    std::variant<std::unique_ptr<forms::Clock>, std::unique_ptr<forms::VirtualClock>> clock;
     std::unique_ptr<platform::Machine> machine;
     std::unique_ptr<platform::Resources> resources;
     std::unique_ptr<platform::Audio> audio;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the real platform services, the App, and the Qt windows that show it.
 
-#include "app/App.h"
 #include "app/DesktopServices.h"
-#include "forms/qt/Presenter.h"
-#include "forms/qt/SchedulerDriver.h"
+#include "app/Program.h"
 #include "platform/DesktopMachine.h"
 
 #include <QApplication>
@@ -15,16 +13,9 @@ int main(int argc, char** argv)
 {
     using namespace corvandel;
     QApplication application(argc, argv);
+    // Only the game ends the program, whatever the window system does with its windows.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    app::App game(app::desktopServices(platform::DesktopMachine::defaultDataFolder(), std::cerr));
-
-    forms::qt::SchedulerDriver driver(game.scheduler());
-    forms::qt::Presenter presenter(game.desktop());
-    game.setOnQuit([] { QCoreApplication::quit(); });
-    game.start();
-    if (game.quitRequested()) {
-        return 0;
-    }
-    return QApplication::exec();
+    app::Program program(
+        app::desktopServices(platform::DesktopMachine::defaultDataFolder(), std::cerr));
+    return program.run();
 }

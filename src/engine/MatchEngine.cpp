@@ -76,6 +76,7 @@ void MatchEngine::wireInput()
     };
     table.LblDiscard.onClick = [this] { LblDiscard_Click(); };
     table.LblBrasser.onClick = [this] { LblBrasser_Click(); };
+    table.LblPyrSayGo.onClick = [this] { m_playTurns.LblPyrSayGo_Click(); };
     table.LblNewGame.onClick = [this] {
         if (m_state.NoGameRunning) {
             m_newMatch.LblNewGame_Click();
@@ -110,6 +111,7 @@ void MatchEngine::clearHandlers()
     table.LblShuffleDeal.onMouseMove = nullptr;
     table.LblDiscard.onClick = nullptr;
     table.LblBrasser.onClick = nullptr;
+    table.LblPyrSayGo.onClick = nullptr;
     table.LblNewGame.onClick = nullptr;
     table.ImgPlyrCard.onMouseDown = nullptr;
     table.ImgPlyrCardPlayed.onMouseDown = nullptr;

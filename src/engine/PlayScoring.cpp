@@ -12,29 +12,39 @@ int valueOfRankNumber(int rank)
     return rank > 10 ? 10 : rank;
 }
 
-// The last k ranks hold k different consecutive ranks, and the run is one a count of 31 can hold.
+// The last k ranks laid are a run a count can hold.
 bool lastCardsFormRun(const PlayState& state, int k)
 {
-    if (state.PlaySequenceLength < k) {
+    if (k < 1 || state.PlaySequenceLength < k) {
         return false;
     }
-    std::array<int, 8> ranks {};
-    const int first = state.PlaySequenceLength - k;
-    for (int i = 0; i < k; ++i) {
-        ranks[static_cast<std::size_t>(i)] =
-            state.PlaySequence[static_cast<std::size_t>(first + i)];
-    }
-    std::sort(ranks.begin(), ranks.begin() + k);
+    const auto count = static_cast<std::size_t>(k);
+    const auto end = static_cast<std::size_t>(state.PlaySequenceLength);
+    return isRunOfPlay(std::span<const int>(state.PlaySequence).subspan(end - count, count));
+}
+
+} // namespace
+
+bool isRunOfPlay(std::span<const int> ranks)
+{
+    unsigned seen = 0;
+    int lowest = 14;
+    int highest = 0;
     int values = 0;
-    for (int i = 0; i < k; ++i) {
-        const int rank = ranks[static_cast<std::size_t>(i)];
-        if (rank < 1 || (i > 0 && rank != ranks[static_cast<std::size_t>(i - 1)] + 1)) {
+    for (const int rank : ranks) {
+        if (rank < 1 || rank > 13 || (seen & (1U << rank)) != 0) {
             return false;
         }
+        seen |= 1U << rank;
+        lowest = std::min(lowest, rank);
+        highest = std::max(highest, rank);
         values += valueOfRankNumber(rank);
     }
-    return values <= 31;
+    // Different ranks are consecutive when the highest is the lowest plus their number less one.
+    return highest - lowest + 1 == static_cast<int>(ranks.size()) && values <= 31;
 }
+
+namespace {
 
 void runCheck(PlayState& state, int k)
 {

@@ -89,4 +89,8 @@ void RunOfSevenInPlay(PlayState& state);
 // The run made by the last card: the longest k from 7 down to 3, or 0.
 int runLengthInPlay(const PlayState& state);
 
+// The ranks, in any order, are a run a count can hold: different consecutive ranks whose values
+// total 31 or less.
+bool isRunOfPlay(std::span<const int> ranks);
+
 } // namespace corvandel::engine

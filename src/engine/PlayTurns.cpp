@@ -91,11 +91,7 @@ void PlayTurns::onTimerPCplay()
         c.setMainWindowEnabled(true);
         table.FramePlayerCards.setEnabled(true);
     } else if (s.PlayTurn == PlayTurn::PlayersaysGO) {
-        stopTimer();
-        s.PlayTurn = PlayTurn::PlayCard;
-        c.setMainWindowEnabled(false);
-        s.play.LastCardRank = s.play.LastCardValue = 0;
-        m_playPegging.PegThePlay(s.play.LastPlayer, 0, 0);
+        applyPlayerGo();
     } else if (online
         && (s.PlayTurn == PlayTurn::PCFirstCard || s.PlayTurn == PlayTurn::PCthinkAgain)
         && c.inboxHolds("Card-Received")) {
@@ -118,6 +114,24 @@ void PlayTurns::onTimerPCplay()
         s.PlayStage = PlayStage::None;
         ComputerPlayCard();
     }
+}
+
+void PlayTurns::LblPyrSayGo_Click()
+{
+    if (m_context.state.PlayTurn == PlayTurn::PlayersaysGO) {
+        applyPlayerGo();
+    }
+}
+
+void PlayTurns::applyPlayerGo()
+{
+    TableContext& c = m_context;
+    EngineState& s = c.state;
+    stopTimer();
+    s.PlayTurn = PlayTurn::PlayCard;
+    c.setMainWindowEnabled(false);
+    s.play.LastCardRank = s.play.LastCardValue = 0;
+    m_playPegging.PegThePlay(s.play.LastPlayer, 0, 0);
 }
 
 bool PlayTurns::ImgHandCardPlyr_DblClick(int slot)

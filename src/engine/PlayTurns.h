@@ -20,6 +20,8 @@ public:
     void onTimerPCplay();
     // The player lays the card of hand slot 1..4; false when it cannot be laid.
     bool ImgHandCardPlyr_DblClick(int slot);
+    // The SAY GO button, which no step shows: the player's GO, when one is due.
+    void LblPyrSayGo_Click();
     // The computer side lays its card, or online the opponent's card or GO.
     void ComputerPlayCard();
     void AfterCountReset();
@@ -30,6 +32,7 @@ private:
     void stopTimer();
     // Online: the received card is in the opponent's hand and keeps the count at 31 or less.
     bool receivedCardFits() const;
+    void applyPlayerGo();
     int chooseComputerSlot();
 
     TableContext& m_context;

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/StatisticsFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#include "common/ReplaceFile.h"
+
 #include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace corvandel::engine {
@@ -42,61 +40,6 @@ std::optional<Bytes> readFile(const std::filesystem::path& path)
     }
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
-}
-
-std::string describe(const std::filesystem::path& path, int error)
-{
-    return path.string() + ": " + std::strerror(error);
-}
-
-bool writeAll(int descriptor, const Bytes& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Writes a new file beside the target, flushes it to disk and renames it over the target, so the
-// target holds either its old bytes or all the new ones.
-common::Status replaceFile(const std::filesystem::path& target, const Bytes& bytes)
-{
-    std::filesystem::path temporary = target;
-    temporary += ".new";
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        return common::failure(describe(temporary, errno));
-    }
-    const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return common::failure(describe(temporary, written ? errno : writeError));
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int renameError = errno;
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return common::failure(describe(target, renameError));
-    }
-    // The rename itself reaches the disk with the folder.
-    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return common::success();
 }
 
 void createEmptyWhenMissing(const std::filesystem::path& path)
@@ -136,7 +79,7 @@ common::Status writeStatisticsFile(
         contents.insert(contents.end(), old->begin() + kStatisticsRecordSize, old->end());
     }
 
-    if (auto written = replaceFile(mainPath(dataFolder), contents); !written) {
+    if (auto written = common::replaceFile(mainPath(dataFolder), contents); !written) {
         return written;
     }
 
@@ -148,7 +91,7 @@ common::Status writeStatisticsFile(
             return common::failure(copyFolder.string() + ": " + error.message());
         }
     }
-    return replaceFile(mainPath(copyFolder), contents);
+    return common::replaceFile(mainPath(copyFolder), contents);
 }
 
 StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
@@ -157,23 +100,31 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
     createEmptyWhenMissing(main);
     const auto mainBytes = readFile(main);
     const auto mainRecord = mainBytes ? decodeStatisticsRecord(*mainBytes) : std::nullopt;
+    if (mainRecord && mainRecord->fieldsRepaired == 0 && showsWins(mainRecord->record)) {
+        return {withoutHistoriesWhenNoWins(mainRecord->record), StatisticsLoad::Source::MainFile};
+    }
 
-    if (!mainRecord || !showsWins(*mainRecord)) {
-        std::error_code error;
-        const std::filesystem::path copyFolder = backupFolder(dataFolder);
-        if (std::filesystem::is_directory(copyFolder, error)) {
-            const auto backupBytes = readFile(mainPath(copyFolder));
-            const auto backupRecord =
-                backupBytes ? decodeStatisticsRecord(*backupBytes) : std::nullopt;
-            if (backupRecord) {
-                // The main file is mended from the copy; if that fails the copy still serves.
-                (void)replaceFile(main, *backupBytes);
-                return {withoutHistoriesWhenNoWins(*backupRecord), StatisticsLoad::Source::Backup};
-            }
-        }
+    std::optional<DecodedStatisticsRecord> backupRecord;
+    std::optional<Bytes> backupBytes;
+    std::error_code error;
+    const std::filesystem::path copyFolder = backupFolder(dataFolder);
+    if (std::filesystem::is_directory(copyFolder, error)) {
+        backupBytes = readFile(mainPath(copyFolder));
+        backupRecord = backupBytes ? decodeStatisticsRecord(*backupBytes) : std::nullopt;
+    }
+    if (backupRecord && backupRecord->fieldsRepaired == 0) {
+        // The main file is mended from the copy; if that fails the copy still serves.
+        (void)common::replaceFile(main, *backupBytes);
+        return {withoutHistoriesWhenNoWins(backupRecord->record), StatisticsLoad::Source::Backup};
+    }
+    // Both are damaged in places: the sound fields of the one that keeps the wins serve.
+    const bool backupKeepsMore = backupRecord && showsWins(backupRecord->record)
+        && (!mainRecord || !showsWins(mainRecord->record));
+    if (backupKeepsMore) {
+        return {withoutHistoriesWhenNoWins(backupRecord->record), StatisticsLoad::Source::Backup};
     }
     if (mainRecord) {
-        return {withoutHistoriesWhenNoWins(*mainRecord), StatisticsLoad::Source::MainFile};
+        return {withoutHistoriesWhenNoWins(mainRecord->record), StatisticsLoad::Source::MainFile};
     }
     return {StatisticsRecord {}, StatisticsLoad::Source::Defaults};
 }

@@ -28,17 +28,18 @@ struct StatisticsLoad
     {
         MainFile, // the main file was sound and showed wins, or no sound copy could replace it
         Backup, // the copy in "Stats" replaced a main file that was damaged or showed no wins
-        Defaults // neither file was sound
+        Defaults // neither file held a whole record
     };
     StatisticsRecord record;
     Source source = Source::Defaults;
 };
 
-// The read at start. A missing main file is created empty. A main file that is damaged (see
-// decodeStatisticsRecord) or shows no wins is replaced by a sound copy from "Stats" when there is
-// one; a damaged file without a sound copy gives the defaults (English, a game of 121, no marathon
-// with length 1, no statistics). When both win totals read 0 the histories are cleared. Never
-// fails.
+// The read at start. A missing main file is created empty. A main file that is damaged (a field
+// out of its range, see decodeStatisticsRecord) or shows no wins is replaced by a sound copy from
+// "Stats" when there is one. When the copy is damaged too, the main file's sound fields serve (the
+// copy's when only it shows wins), each damaged field at its default; without a whole record in
+// either file the defaults apply (English, a game of 121, no marathon with length 1, no
+// statistics). When both win totals read 0 the histories are cleared. Never fails.
 StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder);
 
 } // namespace corvandel::engine

@@ -62,34 +62,38 @@ private:
     std::size_t m_offset = 0;
 };
 
-bool within(int value, int low, int high)
+// Puts `fallback` in a field outside low..high, and counts it.
+template <typename T> void keepWithin(T& field, int low, int high, T fallback, int& repaired)
 {
-    return value >= low && value <= high;
-}
-
-bool historyWithin(const std::array<std::uint8_t, 12>& history, int high)
-{
-    for (const std::uint8_t entry : history) {
-        if (entry > high) {
-            return false;
-        }
+    if (field < low || field > high) {
+        field = fallback;
+        ++repaired;
     }
-    return true;
 }
 
-bool isSound(const StatisticsRecord& record)
+void keepHistoryWithin(std::array<std::uint8_t, 12>& history, int high, int& repaired)
 {
-    const Statistics& s = record.statistics;
-    return within(s.ComputerGamesWon, 0, kMaximumTotal)
-        && within(s.PlayerGamesWon, 0, kMaximumTotal) && within(s.ComputerSkunks, 0, kMaximumTotal)
-        && within(s.PlayerSkunks, 0, kMaximumTotal)
-        && historyWithin(s.PlayerScoreHistory, kMaximumScore)
-        && historyWithin(s.ComputerScoreHistory, kMaximumScore)
-        && historyWithin(s.PlayerBestCountHistory, kMaximumBestCount)
-        && historyWithin(s.ComputerBestCountHistory, kMaximumBestCount)
-        && within(record.MarathonLength, 1, kMaximumMarathonLength)
-        && within(record.PlayerMarathonWins, 0, kMaximumMarathonWins)
-        && within(record.ComputerMarathonWins, 0, kMaximumMarathonWins);
+    for (std::uint8_t& entry : history) {
+        keepWithin<std::uint8_t>(entry, 0, high, 0, repaired);
+    }
+}
+
+int repairFields(StatisticsRecord& record)
+{
+    int repaired = 0;
+    Statistics& s = record.statistics;
+    keepWithin(s.ComputerGamesWon, 0, kMaximumTotal, 0, repaired);
+    keepWithin(s.PlayerGamesWon, 0, kMaximumTotal, 0, repaired);
+    keepWithin(s.ComputerSkunks, 0, kMaximumTotal, 0, repaired);
+    keepWithin(s.PlayerSkunks, 0, kMaximumTotal, 0, repaired);
+    keepHistoryWithin(s.PlayerScoreHistory, kMaximumScore, repaired);
+    keepHistoryWithin(s.ComputerScoreHistory, kMaximumScore, repaired);
+    keepHistoryWithin(s.PlayerBestCountHistory, kMaximumBestCount, repaired);
+    keepHistoryWithin(s.ComputerBestCountHistory, kMaximumBestCount, repaired);
+    keepWithin<std::int16_t>(record.MarathonLength, 1, kMaximumMarathonLength, 1, repaired);
+    keepWithin<std::int16_t>(record.PlayerMarathonWins, 0, kMaximumMarathonWins, 0, repaired);
+    keepWithin<std::int16_t>(record.ComputerMarathonWins, 0, kMaximumMarathonWins, 0, repaired);
+    return repaired;
 }
 
 } // namespace
@@ -120,7 +124,7 @@ StatisticsBytes encodeStatisticsRecord(const StatisticsRecord& record)
     return bytes;
 }
 
-std::optional<StatisticsRecord> decodeStatisticsRecord(std::span<const std::uint8_t> bytes)
+std::optional<DecodedStatisticsRecord> decodeStatisticsRecord(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < kStatisticsRecordSize) {
         return std::nullopt;
@@ -146,10 +150,8 @@ std::optional<StatisticsRecord> decodeStatisticsRecord(std::span<const std::uint
         s.PlayerBestCountHistory[i] = in.byte();
         s.ComputerBestCountHistory[i] = in.byte();
     }
-    if (!isSound(record)) {
-        return std::nullopt;
-    }
-    return record;
+    const int repaired = repairFields(record);
+    return DecodedStatisticsRecord {record, repaired};
 }
 
 } // namespace corvandel::engine

@@ -25,10 +25,15 @@ struct StatisticsRecord
     std::int16_t ComputerMarathonWins = 0;
 
     // How the start reads the codes: any language code but 0 is French, any game-length code but 0
-    // a game of 61, any marathon code above 0 a running marathon.
+    // a game of 61. A marathon runs for a marathon code above 0 with a length of 2 to 10 that
+    // neither side's wins have reached: a marathon of one game is none.
     constexpr bool isFrench() const { return languageCode != 0; }
     constexpr bool isSpeedGame() const { return gameLengthCode != 0; }
-    constexpr bool isMarathonOn() const { return marathonCode > 0; }
+    constexpr bool isMarathonOn() const
+    {
+        return marathonCode > 0 && MarathonLength >= 2 && MarathonLength <= 10
+            && PlayerMarathonWins < MarathonLength && ComputerMarathonWins < MarathonLength;
+    }
 
     static constexpr std::int16_t languageCodeFor(bool french) { return french ? 1 : 0; }
     static constexpr std::int16_t gameLengthCodeFor(bool speedGame) { return speedGame ? 1 : 0; }
@@ -41,9 +46,18 @@ using StatisticsBytes = std::array<std::uint8_t, kStatisticsRecordSize>;
 
 StatisticsBytes encodeStatisticsRecord(const StatisticsRecord& record);
 
-// Reads the first 75 bytes. None when the bytes are damaged: fewer than 75, or a field out of its
-// range (marathon length 1..10, marathon wins 0..10, scores 0..121, best counts 0..29, totals
-// 0..99999). Bytes beyond 75 are not looked at.
-std::optional<StatisticsRecord> decodeStatisticsRecord(std::span<const std::uint8_t> bytes);
+struct DecodedStatisticsRecord
+{
+    StatisticsRecord record;
+    // The fields that were out of their range and took their default.
+    int fieldsRepaired = 0;
+    bool operator==(const DecodedStatisticsRecord&) const = default;
+};
+
+// Reads the first 75 bytes; none when there are fewer. Each field is checked on its own: one out
+// of its range (marathon length 1..10, marathon wins 0..10, each score 0..121, each best count
+// 0..29, totals 0..99999) takes its default (a marathon length of 1, else 0) and the others keep
+// their values. Bytes beyond 75 are not looked at.
+std::optional<DecodedStatisticsRecord> decodeStatisticsRecord(std::span<const std::uint8_t> bytes);
 
 } // namespace corvandel::engine

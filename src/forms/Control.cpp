@@ -17,7 +17,9 @@ Control::Control(Container& container, std::string_view name)
 
 Control::~Control()
 {
+    const QRect area = areaInWindow();
     m_container.removeChild(*this);
+    window().markAreaChanged(area);
     window().forgetControl(*this);
 }
 
@@ -36,6 +38,18 @@ Point Control::positionInWindow() const
         position.y = position.y + origin.y + inside.y;
     }
     return position;
+}
+
+QRect Control::areaInWindow() const
+{
+    // Rounded as the painter rounds, and a little wider for the pen of borders and lines.
+    const Point origin = positionInWindow();
+    const int x = origin.x.pixels().value;
+    const int y = origin.y.pixels().value;
+    const int right = (origin.x + m_rect.width).pixels().value;
+    const int bottom = (origin.y + m_rect.height).pixels().value;
+    const int overhang = paintOverhang();
+    return QRect(x, y, right - x, bottom - y).adjusted(-overhang, -overhang, overhang, overhang);
 }
 
 bool Control::shown() const
@@ -79,7 +93,9 @@ void Control::setTop(Length top)
 void Control::setWidth(Length width)
 {
     if (width != m_rect.width) {
+        const QRect before = areaInWindow();
         m_rect.width = width < Length() ? Length() : width;
+        window().markAreaChanged(before);
         changed();
     }
 }
@@ -87,7 +103,9 @@ void Control::setWidth(Length width)
 void Control::setHeight(Length height)
 {
     if (height != m_rect.height) {
+        const QRect before = areaInWindow();
         m_rect.height = height < Length() ? Length() : height;
+        window().markAreaChanged(before);
         changed();
     }
 }
@@ -95,8 +113,10 @@ void Control::setHeight(Length height)
 void Control::move(Length left, Length top)
 {
     if (left != m_rect.left || top != m_rect.top) {
+        const QRect before = areaInWindow();
         m_rect.left = left;
         m_rect.top = top;
+        window().markAreaChanged(before);
         changed();
     }
 }
@@ -172,7 +192,7 @@ void Control::performDoubleClick()
 
 void Control::changed() const
 {
-    window().markChanged();
+    window().markAreaChanged(areaInWindow());
 }
 
 } // namespace corvandel::forms

@@ -6,12 +6,13 @@
 #include "forms/Mouse.h"
 #include "forms/Units.h"
 
+#include <QRect>
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 class QPainter;
-class QRect;
 
 namespace corvandel::forms {
 
@@ -39,6 +40,8 @@ public:
     Rect rect() const { return m_rect; }
     // The top-left corner in the coordinates of the window, through every container.
     Point positionInWindow() const;
+    // The pixels of the window that painting the control may touch.
+    QRect areaInWindow() const;
     bool visible() const { return m_visible; }
     bool enabled() const { return m_enabled; }
     const std::string& tag() const { return m_tag; }
@@ -97,8 +100,10 @@ public:
     void setIndex(int index) { m_index = index; }
 
 protected:
-    // Marks the window for repainting after a property changed.
+    // Marks the control's area of the window for repainting after a property changed.
     void changed() const;
+    // How far painting may reach past the rectangle, in pixels (a thick pen).
+    virtual int paintOverhang() const { return 1; }
 
 private:
     Container& m_container;

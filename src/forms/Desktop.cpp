@@ -96,12 +96,17 @@ bool Desktop::moveFocus(Control& control)
         bool keep = false;
         runHandler([&] { keep = box->onValidate(); });
         if (keep) {
-            markChanged();
+            // The native input that took the focus gives it back at the next sync.
+            windowChanged(box->window(), QRect());
+            windowChanged(control.window(), QRect());
             return false;
         }
     }
+    if (m_focused != nullptr) {
+        windowChanged(m_focused->window(), QRect());
+    }
     m_focused = &control;
-    markChanged();
+    windowChanged(control.window(), QRect());
     return true;
 }
 
@@ -261,6 +266,25 @@ void Desktop::setControlGoneListener(std::function<void(const Control&)> listene
 void Desktop::setWindowGoneListener(std::function<void(const Window&)> listener)
 {
     m_windowGone = std::move(listener);
+}
+
+void Desktop::setChangeListener(ChangeListener listener)
+{
+    m_changeListener = std::move(listener);
+}
+
+void Desktop::markChanged()
+{
+    if (m_changeListener) {
+        m_changeListener(nullptr, QRect());
+    }
+}
+
+void Desktop::windowChanged(const Window& window, const QRect& area)
+{
+    if (m_changeListener) {
+        m_changeListener(&window, area);
+    }
 }
 
 void Desktop::forgetControl(const Control& control)

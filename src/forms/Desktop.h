@@ -8,7 +8,8 @@
 #include "forms/Mouse.h"
 #include "forms/Units.h"
 
-#include <cstdint>
+#include <QRect>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -39,8 +40,6 @@ public:
     bool isInModalStack(const Window& window) const;
     // The control that has the focus, or nullptr.
     Control* focusedControl() const { return m_focused; }
-    // Grows at every change of any window: the presenter polls it.
-    std::uint64_t revision() const { return m_revision; }
     // The control a mouse event at a point of the window goes to: the topmost shown control
     // there that takes the mouse, or nullptr for the window itself (also when that control, or
     // a container of it, is disabled: the window then takes the event).
@@ -69,6 +68,11 @@ public:
     // for it at once).
     void setControlGoneListener(std::function<void(const Control&)> listener);
     void setWindowGoneListener(std::function<void(const Window&)> listener);
+    // Told of every change that shows: the window that changed with the area of it to repaint,
+    // in its pixels (empty when nothing needs repainting), or no window for the desktop's own
+    // state (the windows' order, the modal state, the focus, the screen).
+    using ChangeListener = std::function<void(const Window* window, const QRect& area)>;
+    void setChangeListener(ChangeListener listener);
 
     // Windows the desktop owns while they are open (message boxes); release frees one.
     void adopt(std::unique_ptr<Window> window);
@@ -81,7 +85,8 @@ public:
     void pushModal(Window& window, Handler afterClose);
     void endModal(Window& window);
     void forgetControl(const Control& control);
-    void markChanged() { ++m_revision; }
+    void markChanged();
+    void windowChanged(const Window& window, const QRect& area);
 
 private:
     struct ModalEntry
@@ -106,6 +111,7 @@ private:
     std::vector<std::unique_ptr<Window>> m_owned;
     std::function<void(const Control&)> m_controlGone;
     std::function<void(const Window&)> m_windowGone;
+    ChangeListener m_changeListener;
     Pixels m_screenWidth {1024};
     Pixels m_screenHeight {768};
     std::vector<Window*> m_windows;
@@ -116,7 +122,6 @@ private:
     Control* m_focused = nullptr;
     MouseButton m_pressedButton = MouseButton::None;
     bool m_pressWasDouble = false;
-    std::uint64_t m_revision = 0;
 };
 
 } // namespace corvandel::forms

@@ -60,6 +60,9 @@ QFont toQFont(const Font& font)
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
+    // Whole-pixel advances, as the window system the windows were designed on measures text:
+    // the designs' widths were chosen for them, and a blank is then as wide there as here.
+    result.setHintingPreference(QFont::PreferFullHinting);
     return result;
 }
 

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Label.h"
 
+#include "forms/Container.h"
 #include "forms/PaintSupport.h"
+#include "forms/TextWrap.h"
+#include "forms/Window.h"
 
 #include <QFontMetrics>
 #include <QString>
+
+#include <algorithm>
 
 namespace corvandel::forms {
 
@@ -136,15 +141,47 @@ void Label::paint(QPainter& painter, const QRect& area) const
     if (m_backStyle == BackStyle::Opaque) {
         painter.fillRect(area, toQColor(m_backColor));
     }
-    QRect textArea = area;
     if (m_borderStyle == BorderStyle::FixedSingle) {
         drawSingleBorder(painter, area, colours::kBlack);
-        textArea = area.adjusted(1, 1, -1, -1);
     }
+    drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, wraps());
+}
+
+QRect Label::textArea(const QRect& area) const
+{
+    if (!wraps()) {
+        return m_borderStyle == BorderStyle::FixedSingle ? area.adjusted(1, 1, -1, -1) : area;
+    }
+    const Window& shownIn = window();
+    QRect shown(0, 0, shownIn.width().pixels().value, shownIn.height().pixels().value);
+    for (const Container* container = &this->container(); container->asControl() != nullptr;) {
+        const Control& holder = *container->asControl();
+        const Point at = holder.positionInWindow();
+        const Point origin = container->clientOrigin();
+        const int left = (at.x + origin.x).pixels().value;
+        const int right = (at.x + holder.width() - origin.x).pixels().value;
+        shown &= QRect(left, shown.top(), right - left, shown.height());
+        container = &holder.container();
+    }
+    QRect inside = area;
+    inside.setLeft(std::max(inside.left(), shown.left()));
+    inside.setRight(std::min(inside.right(), shown.right()));
+    const int margin = wrapMargin();
+    return inside.adjusted(margin, margin > 0 ? 1 : 0, -margin, margin > 0 ? -1 : 0);
+}
+
+int Label::wrapMargin() const
+{
+    // Wrapped lines keep a pixel clear of a border: windows draw their rules over the borders
+    // of their text boxes.
+    return m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
+}
+
+bool Label::wraps() const
+{
     // A label of fixed size breaks its caption over its width; WordWrap only tells AutoSize
     // whether to grow down rather than across.
-    drawText(
-        painter, textArea, m_caption, m_font, m_foreColor, m_alignment, m_wordWrap || !m_autoSize);
+    return m_wordWrap || !m_autoSize;
 }
 
 void Label::fitToCaption()
@@ -157,10 +194,9 @@ void Label::fitToCaption()
     const QString text = QString::fromStdString(m_caption);
     const int border = m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
     if (m_wordWrap) {
-        const int widthPx = std::max(1, width().pixels().value - border);
-        const QRect bounds = metrics.boundingRect(
-            QRect(0, 0, widthPx, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-        Control::setHeight(Pixels {std::max(bounds.height(), metrics.height()) + border});
+        const int widthPx = std::max(1, width().pixels().value - 2 * wrapMargin());
+        const auto lines = static_cast<int>(wrapText(text, metrics, widthPx).size());
+        Control::setHeight(Pixels {std::max(lines, 1) * metrics.height() + border});
         return;
     }
     const QRect bounds =

@@ -46,9 +46,16 @@ public:
     void setWidth(Length width) override;
 
     void paint(QPainter& painter, const QRect& area) const override;
+    // Where the caption is laid out, in the window's pixels, for the label's place `area`:
+    // inside its border and, when the caption wraps, a pixel clear of it and across no more
+    // than its containers show, so a label that runs past the edge of its window or frame
+    // breaks its lines short of that edge rather than losing letters under it.
+    QRect textArea(const QRect& area) const;
 
 private:
     void fitToCaption();
+    bool wraps() const;
+    int wrapMargin() const;
 
     std::string m_caption;
     Font m_font;

@@ -32,6 +32,9 @@ public:
 
     void paint(QPainter& painter, const QRect& area) const override;
 
+protected:
+    int paintOverhang() const override { return m_borderWidth / 2 + 1; }
+
 private:
     Length m_x1;
     Length m_y1;

@@ -2,9 +2,11 @@
 #include "forms/MessageBox.h"
 
 #include "forms/Desktop.h"
+#include "forms/TextWrap.h"
 
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -72,9 +74,14 @@ MessageBox::MessageBox(Desktop& desktop,
         Pixels {kMargin}, Pixels {kMargin + 4}, Pixels {kIconSide}, Pixels {kIconSide - 4});
 
     const int textLeft = kMargin + (hasIcon ? kIconSide + kMargin : 0);
+    // The label breaks the text itself: the box takes the size of its lines.
     const QFontMetrics metrics(toQFont(m_message.font()));
-    const QRect bounds = metrics.boundingRect(
-        QRect(0, 0, kMaxTextWidth, 10000), Qt::TextWordWrap, QString::fromStdString(text));
+    const QStringList lines = wrapText(QString::fromStdString(text), metrics, kMaxTextWidth);
+    int linesWidth = 1;
+    for (const QString& line : lines) {
+        linesWidth = std::max(linesWidth, metrics.horizontalAdvance(line));
+    }
+    const QRect bounds(0, 0, linesWidth, static_cast<int>(lines.size()) * metrics.height());
     m_message.setBackStyle(BackStyle::Transparent);
     m_message.setWordWrap(true);
     m_message.setCaption(std::move(text));
@@ -101,6 +108,10 @@ MessageBox::MessageBox(Desktop& desktop,
         answer(m_buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes);
     };
     m_second.onClick = [this] { answer(MessageAnswer::No); };
+    // The window system's close answers as the box's way out would: OK, or No.
+    onCloseRequest = [this] {
+        answer(m_buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No);
+    };
 
     const Pixels windowWidth {width};
     const Pixels windowHeight {buttonTop + kButtonHeight + kMargin};

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/PaintSupport.h"
 
+#include "forms/TextWrap.h"
+
+#include <QFontMetrics>
 #include <QString>
 
 namespace corvandel::forms {
@@ -28,14 +31,21 @@ void drawText(QPainter& painter,
         flags |= Qt::AlignHCenter;
         break;
     }
-    if (wordWrap) {
-        flags |= Qt::TextWordWrap;
-    }
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setFont(toQFont(font));
     painter.setPen(toQColor(colour));
-    painter.drawText(area, flags, QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    if (wordWrap) {
+        const QFontMetrics metrics = painter.fontMetrics();
+        QRect line(area.left(), area.top(), area.width(), metrics.height());
+        for (const QString& lineText : wrapText(shown, metrics, area.width())) {
+            painter.drawText(line, flags, lineText);
+            line.translate(0, metrics.height());
+        }
+    } else {
+        painter.drawText(area, flags, shown);
+    }
     painter.restore();
 }
 

@@ -19,8 +19,8 @@ inline QColor toQColor(Colour colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-// Text in a rectangle, aligned across and starting at the top, broken at word boundaries
-// when wordWrap is set.
+// Text in a rectangle, aligned across and starting at the top, broken over its width as
+// wrapText() breaks it when wordWrap is set.
 void drawText(QPainter& painter,
     const QRect& area,
     const std::string& text,

@@ -62,6 +62,9 @@ public:
 
     void paint(QPainter& painter, const QRect& area) const override;
 
+protected:
+    int paintOverhang() const override { return m_borderWidth / 2 + 1; }
+
 private:
     ShapeKind m_shape = ShapeKind::Rectangle;
     BackStyle m_backStyle = BackStyle::Transparent;

@@ -45,7 +45,7 @@ void Window::setCaption(std::string caption)
 {
     if (caption != m_caption) {
         m_caption = std::move(caption);
-        markChanged();
+        markStateChanged();
     }
 }
 
@@ -53,7 +53,7 @@ void Window::setEnabled(bool enabled)
 {
     if (enabled != m_enabled) {
         m_enabled = enabled;
-        markChanged();
+        markStateChanged();
     }
 }
 
@@ -85,10 +85,16 @@ void Window::move(Length left, Length top)
 void Window::move(Length left, Length top, Length width, Length height)
 {
     const Rect wanted {left, top, std::max(width, Length()), std::max(height, Length())};
-    if (wanted != m_rect) {
-        m_rect = wanted;
+    if (wanted == m_rect) {
+        return;
+    }
+    const bool resized = wanted.width != m_rect.width || wanted.height != m_rect.height;
+    m_rect = wanted;
+    if (resized) {
         resizeSurface();
         markChanged();
+    } else {
+        markStateChanged();
     }
 }
 
@@ -104,7 +110,7 @@ void Window::setShowInTaskbar(bool show)
 {
     if (show != m_showInTaskbar) {
         m_showInTaskbar = show;
-        markChanged();
+        markStateChanged();
     }
 }
 
@@ -182,13 +188,29 @@ void Window::hide()
 void Window::bringToFront()
 {
     m_desktop.raiseWindow(*this);
-    markChanged();
+}
+
+void Window::requestClose()
+{
+    if (m_loaded && onCloseRequest) {
+        m_desktop.runHandler(onCloseRequest);
+    }
 }
 
 void Window::markChanged()
 {
+    markAreaChanged(QRect(0, 0, m_rect.width.pixels().value, m_rect.height.pixels().value));
+}
+
+void Window::markAreaChanged(const QRect& area)
+{
     ++m_revision;
-    m_desktop.markChanged();
+    m_desktop.windowChanged(*this, area);
+}
+
+void Window::markStateChanged()
+{
+    markAreaChanged(QRect());
 }
 
 void Window::addTimer(Timer& timer)
@@ -210,7 +232,8 @@ void Window::setVisible(bool visible)
 {
     if (visible != m_visible) {
         m_visible = visible;
-        markChanged();
+        // A window painted as it shows needs no repaint of its own.
+        markStateChanged();
     }
 }
 

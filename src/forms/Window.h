@@ -10,6 +10,8 @@
 #include "forms/Mouse.h"
 #include "forms/Picture.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,7 +52,7 @@ public:
     // What code has drawn on the window; kept, and painted over the background.
     const DrawingSurface& surface() const { return m_surface; }
     DrawingSurface& surface() { return m_surface; }
-    // Grows by one at every change that shows: the presenter repaints when it moved.
+    // Grows by one at every change that shows.
     std::uint64_t revision() const { return m_revision; }
 
     Window& window() override { return *this; }
@@ -83,11 +85,16 @@ public:
     void showModal(Handler afterClose);
     void hide();
     void bringToFront();
+    // The window system asks the window to close (its close keystroke, the task bar's Close).
+    // That never unloads it: onCloseRequest runs instead, to do what its close box does.
+    void requestClose();
 
     Handler onLoad;
     // Returns true to refuse the unload.
     std::function<bool()> onQueryUnload;
     Handler onUnload;
+    // The window system's close request; without a handler the request is refused.
+    Handler onCloseRequest;
     // Mouse events over the window where no control takes them.
     Handler onClick;
     Handler onDblClick;
@@ -95,8 +102,11 @@ public:
     MouseHandler onMouseUp;
     MouseHandler onMouseMove;
 
-    // Kept by controls, timers and the painter.
+    // Kept by controls, timers and the painter: a change to repaint all over, a change to
+    // repaint in an area (pixels of the window), and a change that needs no repaint.
     void markChanged();
+    void markAreaChanged(const QRect& area);
+    void markStateChanged();
     void addTimer(Timer& timer);
     void removeTimer(Timer& timer);
     void forgetControl(const Control& control);

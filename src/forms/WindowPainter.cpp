@@ -12,6 +12,9 @@ namespace corvandel::forms {
 
 namespace {
 
+// Past the rectangle of a control, as far as the thickest pen reaches.
+constexpr int kOverhang = 8;
+
 // The children of a container whose inside starts at a point of the window (twips, exact).
 void paintChildren(QPainter& painter, const Container& container, Point inside, const QRect& clip)
 {
@@ -27,6 +30,10 @@ void paintChildren(QPainter& painter, const Container& container, Point inside, 
             y,
             (left + child->width()).pixels().value - x,
             (top + child->height()).pixels().value - y);
+        // What lies outside the area being painted, its children with it, is left as it is.
+        if (!area.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).intersects(clip)) {
+            continue;
+        }
         painter.save();
         painter.setClipRect(clip, Qt::IntersectClip);
         child->paint(painter, area);
@@ -50,17 +57,25 @@ QImage paintWindow(const Window& window)
     const int width = window.width().pixels().value;
     const int height = window.height().pixels().value;
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
-    image.fill(toQColor(window.backColor()));
     QPainter painter(&image);
+    paintWindowArea(window, painter, image.rect());
+    painter.end();
+    return image;
+}
+
+void paintWindowArea(const Window& window, QPainter& painter, const QRect& clip)
+{
+    painter.save();
+    painter.setClipRect(clip);
+    painter.fillRect(clip, toQColor(window.backColor()));
     if (window.picture()) {
         painter.drawImage(0, 0, window.picture()->image());
     }
     if (!window.surface().isBlank()) {
         painter.drawImage(0, 0, window.surface().image());
     }
-    paintChildren(painter, window, Point {}, image.rect());
-    painter.end();
-    return image;
+    paintChildren(painter, window, Point {}, clip);
+    painter.restore();
 }
 
 PicturePtr windowImage(const Window& window)

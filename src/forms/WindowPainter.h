@@ -7,12 +7,17 @@
 
 #include <QImage>
 
+class QPainter;
+class QRect;
+
 namespace corvandel::forms {
 
 class Window;
 
 // The window at its size in pixels, whether it is shown or not.
 QImage paintWindow(const Window& window);
+// Paints only the part of the window inside `clip` (pixels of the window) with `painter`.
+void paintWindowArea(const Window& window, QPainter& painter, const QRect& clip);
 // The same as a new picture (what code copies from a window).
 PicturePtr windowImage(const Window& window);
 

@@ -89,6 +89,7 @@ void PlayStart::LblLtsPlay_Click()
 
     table.PicturePobbin.bringToFront();
     m_layout.layOut(LayoutOccasion::Play);
+    form1.layout.ImgLeft2.setPicture(form1.start.ImgLeft.picture());
     form1.layout.ImgRight2.setPicture(form1.start.ImgRight.picture());
     table.FramePCCards.setVisible(true);
     table.FramePlayerCards.setVisible(true);
@@ -111,7 +112,9 @@ void PlayStart::hideStartWindow()
              &start.LblPeriodTtl,
              &start.ImgTop,
              &start.ImgBottom,
+             &start.ImgLeft,
              &start.ImgRight,
+             &start.ImgBolt1,
              &start.ImgBolt2,
              &start.ImgLtsPlay,
              &start.LblLtsPlay,
@@ -127,7 +130,8 @@ void PlayStart::hideStartWindow()
              &start.LblTranslate,
              &start.Line2a,
              &start.Line2b,
-             &start.Line2c}) {
+             &start.Line2c,
+             &start.Lblinfo}) {
         control->setVisible(false);
     }
 }

@@ -6,32 +6,45 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 class QLockFile;
+class QTemporaryDir;
 
 namespace corvandel::platform {
 
 class DesktopMachine final : public Machine
 {
 public:
-    // `dataFolder` is made when first asked for; when it cannot be made or written the player
-    // reads why on `diagnostics` (stderr in the program) and the game goes on without saving.
-    explicit DesktopMachine(std::filesystem::path dataFolder, std::ostream& diagnostics);
+    // `dataFolder` is made when first asked for; when it cannot be made or written the reason
+    // goes to `diagnostics` (stderr in the program) and to dataFolderProblem(), and the game goes
+    // on without saving. Without a folder the game keeps its files in a private temporary one,
+    // removed at the end.
+    explicit DesktopMachine(
+        std::optional<std::filesystem::path> dataFolder, std::ostream& diagnostics);
     ~DesktopMachine() override;
 
-    // $XDG_DATA_HOME/corvandel-cribbage, or its default under the home folder.
-    [[nodiscard]] static std::filesystem::path defaultDataFolder();
+    // The data folder of the environment: $XDG_DATA_HOME/corvandel-cribbage, or
+    // $HOME/.local/share/corvandel-cribbage when XDG_DATA_HOME is not an absolute path; none
+    // without an absolute HOME either.
+    [[nodiscard]] static std::optional<std::filesystem::path> defaultDataFolder();
+    [[nodiscard]] static std::optional<std::filesystem::path> dataFolderFor(
+        const char* xdgDataHome, const char* home);
 
     [[nodiscard]] ScreenSize screenSize() const override;
     [[nodiscard]] std::string computerName() const override;
     [[nodiscard]] std::filesystem::path homeFolder() const override;
     [[nodiscard]] const std::filesystem::path& dataFolder() override;
+    [[nodiscard]] std::string dataFolderProblem() override;
     [[nodiscard]] bool acquireSingleInstance() override;
 
 private:
+    std::optional<std::filesystem::path> m_wantedFolder;
     std::filesystem::path m_dataFolder;
     std::ostream& m_diagnostics;
     bool m_folderChecked = false;
+    std::string m_problem;
+    std::unique_ptr<QTemporaryDir> m_privateFolder;
     std::unique_ptr<QLockFile> m_lock;
 };
 

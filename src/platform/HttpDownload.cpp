@@ -9,15 +9,15 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 
 namespace corvandel::platform {
 namespace {
-
-constexpr qint64 kReadBufferBytes = 1 << 20;
 
 QString qtPath(const std::filesystem::path& path)
 {
@@ -31,8 +31,8 @@ void HttpDownload::DeleteLater::operator()(QObject* object) const
     object->deleteLater();
 }
 
-HttpDownload::HttpDownload(std::chrono::milliseconds stallTimeout)
-    : m_stallTimeout(stallTimeout)
+HttpDownload::HttpDownload(DownloadLimits limits)
+    : m_limits(limits)
     , m_network(std::make_unique<QNetworkAccessManager>())
 { }
 
@@ -67,16 +67,21 @@ common::Status HttpDownload::start(const std::string& url, const std::filesystem
     m_file = file;
     m_connected = false;
     m_receiving = false;
+    m_written = 0;
     m_transfer = std::make_unique<QObject>();
     QNetworkRequest request(address);
-    request.setTransferTimeout(int(m_stallTimeout.count()));
+    // Qt's own time-out counts from the last byte: it ends a stalled transfer.
+    request.setTransferTimeout(int(m_limits.stallTimeout.count()));
     m_reply.reset(m_network->get(request));
-    // Bounded reads keep each write to the file short, so the windows go on repainting while
-    // a fast transfer runs.
-    m_reply->setReadBufferSize(kReadBufferBytes);
+    m_reply->setReadBufferSize(m_limits.readBufferBytes);
 
     QNetworkReply* reply = m_reply.get();
     QObject* context = m_transfer.get();
+    // A transfer that trickles in never stalls: its deadline ends it. The transfer's end takes
+    // the deadline with its context.
+    QTimer::singleShot(m_limits.deadline, context, [this] {
+        fail(int(QNetworkReply::TimeoutError), "the download took too long");
+    });
     QObject::connect(reply, &QNetworkReply::requestSent, context, [this] {
         if (!m_connected) {
             m_connected = true;
@@ -96,7 +101,7 @@ common::Status HttpDownload::start(const std::string& url, const std::filesystem
                 return;
             }
             const double seconds = std::max<qint64>(m_sinceReceiving.elapsed(), 1) / 1000.0;
-            progressed({received, total, double(received) / seconds});
+            progressed({std::min<qint64>(received, m_written), total, double(received) / seconds});
         });
     QObject::connect(reply, &QNetworkReply::finished, context, [this] { finish(); });
     // Events reach the caller from the event loop, never inside start().
@@ -124,6 +129,12 @@ void HttpDownload::responseArrived()
         m_connected = true;
         stateChanged(DownloadState::Connected);
     }
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced > m_limits.maxBytes) {
+        fail(int(QNetworkReply::UnknownContentError),
+            "the download is too large (" + std::to_string(announced) + " bytes announced)");
+        return;
+    }
     m_receiving = true;
     m_sinceReceiving.start();
     stateChanged(DownloadState::Receiving);
@@ -131,8 +142,15 @@ void HttpDownload::responseArrived()
 
 bool HttpDownload::writeArrivals()
 {
-    const QByteArray bytes = m_reply->readAll();
+    // One byte past the cap is read to know it was passed; none of it is written.
+    const QByteArray bytes = m_reply->read(m_limits.maxBytes - m_written + 1);
+    if (m_written + bytes.size() > m_limits.maxBytes) {
+        fail(int(QNetworkReply::UnknownContentError),
+            "the download is larger than " + std::to_string(m_limits.maxBytes) + " bytes");
+        return false;
+    }
     if (m_part->write(bytes) == bytes.size()) {
+        m_written += bytes.size();
         return true;
     }
     const int number = int(m_part->error());
@@ -141,6 +159,12 @@ bool HttpDownload::writeArrivals()
     dropTransfer();
     failed(number, text);
     return false;
+}
+
+void HttpDownload::fail(int number, const std::string& text)
+{
+    dropTransfer();
+    failed(number, text);
 }
 
 void HttpDownload::finish()

@@ -53,6 +53,113 @@ std::string loggedAddress(const QUrl& address)
         .toStdString();
 }
 
+// Whatever the server sends, the text keeps no control character but the line breaks and tabs:
+// a NUL or an escape sequence could cut the text short or reach a terminal.
+std::string withoutControlCharacters(const std::string& text)
+{
+    const QString decoded = QString::fromStdString(text);
+    QString kept;
+    kept.reserve(decoded.size());
+    for (const QChar c : decoded) {
+        const char16_t code = c.unicode();
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        if (!control || c == u'\n' || c == u'\r' || c == u'\t') {
+            kept.append(c);
+        }
+    }
+    return kept.toStdString();
+}
+
+enum class ReadEnd
+{
+    Finished,
+    TooLarge,
+    TimedOut,
+};
+
+// One reply's bytes, read under the fetch's limits whichever way they come: the whole read ends
+// at the deadline, a wait for the next bytes at the idle time-out, and no more than `cap` bytes
+// are kept. The caller ends the wait through `loop()` when its source is done.
+class BoundedRead
+{
+public:
+    BoundedRead(QIODevice& source, const PageFetchLimits& limits, std::int64_t cap)
+        : m_source(source)
+        , m_limits(limits)
+        , m_cap(cap)
+    {
+        for (QTimer* timer : {&m_deadline, &m_idle}) {
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer, &QTimer::timeout, &m_wait, &QEventLoop::quit);
+        }
+        QObject::connect(&source, &QIODevice::readyRead, &m_wait, [this] { take(); });
+    }
+
+    [[nodiscard]] QEventLoop& loop() { return m_wait; }
+    [[nodiscard]] const QByteArray& bytes() const { return m_bytes; }
+
+    // The reply announced more than may be kept: there is no use waiting for it.
+    void refuse()
+    {
+        m_tooLarge = true;
+        m_wait.quit();
+    }
+
+    // Waits until `finished()` holds or a limit is met, and takes what the source still holds.
+    template <typename Finished> ReadEnd run(const Finished& finished)
+    {
+        m_deadline.start(m_limits.timeout);
+        m_idle.start(m_limits.idleTimeout);
+        if (!finished()) {
+            m_wait.exec();
+        }
+        if (!m_tooLarge && finished()) {
+            take();
+        }
+        QObject::disconnect(&m_source, nullptr, &m_wait, nullptr);
+        if (m_tooLarge) {
+            return ReadEnd::TooLarge;
+        }
+        return finished() ? ReadEnd::Finished : ReadEnd::TimedOut;
+    }
+
+private:
+    void take()
+    {
+        m_idle.start(m_limits.idleTimeout);
+        m_bytes.append(m_source.read(m_cap + 1 - m_bytes.size()));
+        if (m_bytes.size() > m_cap) {
+            refuse();
+        }
+    }
+
+    QIODevice& m_source;
+    PageFetchLimits m_limits;
+    std::int64_t m_cap;
+    QEventLoop m_wait;
+    QTimer m_deadline;
+    QTimer m_idle;
+    QByteArray m_bytes;
+    bool m_tooLarge = false;
+};
+
+std::string readFailure(ReadEnd end)
+{
+    return end == ReadEnd::TooLarge ? "page too large" : "no answer in time";
+}
+
+// The Content-Length a reply's head announces, or -1.
+std::int64_t announcedLength(const QList<QByteArray>& headLines)
+{
+    for (const QByteArray& line : headLines) {
+        if (line.toLower().startsWith("content-length:")) {
+            return line.mid(15).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 HttpPageText::HttpPageText(PageFetchLimits limits, std::string localAddress)
@@ -81,45 +188,34 @@ std::string HttpPageText::fetchPageText(const std::string& url)
             "page not read (HTTP " + std::to_string(page.status) + "): " + loggedAddress(address));
         return "";
     }
-    if (page.body.size() > m_limits.maxBytes) {
-        logWarning("page too large: " + loggedAddress(address));
-        return "";
-    }
     const QString text = decodeBody(page.body, page.contentType);
     if (page.contentType.trimmed().toLower().startsWith("text/plain")) {
-        return text.toStdString();
+        return withoutControlCharacters(text.toStdString());
     }
-    return htmlToPlainText(text.toStdString());
+    return withoutControlCharacters(htmlToPlainText(text.toStdString()));
 }
 
 HttpPageText::RawPage HttpPageText::fetchByNetworkAccess(const QUrl& address)
 {
     QNetworkRequest request(address);
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
-    QEventLoop wait;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    bool tooLarge = false;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+    // Qt's network thread reads no further ahead than this: a fast server waits for us.
+    reply->setReadBufferSize(m_limits.readBufferBytes);
+    BoundedRead read(*reply, m_limits, m_limits.maxBytes);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &read.loop(), &QEventLoop::quit);
     QObject::connect(
-        reply.get(), &QNetworkReply::downloadProgress, &wait, [&](qint64 received, qint64 total) {
-            if (received > m_limits.maxBytes || total > m_limits.maxBytes) {
-                tooLarge = true;
-                wait.quit();
+        reply.get(), &QNetworkReply::downloadProgress, &read.loop(), [&](qint64, qint64 total) {
+            if (total > m_limits.maxBytes) {
+                read.refuse();
             }
         });
-    deadline.start(m_limits.timeout);
-    if (!reply->isFinished()) {
-        wait.exec();
-    }
+    const ReadEnd end = read.run([&] { return reply->isFinished(); });
 
     RawPage page;
-    if (!reply->isFinished() || tooLarge) {
-        QObject::disconnect(reply.get(), nullptr, &wait, nullptr);
+    if (end != ReadEnd::Finished) {
+        // Closes the connection now: nothing more is read.
         reply->abort();
-        page.failure = tooLarge ? "page too large" : "no answer in time";
+        page.failure = readFailure(end);
         return page;
     }
     page.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -130,7 +226,7 @@ HttpPageText::RawPage HttpPageText::fetchByNetworkAccess(const QUrl& address)
         return page;
     }
     page.contentType = reply->rawHeader("Content-Type");
-    page.body = reply->readAll();
+    page.body = read.bytes();
     return page;
 }
 
@@ -145,69 +241,72 @@ HttpPageText::RawPage HttpPageText::fetchFromLocalAddress(const QUrl& address)
         page.failure = "cannot fetch from " + m_localAddress;
         return page;
     }
-    QEventLoop wait;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QByteArray received;
+    // Qt reads no further ahead than this: a fast server waits for us.
+    socket->setReadBufferSize(m_limits.readBufferBytes);
     // The status line and the headers may add this much to the page itself.
-    const std::int64_t cap = m_limits.maxBytes + 64 * 1024;
-    bool tooLarge = false;
+    constexpr std::int64_t kHeadAllowance = 64 * 1024;
+    BoundedRead read(*socket, m_limits, m_limits.maxBytes + kHeadAllowance);
+    bool headSeen = false;
+    QObject::connect(socket.get(), &QTcpSocket::readyRead, &read.loop(), [&] {
+        const qsizetype headEnd = headSeen ? -1 : read.bytes().indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            return;
+        }
+        headSeen = true;
+        if (announcedLength(read.bytes().left(headEnd).split('\n')) > m_limits.maxBytes) {
+            read.refuse();
+        }
+    });
+    QObject::connect(socket.get(), &QTcpSocket::disconnected, &read.loop(), &QEventLoop::quit);
+    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &read.loop(), &QEventLoop::quit);
+
     const QByteArray target = address.path(QUrl::FullyEncoded).toUtf8()
         + (address.hasQuery() ? "?" + address.query(QUrl::FullyEncoded).toUtf8() : QByteArray());
     const QByteArray request = "GET " + (target.isEmpty() ? QByteArray("/") : target)
         + " HTTP/1.0\r\nHost: " + address.authority(QUrl::FullyEncoded).toUtf8()
         + "\r\nConnection: close\r\n\r\n";
-    QObject::connect(socket.get(), &QTcpSocket::readyRead, &wait, [&] {
-        received += socket->readAll();
-        if (received.size() > cap) {
-            tooLarge = true;
-            wait.quit();
-        }
-    });
-    QObject::connect(socket.get(), &QTcpSocket::disconnected, &wait, &QEventLoop::quit);
-    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &wait, &QEventLoop::quit);
-    QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
     const auto sendRequest = [&] { socket->write(request); };
     const quint16 port = static_cast<quint16>(address.port(secure ? 443 : 80));
     if (secure) {
-        QObject::connect(
-            static_cast<QSslSocket*>(socket.get()), &QSslSocket::encrypted, &wait, sendRequest);
+        QObject::connect(static_cast<QSslSocket*>(socket.get()),
+            &QSslSocket::encrypted,
+            &read.loop(),
+            sendRequest);
         static_cast<QSslSocket*>(socket.get())->connectToHostEncrypted(address.host(), port);
     } else {
-        QObject::connect(socket.get(), &QTcpSocket::connected, &wait, sendRequest);
+        QObject::connect(socket.get(), &QTcpSocket::connected, &read.loop(), sendRequest);
         socket->connectToHost(address.host(), port);
     }
-    deadline.start(m_limits.timeout);
-    wait.exec();
-    received += socket->readAll();
-    const bool closed = socket->state() == QAbstractSocket::UnconnectedState
-        || socket->error() == QAbstractSocket::RemoteHostClosedError;
-    QObject::disconnect(socket.get(), nullptr, &wait, nullptr);
+    const ReadEnd end = read.run([&] {
+        return socket->state() == QAbstractSocket::UnconnectedState
+            || socket->error() == QAbstractSocket::RemoteHostClosedError;
+    });
+    // Closes the connection now: nothing more is read.
     socket->abort();
-    if (tooLarge || received.size() > cap) {
-        page.failure = "page too large";
+    if (end != ReadEnd::Finished) {
+        page.failure = readFailure(end);
         return page;
     }
+    const QByteArray& received = read.bytes();
     const qsizetype headEnd = received.indexOf("\r\n\r\n");
-    if (!closed || headEnd < 0) {
-        page.failure = deadline.isActive() ? "page not read" : "no answer in time";
+    if (headEnd < 0) {
+        page.failure = "page not read";
         return page;
     }
     const QList<QByteArray> lines = received.left(headEnd).split('\n');
     const QList<QByteArray> statusLine = lines.front().trimmed().split(' ');
     page.status = statusLine.size() >= 2 ? statusLine[1].toInt() : 0;
-    qsizetype announced = -1;
     for (const QByteArray& line : lines) {
-        const QByteArray lower = line.toLower();
-        if (lower.startsWith("content-type:")) {
+        if (line.toLower().startsWith("content-type:")) {
             page.contentType = line.mid(13).trimmed();
-        } else if (lower.startsWith("content-length:")) {
-            announced = line.mid(15).trimmed().toLongLong();
         }
     }
     page.body = received.mid(headEnd + 4);
-    if (announced >= 0 && page.body.size() < announced) {
+    const std::int64_t announced = announcedLength(lines);
+    if (page.body.size() > m_limits.maxBytes) {
+        page.failure = "page too large";
+        page.body.clear();
+    } else if (announced >= 0 && page.body.size() < announced) {
         page.failure = "page cut short";
         page.body.clear();
     }

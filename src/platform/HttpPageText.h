@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page text over HTTP. The wait runs a nested Qt event loop, bounded in time and size, so a page
-// that never comes cannot hang the caller.
+// that never comes, never ends or comes a byte at a time cannot hang the caller or fill its
+// memory: Qt reads ahead no more than a small buffer, and the fetch keeps no more than the cap.
 
 #include "platform/PageText.h"
 
@@ -19,8 +20,14 @@ namespace corvandel::platform {
 
 struct PageFetchLimits
 {
+    // The whole fetch, however the bytes come.
     std::chrono::milliseconds timeout {10000};
+    // The page's bytes kept at most; a longer page gives nothing.
     std::int64_t maxBytes = 1 << 20;
+    // The longest wait for the next bytes.
+    std::chrono::milliseconds idleTimeout {5000};
+    // The most bytes Qt reads ahead of the fetch.
+    std::int64_t readBufferBytes = 64 * 1024;
 };
 
 class HttpPageText final : public PageText

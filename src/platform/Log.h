@@ -2,6 +2,7 @@
 #pragma once
 // The one place where the services report what they met without telling the player.
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -11,6 +12,11 @@
 namespace corvandel::platform {
 
 void logWarning(std::string_view message);
+
+// Outside text as a log line may show it: in double quotes, at most `limit` bytes of it (then
+// "..."), with quotes, backslashes and every byte that is no printable ASCII written as escapes,
+// so that no line of a file can forge or garble the log.
+[[nodiscard]] std::string quotedForLog(std::string_view text, std::size_t limit = 60);
 
 // Runs an event callback when one is set. It runs a copy, so the callback may replace or clear
 // itself. Nothing it throws may reach the Qt event loop, so that is caught and logged here.

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] virtual std::filesystem::path homeFolder() const = 0;
     // Where the statistics, settings and lock file live; made on first use.
     [[nodiscard]] virtual const std::filesystem::path& dataFolder() = 0;
+    // Why the data folder keeps nothing from one game to the next (it cannot be made or written,
+    // the disk is full, there is no home folder), in English; "" while it keeps the files.
+    [[nodiscard]] virtual std::string dataFolderProblem() { return {}; }
     // True when no other copy of the game runs; this copy then holds the lock until it ends.
     // Asked again while held, it stays true.
     [[nodiscard]] virtual bool acquireSingleInstance() = 0;

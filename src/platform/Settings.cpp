@@ -2,11 +2,14 @@
 #include "platform/Settings.h"
 
 #include "common/IpAddress.h"
+#include "common/ReplaceFile.h"
 #include "platform/Log.h"
 #include "platform/WebSite.h"
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -52,12 +55,12 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
     const std::string_view value =
         equals == std::string_view::npos ? std::string_view() : trimmed(line.substr(equals + 1));
     if (equals == std::string_view::npos) {
-        logWarning(fileName + ": no '=' in the line \"" + std::string(line) + "\"");
+        logWarning(fileName + ": no '=' in the line " + quotedForLog(line));
     } else if (key == kWebSiteHostKey) {
         if (isWebSiteHost(value)) {
             settings.WebSiteHost = value;
         } else {
-            logWarning(fileName + ": WebSiteHost \"" + std::string(value) + "\" is no host name");
+            logWarning(fileName + ": WebSiteHost " + quotedForLog(value) + " is no host name");
         }
     } else if (key == kLobbyHostKey) {
         if (isLobbyHost(value)) {
@@ -80,10 +83,10 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
             && port <= 65535) {
             settings.PeerPort = std::uint16_t(port);
         } else {
-            logWarning(fileName + ": PeerPort \"" + std::string(value) + "\" is no port number");
+            logWarning(fileName + ": PeerPort " + quotedForLog(value) + " is no port number");
         }
     } else {
-        logWarning(fileName + ": unknown setting \"" + std::string(key) + "\"");
+        logWarning(fileName + ": unknown setting " + quotedForLog(key));
     }
 }
 
@@ -128,26 +131,10 @@ common::Status saveSettings(const std::filesystem::path& dataFolder, const Setti
          << kPeerPortKey << '=' << settings.PeerPort << '\n'
          << kLocalAddressKey << '=' << settings.LocalAddress << '\n';
 
-    const std::filesystem::path file = dataFolder / kSettingsFileName;
-    std::filesystem::path fresh = file;
-    fresh += ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out << text.str();
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(fresh, ignored);
-            return common::failure("cannot write " + fresh.string());
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(fresh, file, error);
-    if (error) {
-        std::filesystem::remove(fresh, error);
-        return common::failure("cannot replace " + file.string());
-    }
-    return common::success();
+    // As the statistics record: a new file, flushed to the disk, renamed over the old one.
+    const std::string contents = text.str();
+    return common::replaceFile(dataFolder / kSettingsFileName,
+        std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
 }
 
 } // namespace corvandel::platform

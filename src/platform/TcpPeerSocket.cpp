@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace corvandel::platform {
 namespace {
@@ -21,8 +22,9 @@ std::string addressText(const QHostAddress& address)
 
 } // namespace
 
-TcpPeerSocket::TcpPeerSocket(std::string localAddress)
+TcpPeerSocket::TcpPeerSocket(std::string localAddress, std::chrono::milliseconds connectTimeout)
     : m_localAddress(std::move(localAddress))
+    , m_connectTimeout(connectTimeout)
     , m_context(std::make_unique<QObject>())
     , m_server(std::make_unique<QTcpServer>())
 {
@@ -102,6 +104,14 @@ common::Status TcpPeerSocket::connectTo(const std::string& host, std::uint16_t p
         close();
         return common::failure("cannot connect from " + m_localAddress);
     }
+    // The socket as context: a socket gone by then takes its time-out with it.
+    QTimer::singleShot(m_connectTimeout, socket, [this, socket] {
+        if (m_socket == socket && m_state == PeerSocketState::Connecting) {
+            socketFailed(socket,
+                int(QAbstractSocket::SocketTimeoutError),
+                "no answer to the connection in time");
+        }
+    });
     socket->connectToHost(QString::fromStdString(host), port);
     return common::success();
 }
@@ -174,7 +184,7 @@ void TcpPeerSocket::adopt(QTcpSocket* socket)
         [this, socket](QAbstractSocket::SocketError error) {
             // The peer's close is reported by the disconnected signal that follows.
             if (error != QAbstractSocket::RemoteHostClosedError) {
-                socketFailed(socket, int(error));
+                socketFailed(socket, int(error), socket->errorString().toStdString());
             }
         });
 }
@@ -195,9 +205,8 @@ void TcpPeerSocket::readArrivals(QTcpSocket* socket)
     }
 }
 
-void TcpPeerSocket::socketFailed(QTcpSocket* socket, int number)
+void TcpPeerSocket::socketFailed(QTcpSocket* socket, int number, const std::string& description)
 {
-    const std::string description = socket->errorString().toStdString();
     detach(socket);
     socket->abort();
     socket->deleteLater();

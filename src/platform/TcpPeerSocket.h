@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The peer link over Qt's TCP sockets.
+// The peer link over Qt's TCP sockets. A connect that gets no answer fails after a time-out of
+// its own, not after the system's two minutes.
 
 #include "platform/PeerSocket.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -18,7 +20,8 @@ class TcpPeerSocket final : public PeerSocket
 public:
     // With a `localAddress` ("127.0.0.2") both ways of the end keep to it: it listens there and
     // connects out from there, so that two players can share one machine; "" for every address.
-    explicit TcpPeerSocket(std::string localAddress = {});
+    explicit TcpPeerSocket(std::string localAddress = {},
+        std::chrono::milliseconds connectTimeout = std::chrono::seconds(15));
     ~TcpPeerSocket() override;
 
     [[nodiscard]] PeerSocketState state() const override { return m_state; }
@@ -37,10 +40,11 @@ private:
     void adopt(QTcpSocket* socket);
     void detach(QTcpSocket* socket);
     void readArrivals(QTcpSocket* socket);
-    void socketFailed(QTcpSocket* socket, int number);
+    void socketFailed(QTcpSocket* socket, int number, const std::string& description);
 
-    // Owns (as Qt parent) the sockets of this end and is the context of their connections.
     std::string m_localAddress;
+    std::chrono::milliseconds m_connectTimeout;
+    // Owns (as Qt parent) the sockets of this end and is the context of their connections.
     std::unique_ptr<QObject> m_context;
     std::unique_ptr<QTcpServer> m_server;
     QTcpSocket* m_socket = nullptr; // child of m_context

@@ -40,7 +40,8 @@ std::string BoardPictureName(
             CurrentColourSet,
             &std::pair<std::string_view, std::string_view>::first);
         if (code != kBoardColourCodes.end()) {
-            name += "-" + std::string(code->second);
+            name += '-';
+            name += code->second;
         }
     }
     return name;

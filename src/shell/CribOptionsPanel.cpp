@@ -2,6 +2,7 @@
 #include "shell/CribOptionsPanel.h"
 
 #include "shell/BoardPictureName.h"
+#include "shell/LanguageCaptionTable.h"
 #include "shell/OptionsServices.h"
 #include "shell/ShellState.h"
 #include "shell/SoundEffects.h"
@@ -199,8 +200,8 @@ void CribOptionsPanel::LblColorNumero_Click(int length)
 
 void CribOptionsPanel::showGameLength()
 {
-    m_form1.layout.LblinfoPts.setCaption(std::string(m_state.LanguageIsFrench ? "Match " : "Game ")
-        + (m_state.SpeedGame ? "61" : "121") + " Points");
+    m_form1.layout.LblinfoPts.setCaption(
+        captions::gameLength(m_state.LanguageIsFrench, m_state.SpeedGame));
 }
 
 void CribOptionsPanel::ringMarathonLength(int length)

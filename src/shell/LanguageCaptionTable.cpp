@@ -77,6 +77,7 @@ constexpr CaptionRow kRows[] = {
     {Form1, "LblShuffleDeal", Caption, "Shuffle", "Brasser"},
     {Form1, "LblBrasser", Caption, "DEAL", "Brasser"},
     {Form1, "LblDiscard", Caption, "Discard", "Discarte"},
+    {Form1, "LblPyrSayGo", Caption, "SAY GO", "DIT GO"},
     {Form1, "LblAnnounceName", Caption, "Who Will Deal", "Qui Brassera"},
     {Form1, "LblAnnouncePts", Caption, "Who Will Begin", "Qui Débutera"},
     {Form1, "Lbl15s", Caption, "Fifteens = 0 pts", "Quinzes = 0 pts"},
@@ -102,11 +103,6 @@ constexpr CaptionRow kRows[] = {
     {Form1, "Lbl2PyrLimit", Caption, "Play within 30 Seconds", "Jouer en 30 Secondes"},
     {Form1, "ImgGWP", ToolTipText, "Player Games Won", "Joueur Victoires"},
     {Form1, "ImgGWC", ToolTipText, "Opponent Games Won", "Adversaire Victoires"},
-    {Form1,
-        "LblSkunkX",
-        Caption,
-        "If loser has less than 91 points, Winner gets a Double Victory.",
-        "Perds avec moins de 91 points, Gagnant obtient Double Victoire."},
     {Form2, "Label30", Caption, "About Corvandel Cribbage", "À-Propos Rideror Corvandel"},
     {Form2, "LabelGetVer", Caption, "Verify Recent Version", "Voir Version Récente"},
     {Form2,
@@ -146,6 +142,11 @@ constexpr CaptionRow kRows[] = {
 std::span<const CaptionRow> LanguageCaptionTable()
 {
     return kRows;
+}
+
+std::string captions::gameLength(bool french, bool speedGame)
+{
+    return std::string(french ? "Match " : "Game ") + (speedGame ? "61" : "121") + " Points";
 }
 
 } // namespace corvandel::shell

@@ -5,6 +5,7 @@
 // and the English and French texts. Each area of the game adds the rows of its own controls.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace corvandel::shell {
@@ -52,6 +53,9 @@ inline constexpr std::string_view kSmallScreenTitleFrench = "Écran doit être a
 inline constexpr std::string_view kLinkToFrench = "Francais";
 inline constexpr std::string_view kLinkToEnglish = "English";
 inline constexpr std::string_view kVersionPrefix = "Version  ";
+
+// The game-length label of the main window: "Game 121 Points" or "Match 121 Points", or of 61.
+[[nodiscard]] std::string gameLength(bool french, bool speedGame);
 } // namespace captions
 
 } // namespace corvandel::shell

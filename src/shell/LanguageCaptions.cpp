@@ -66,6 +66,7 @@ void LanguageCaptions::ApplyLanguageCaptions()
             chosen(french, captions::kTitleEnglish, captions::kTitleFrench));
     }
     placeTermsOptions(french);
+    m_form1.layout.LblinfoPts.setCaption(captions::gameLength(french, m_state.SpeedGame));
     m_form2.about.LblVersionQ.setCaption(
         std::string(captions::kVersionPrefix) + m_state.ProgramVersion);
     nameTheOtherLanguage(french);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets every fixed caption and tooltip of the windows in the language chosen, with the start
-// window's title, the per-language places of the terms-of-use options, the version line and
-// the language link that names the other language.
+// window's title, the per-language places of the terms-of-use options, the game-length label,
+// the version line and the language link that names the other language.
 
 namespace corvandel::windows {
 class Form1;
@@ -20,7 +20,8 @@ public:
     LanguageCaptions(const LanguageCaptions&) = delete;
     LanguageCaptions& operator=(const LanguageCaptions&) = delete;
 
-    // Reads LanguageIsFrench, StartHeightPx, ProgramVersion and the link's own caption.
+    // Reads LanguageIsFrench, StartHeightPx, SpeedGame, ProgramVersion and the link's own
+    // caption.
     void ApplyLanguageCaptions();
 
 private:

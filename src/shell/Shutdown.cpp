@@ -12,6 +12,7 @@
 #include "windows/frmUpdate.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace corvandel::shell {
 
@@ -24,12 +25,29 @@ Shutdown::Shutdown(ShellState& state, ShellWindows windows, ProgramEnd& programE
     // closed, and the end of the program takes it down.
     m_windows.form2.onQueryUnload = [this] { return !m_programEnding; };
     m_windows.frmPeriod.onQueryUnload = [this] { return m_state.QuitAllFlag != "QuitAll"; };
+    // TODO(#14): the game window's close box opens the quit countdown.
+    m_windows.form1.layout.ImgCloseWndw2.onClick = [this] { QuitAll(); };
+    m_windows.form1.onCloseRequest = [this] { clickShownCloseBox(); };
+    m_windows.form3.onCloseRequest = [this] { clickShownCloseBox(); };
+    // The panel window closes only through the close box of the panel it shows; the splash
+    // has none.
+    m_windows.form2.onCloseRequest = [this] {
+        clickFirstShown({&m_windows.form2.chooser.ImgHidePuzz});
+    };
+    m_windows.formUpdate.onCloseRequest = [this] {
+        clickFirstShown({&m_windows.formUpdate.ImgCloseWndw});
+    };
 }
 
 Shutdown::~Shutdown()
 {
     m_windows.form2.onQueryUnload = nullptr;
     m_windows.frmPeriod.onQueryUnload = nullptr;
+    m_windows.form1.layout.ImgCloseWndw2.onClick = nullptr;
+    m_windows.form1.onCloseRequest = nullptr;
+    m_windows.form3.onCloseRequest = nullptr;
+    m_windows.form2.onCloseRequest = nullptr;
+    m_windows.formUpdate.onCloseRequest = nullptr;
 }
 
 void Shutdown::QuitAll()
@@ -51,6 +69,22 @@ void Shutdown::QuitAll()
     m_programEnding = true;
     (void)m_windows.form2.unload();
     m_programEnd.endProgram();
+}
+
+void Shutdown::clickShownCloseBox()
+{
+    windows::Form1& form1 = m_windows.form1;
+    clickFirstShown({&form1.layout.ImgCloseWndw2, &form1.start.ImgCloseWndw});
+}
+
+void Shutdown::clickFirstShown(std::initializer_list<forms::Control*> closeBoxes)
+{
+    for (forms::Control* box : closeBoxes) {
+        if (box->receivesInput()) {
+            box->performClick();
+            return;
+        }
+    }
 }
 
 } // namespace corvandel::shell

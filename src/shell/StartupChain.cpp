@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/StartupChain.h"
 
+#include "forms/MessageBox.h"
 #include "platform/Machine.h"
 #include "platform/Random.h"
-#include "shell/FileUtilities.h"
+#include "shell/LanguageCaptionTable.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -19,6 +20,7 @@
 #include "windows/FrmPeriod.h"
 
 #include <array>
+#include <string>
 
 namespace corvandel::shell {
 
@@ -100,14 +102,8 @@ void StartupChain::loadPanelWindow()
     form2.setEnabled(false);
 
     // Asked before anything touches the data folder: a second copy leaves its files alone.
+    // Pictures decode from memory, so no temporary picture file is made.
     m_state.holdsSingleInstance = m_services.machine.acquireSingleInstance();
-    if (m_state.holdsSingleInstance) {
-        const std::filesystem::path pictureFile = m_services.files.dataFile("QVXmix.tmp");
-        m_services.files.EnsureFileExists(pictureFile);
-        if (m_services.utilities.FileCheckResult == "Again") {
-            m_services.files.EnsureFileExists(pictureFile);
-        }
-    }
 
     const SplashVariant& variant =
         kSplashVariants[static_cast<std::size_t>(m_services.random.roll(17) - 1)];
@@ -303,8 +299,15 @@ void StartupChain::growStartWindow()
     start.ImgCloseWndw.setLeft(4600_tw);
     start.ImgCloseWndw.setVisible(true);
     start.ImgTop.setWidth(4800_tw);
-    start.LblPeriodTtl.setCaption(m_state.LanguageIsFrench ? "Jouer au Rideror de Corvandel"
-                                                           : "Play Corvandel Cribbage Game");
+    // A screen too small keeps saying so: agreeing is refused there.
+    const bool french = m_state.LanguageIsFrench;
+    if (m_state.StartHeightPx < 600) {
+        start.LblPeriodTtl.setCaption(std::string(
+            french ? captions::kSmallScreenTitleFrench : captions::kSmallScreenTitleEnglish));
+    } else {
+        start.LblPeriodTtl.setCaption(
+            french ? "Jouer au Rideror de Corvandel" : "Play Corvandel Cribbage Game");
+    }
     m_state.StartupState = "PrepareCrib";
     m_state.StartupStage = "Done";
     m_state.LoadingGameMarker = "LoadingGame";
@@ -329,6 +332,25 @@ void StartupChain::onStartupSkinFinished()
     }
     m_windows.form1.setEnabled(true);
     m_state.StartupState = "CribGameLoaded";
+    tellWhenNothingIsKept();
+}
+
+// Once, on screen: a player who starts the game from a menu never sees the error stream.
+void StartupChain::tellWhenNothingIsKept()
+{
+    const std::string problem = m_services.machine.dataFolderProblem();
+    if (problem.empty()) {
+        return;
+    }
+    const bool french = m_state.LanguageIsFrench;
+    forms::MessageBox::ask(m_windows.form1.desktop(),
+        french ? "Rideror de Corvandel" : "Corvandel Cribbage",
+        (french ? "Les statistiques et les réglages ne seront pas conservés : "
+                : "Statistics and settings will not be kept: ")
+            + problem + ".",
+        forms::MessageButtons::Ok,
+        forms::MessageIcon::Warning,
+        {});
 }
 
 } // namespace corvandel::shell

@@ -16,7 +16,6 @@ class Random;
 
 namespace corvandel::shell {
 
-class FileUtilities;
 class Shutdown;
 class SoundEffects;
 class StartupLayout;
@@ -36,7 +35,6 @@ public:
         platform::Machine& machine;
         platform::Random& random;
         UtilitiesState& utilities;
-        FileUtilities& files;
         SoundEffects& sounds;
         SystemUtilities& system;
         StartupPictures& pictures;
@@ -68,6 +66,7 @@ private:
     void hideSplash();
     void growStartWindow();
     void screenCheckTick();
+    void tellWhenNothingIsKept();
 
     ShellState& m_state;
     ShellWindows m_windows;

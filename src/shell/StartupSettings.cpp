@@ -4,11 +4,10 @@
 #include "engine/StatisticsFile.h"
 #include "platform/Random.h"
 #include "shell/DecorativeCrib.h"
-#include "shell/FileUtilities.h"
+#include "shell/LanguageCaptionTable.h"
 #include "shell/LanguageCaptions.h"
 #include "shell/ShellState.h"
 #include "shell/StartupServices.h"
-#include "shell/UtilitiesState.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 
@@ -113,12 +112,8 @@ void StartupSettings::showGameLength()
         options.LblSkunkYN[choice].setFontBold(choice == chosen);
         options.LblSpeedGameYN[choice].setFontBold(choice == chosen);
     }
-    const bool french = m_state.LanguageIsFrench;
-    if (m_state.SpeedGame) {
-        m_form1.layout.LblinfoPts.setCaption(french ? "Match 61 Points" : "Game 61 Points");
-    } else {
-        m_form1.layout.LblinfoPts.setCaption(french ? "Match 121 Points" : "Game 121 Points");
-    }
+    m_form1.layout.LblinfoPts.setCaption(
+        captions::gameLength(m_state.LanguageIsFrench, m_state.SpeedGame));
 }
 
 // The ring round the marathon length sits 60 twips left of and above its label.
@@ -141,11 +136,10 @@ void StartupSettings::drawBoard()
     table.LblOnBoardPtsPC.move(marks.pcPointsLeft, 2880_tw);
     table.LblOnBoardPtsPyr.move(marks.playerPointsLeft, 2880_tw);
 
-    if (pictureFileReady()) {
-        const std::string board =
-            "BOARDSPIX" + std::to_string(m_state.BoardStyle) + (m_state.SpeedGame ? "-61" : "-121");
-        m_services.pictures.LoadResourcePicture("Boardpix", board);
-    }
+    // Pictures decode from memory: no temporary file stands in the way of the board.
+    const std::string board =
+        "BOARDSPIX" + std::to_string(m_state.BoardStyle) + (m_state.SpeedGame ? "-61" : "-121");
+    m_services.pictures.LoadResourcePicture("Boardpix", board);
 }
 
 void StartupSettings::drawCardPack()
@@ -171,16 +165,6 @@ void StartupSettings::layDecorativeCrib()
         table.ImgCribCard[slot].setPicture(
             m_services.pictures.cardFace(crib.crib[static_cast<std::size_t>(slot - 1)]));
     }
-}
-
-bool StartupSettings::pictureFileReady()
-{
-    const std::filesystem::path path = m_services.files.dataFile("QVXmix.tmp");
-    m_services.files.EnsureFileExists(path);
-    if (m_services.utilities.FileCheckResult == "Again") {
-        m_services.files.EnsureFileExists(path);
-    }
-    return m_services.utilities.FileCheckResult == "YES";
 }
 
 } // namespace corvandel::shell

@@ -18,20 +18,16 @@ class Form2;
 
 namespace corvandel::shell {
 
-class FileUtilities;
 class LanguageCaptions;
 class StartupEngine;
 class StartupPictures;
 struct ShellState;
-struct UtilitiesState;
 
 class StartupSettings
 {
 public:
     struct Services
     {
-        FileUtilities& files;
-        const UtilitiesState& utilities;
         platform::Random& random;
         StartupPictures& pictures;
         StartupEngine& engine;
@@ -57,8 +53,6 @@ private:
     void drawBoard();
     void drawCardPack();
     void layDecorativeCrib();
-    // "QVXmix.tmp" made ready for a picture request; true when it is.
-    bool pictureFileReady();
 
     ShellState& m_state;
     windows::Form1& m_form1;

@@ -3,6 +3,10 @@
 
 #include "windows/Form1Table.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 namespace corvandel::windows {
 namespace {
 
@@ -134,12 +138,14 @@ Form1Options::Form1Options(Form1Table& table)
     LblPaquets[0].setFontUnderline(true);
     const std::array<int, 4> packLefts {1160, 1540, 1920, 2300};
     for (int pack = 1; pack <= 4; ++pack) {
+        std::string number(1, '#');
+        number += std::to_string(pack);
         designCaption(LblPaquets[pack],
             Twips {packLefts[static_cast<std::size_t>(pack - 1)]},
             465_tw,
             315_tw,
             255_tw,
-            "#" + std::to_string(pack));
+            std::move(number));
     }
     designCaption(LblSpeedGameYN[0], 180_tw, 800_tw, 1095_tw, 420_tw, "Play a Game of 121 Points");
     designCaption(LblSpeedGameYN[1], 1460_tw, 800_tw, 1095_tw, 420_tw, "Play a Game of 61 Points");

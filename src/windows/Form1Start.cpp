@@ -56,6 +56,7 @@ Form1Start::Form1Start(forms::Window& w)
     , ImgRight(w, "ImgRight")
     , ImgBolt1(w, "ImgBolt1")
     , ImgBolt2(w, "ImgBolt2")
+    , Lblinfo(w, "Lblinfo")
     , TimerSetupz(w, "TimerSetupz")
 {
     using namespace forms::literals;
@@ -136,6 +137,12 @@ Form1Start::Form1Start(forms::Window& w)
     ImgBolt1.setStretch(true);
     ImgBolt1.move(0_px, 0_px, 20_px, 20_px);
     ImgBolt1.setVisible(false);
+
+    Lblinfo.move(0_px, 210_px, 320_px, 15_px);
+    Lblinfo.setFont(forms::Font {"Arial", 8, false});
+    Lblinfo.setAlignment(forms::Alignment::Center);
+    Lblinfo.setBackStyle(forms::BackStyle::Transparent);
+    Lblinfo.setVisible(false);
 
     TimerSetupz.setInterval(1500ms);
     TimerSetupz.setEnabled(false);

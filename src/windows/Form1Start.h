@@ -60,6 +60,9 @@ struct Form1Start
     forms::Image ImgBolt1;
     forms::Image ImgBolt2;
 
+    // The start window's message line.
+    forms::Label Lblinfo;
+
     forms::Timer TimerSetupz;
 };
 

@@ -143,6 +143,7 @@ Form1Table::Form1Table(forms::Window& window)
     , ImgDiscard(FramePlayerCards, "ImgDiscard")
     , LblDiscard(FramePlayerCards, "LblDiscard")
     , LblBrasser(FramePlayerCards, "LblBrasser")
+    , LblPyrSayGo(FramePlayerCards, "LblPyrSayGo")
     , LblDiscardNfo(FramePlayerCards, "LblDiscardNfo")
     , ImageBoardBck(FrameCribBoard, "ImageBoardBck")
     , ImageBoard1(FrameCribBoard, "ImageBoard1")
@@ -289,6 +290,7 @@ Form1Table::Form1Table(forms::Window& window)
     designMark(ImgDiscard, 3680_tw, 960_tw, 1200_tw, 390_tw);
     designButtonCaption(LblDiscard, 3780_tw, 990_tw, "Discard");
     designButtonCaption(LblBrasser, 3950_tw, 990_tw, "DEAL");
+    designButtonCaption(LblPyrSayGo, 3950_tw, 1010_tw, "SAY GO");
     designText(LblDiscardNfo, 0_tw, 1000_tw, 8580_tw, 330_tw);
     LblDiscardNfo.setFont(forms::Font {"Arial", 10, true});
     LblDiscardNfo.setAlignment(forms::Alignment::Center);

@@ -88,6 +88,7 @@ struct Form1Table
     forms::Image ImgDiscard; // backing of Discard and DEAL
     forms::Label LblDiscard; // Discard
     forms::Label LblBrasser; // DEAL
+    forms::Label LblPyrSayGo; // SAY GO, never shown
     forms::Label LblDiscardNfo; // the prompt
 
     // The peg board frame.

@@ -5,14 +5,20 @@
 #include "app/App.h"
 #include "engine/StatisticsFile.h"
 #include "forms/Input.h"
+#include "forms/Label.h"
+#include "forms/Line.h"
+#include "forms/TextWrap.h"
 #include "forms/WindowPainter.h"
 #include "support/TestApp.h"
 #include "support/TestOutput.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
+#include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -103,6 +109,130 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, AppStartupTest, ::testing::ValuesIn(kLanguages), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+// A line of `container` drawn across `inked` (window pixels), with its thickness.
+bool crossedByALine(const forms::Container& container, const QRect& inked)
+{
+    for (const forms::Control* control : container.children()) {
+        const auto* line = dynamic_cast<const forms::Line*>(control);
+        if (line == nullptr || !line->visible()) {
+            continue;
+        }
+        const QRect drawn = line->areaInWindow().adjusted(1, 1, -1, -1);
+        if (drawn.intersects(inked)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The labels of a window that show less than their text: lines beyond the label's height or
+// width, or a line that reaches past the inside of the window, frame or picture box that holds
+// it (its edge or border cuts the text). `inside` is the container's inside, in window pixels.
+std::vector<std::string> clippedLabels(const forms::Container& container, const QRect& inside)
+{
+    std::vector<std::string> clipped;
+    for (const forms::Control* control : container.children()) {
+        if (!control->visible()) {
+            continue;
+        }
+        const forms::Point at = control->positionInWindow();
+        const QRect area(at.x.pixels().value,
+            at.y.pixels().value,
+            control->width().pixels().value,
+            control->height().pixels().value);
+        if (const auto* inner = dynamic_cast<const forms::Container*>(control)) {
+            const int border = inner->clientOrigin().x.pixels().value;
+            const auto innerClipped =
+                clippedLabels(*inner, area.adjusted(border, 0, -border, 0) & inside);
+            clipped.insert(clipped.end(), innerClipped.begin(), innerClipped.end());
+        }
+        const auto* label = dynamic_cast<const forms::Label*>(control);
+        if (label == nullptr || label->caption().empty()) {
+            continue;
+        }
+        const QFontMetrics metrics(forms::toQFont(label->font()));
+        const QRect text = label->textArea(area);
+        const QString caption = QString::fromStdString(label->caption());
+        const bool wraps = label->wordWrap() || !label->autoSize();
+        const QStringList lines =
+            wraps ? forms::wrapText(caption, metrics, text.width()) : caption.split(QChar(u'\n'));
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        // Where the widest line lies across the inside of the container.
+        const int textLeft = label->alignment() == forms::Alignment::Left ? text.left()
+            : label->alignment() == forms::Alignment::Right
+            ? text.left() + text.width() - widest
+            : text.left() + (text.width() - widest) / 2;
+        const QRect inked(
+            textLeft, text.top(), widest, static_cast<int>(lines.size()) * metrics.height());
+        const bool fits = inked.height() <= text.height() && widest <= text.width()
+            && textLeft >= inside.left() && inked.right() < inside.left() + inside.width()
+            && !crossedByALine(container, inked);
+        if (!fits) {
+            clipped.push_back(label->name() + ": " + label->caption());
+        }
+    }
+    return clipped;
+}
+
+// The inside of a window, in its own pixels.
+QRect insideOf(const forms::Window& window)
+{
+    return QRect(0, 0, window.width().pixels().value, window.height().pixels().value);
+}
+
+TEST_P(AppStartupTest, NoTextOfTheSplashOrTheStartWindowIsClipped)
+{
+    const StartLanguageRow& row = GetParam();
+    testing::TestApp game;
+    provideStartResources(game);
+    storeLanguage(game, row.french);
+    game->start();
+    // The captions of the stored language reach the splash as the main window loads.
+    game.advance(15000ms);
+    ASSERT_TRUE(game->form2().visible());
+    EXPECT_EQ(clippedLabels(game->form2(), insideOf(game->form2())), std::vector<std::string> {});
+    EXPECT_TRUE(forms::paintWindow(game->form2())
+                    .save(QString::fromStdString(
+                        testing::testOutputPath(std::string("splash-") + row.name + ".png"))));
+
+    game.advance(kStartWindowReady - 15000ms);
+    ASSERT_TRUE(game->form1().visible());
+    EXPECT_EQ(clippedLabels(game->form1(), insideOf(game->form1())), std::vector<std::string> {});
+}
+
+// The splash's title and rights notice lie on its foreground picture: no line of the picture
+// crosses the band of either text, in any of its seventeen colours.
+TEST(AppStartupTest, NoLineOfTheSplashPictureCrossesItsTitleOrItsRightsNotice)
+{
+    for (int variant = 1; variant <= 17; ++variant) {
+        testing::TestApp game;
+        game.random().pushRoll(variant, 17);
+        game->start();
+        const windows::Form2About& about = game->form2().about;
+        ASSERT_TRUE(about.ImgNow.picture()) << variant;
+        const QRect picture = about.ImgNow.areaInWindow().adjusted(1, 1, -1, -1);
+        const QImage shown = about.ImgNow.picture()->image().scaled(
+            picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const forms::Label* text : {&about.Label30, &about.Label34}) {
+            const QRect band = text->areaInWindow().adjusted(1, 1, -1, -1).intersected(picture);
+            // The middle half of the band's width, where the text lies.
+            const QRect middle(
+                band.left() + band.width() / 4, band.top(), band.width() / 2, band.height());
+            int darkest = 255;
+            for (int y = middle.top(); y <= middle.bottom(); ++y) {
+                for (int x = middle.left(); x <= middle.right(); ++x) {
+                    darkest = std::min(darkest,
+                        shown.pixelColor(x - picture.left(), y - picture.top()).lightness());
+                }
+            }
+            EXPECT_GT(darkest, 170) << text->name() << " crossed in variant " << variant;
+        }
+    }
+}
 
 TEST(AppStartupTest, SplashPaintsWhileTheGameLoads)
 {

@@ -1,21 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own services and Qt windows, offscreen: it starts, shows its first window as a
-// real Qt window, and quits cleanly.
+// real Qt window, and quits cleanly. Every way out of the game ends the program's process with
+// status 0 and frees the single-instance lock.
 
 #include "app/App.h"
 #include "app/DesktopServices.h"
 #include "forms/qt/Presenter.h"
 #include "forms/qt/SchedulerDriver.h"
+#include "platform/DesktopMachine.h"
+#include "support/Deadline.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <sstream>
 
 namespace corvandel::app {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kLockFileName = "corvandel-cribbage.lock";
 
 TEST(ProgramTest, StartsWithRealServicesShowsItsFirstWindowAndQuits)
 {
@@ -40,6 +52,93 @@ TEST(ProgramTest, StartsWithRealServicesShowsItsFirstWindowAndQuits)
     EXPECT_TRUE(quit);
     EXPECT_EQ(presenter.widgetFor(game.form2()), nullptr);
     EXPECT_EQ(diagnostics.str(), "");
+}
+
+struct WayOutRow
+{
+    const char* name;
+    const char* wayOut;
+};
+
+constexpr WayOutRow kWaysOut[] = {
+    {"DisagreeWithTheTerms", "disagree"},
+    {"StartWindowCloseBox", "start-close-box"},
+    {"StartWindowClosedByTheWindowSystem", "start-window-closed"},
+    {"PlayButtonWindowClosedByTheWindowSystem", "play-window-closed"},
+    {"GameWindowCloseBox", "game-close-box"},
+    {"GameWindowClosedByTheWindowSystem", "game-window-closed"},
+};
+
+class WayOutTest : public ::testing::TestWithParam<WayOutRow>
+{ };
+
+TEST_P(WayOutTest, EndsTheProcessWithStatusZeroWithinASecondAndFreesTheLock)
+{
+    testing::TempFolder folder;
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(CORVANDEL_SCRIPTED_PROGRAM,
+        {GetParam().wayOut, QString::fromStdString(folder.path().string())});
+    ASSERT_TRUE(program.waitForStarted());
+
+    // The start-up runs on a fast virtual clock: the player acts within seconds.
+    ASSERT_TRUE(testing::waitUntil([&] { return program.canReadLine(); }, 60s))
+        << "the player never took the way out";
+    EXPECT_EQ(program.readLine().trimmed(), "way out taken");
+    QElapsedTimer sinceTheWayOut;
+    sinceTheWayOut.start();
+    const bool ended =
+        testing::waitUntil([&] { return program.state() == QProcess::NotRunning; }, 10s);
+    const qint64 took = sinceTheWayOut.elapsed();
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+
+    ASSERT_TRUE(ended) << "the program went on running";
+    EXPECT_LT(took, 1000);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / kLockFileName));
+    std::ostringstream diagnostics;
+    platform::DesktopMachine next(folder.path(), diagnostics);
+    EXPECT_TRUE(next.acquireSingleInstance());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut,
+    WayOutTest,
+    ::testing::ValuesIn(kWaysOut),
+    [](const ::testing::TestParamInfo<WayOutRow>& info) { return info.param.name; });
+
+// A second copy quits after its splash by itself, on the real clock, and leaves the first copy's
+// lock alone.
+TEST(ProgramTest, SecondCopyEndsWithStatusZeroAndLeavesTheFirstCopysLock)
+{
+    testing::TempFolder home;
+    const std::filesystem::path folder = home.path() / "corvandel-cribbage";
+    std::ostringstream diagnostics;
+    platform::DesktopMachine first(folder, diagnostics);
+    ASSERT_TRUE(first.acquireSingleInstance());
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", QString::fromStdString(home.path().string()));
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(CORVANDEL_PROGRAM, {});
+    ASSERT_TRUE(second.waitForStarted());
+
+    // Its main window loads at 10 s and the first set-up tick quits it 1.5 s later.
+    const bool ended =
+        testing::waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30s);
+    if (!ended) {
+        second.kill();
+        second.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "the second copy went on running";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / kLockFileName));
 }
 
 } // namespace

@@ -251,14 +251,16 @@ TEST(AudioResourcesTest, FolderHoldsExactlyTheNamedSoundsAndTunes)
 
 TEST(AudioResourcesTest, EverySoundAndTuneIsItsOwn)
 {
-    std::set<std::vector<unsigned char>> contents;
+    std::set<std::string> contents;
+    const auto isNew = [&](const std::filesystem::path& file) {
+        const std::vector<unsigned char> bytes = readAll(file);
+        return contents.emplace(bytes.begin(), bytes.end()).second;
+    };
     for (const SoundRow& row : kSounds) {
-        EXPECT_TRUE(contents.insert(readAll(kFolder / (std::string(row.name) + ".wav"))).second)
-            << row.name;
+        EXPECT_TRUE(isNew(kFolder / (std::string(row.name) + ".wav"))) << row.name;
     }
     for (const TuneRow& row : kTunes) {
-        EXPECT_TRUE(contents.insert(readAll(kFolder / (std::string(row.name) + ".mid"))).second)
-            << row.name;
+        EXPECT_TRUE(isNew(kFolder / (std::string(row.name) + ".mid"))) << row.name;
     }
 }
 

@@ -236,5 +236,52 @@ TEST_F(PlayPeggingTest, ACardPastThirtyOneIsRefusedAndTheWindowStaysUsable)
     EXPECT_EQ(m_rig.table().LblAnnouncePts.caption(), "31 For 2 Points");
 }
 
+// The SAY GO button shows at no step, but its click applies the GO that is due as the play's
+// dispatcher does, once, and does nothing while no GO is due.
+TEST_F(PlayPeggingTest, SayGoAppliesTheDueGoOnceAndNothingElse)
+{
+    const engine::EngineState& s = m_rig.state();
+    windows::Form1Table& table = m_rig.table();
+    deal({cardNumber(13, Suit::Spades),
+             cardNumber(12, Suit::Spades),
+             cardNumber(11, Suit::Spades),
+             cardNumber(10, Suit::Spades),
+             cardNumber(2, Suit::Hearts),
+             cardNumber(3, Suit::Hearts)},
+        {cardNumber(9, Suit::Diamonds),
+            cardNumber(8, Suit::Diamonds),
+            cardNumber(7, Suit::Diamonds),
+            cardNumber(6, Suit::Diamonds),
+            cardNumber(1, Suit::Clubs),
+            cardNumber(4, Suit::Clubs)},
+        cardNumber(5, Suit::Clubs),
+        {cardNumber(2, Suit::Hearts), cardNumber(3, Suit::Hearts)},
+        {cardNumber(1, Suit::Clubs), cardNumber(4, Suit::Clubs)});
+    EXPECT_FALSE(table.LblPyrSayGo.visible());
+    table.LblPyrSayGo.performClick();
+    EXPECT_EQ(s.play.PlayCount, 0) << "a click with no GO due changed the play";
+
+    lay(13);
+    computerLays(9);
+    waitForPlayersTurn();
+    lay(12);
+    // 29: the computer's 8, 7 and 6 do not fit, nor the player's jack and ten.
+    m_rig.opponent.layRank(0);
+    for (int step = 0; step < 100 && s.PlayTurn != engine::PlayTurn::PlayersaysGO; ++step) {
+        m_rig.advance(milliseconds {50});
+    }
+    ASSERT_EQ(s.PlayTurn, engine::PlayTurn::PlayersaysGO);
+    const int playerBefore = s.PlayerScore;
+
+    table.LblPyrSayGo.performClick();
+
+    EXPECT_NE(s.PlayTurn, engine::PlayTurn::PlayersaysGO);
+    EXPECT_EQ(s.PlayerScore, playerBefore + 1) << "the last card's point";
+    EXPECT_EQ(s.play.PlayCount, 0);
+    // The dispatcher's tick that was due finds no GO left to apply.
+    m_rig.advance(milliseconds {3000});
+    EXPECT_EQ(s.PlayerScore, playerBefore + 1);
+}
+
 } // namespace
 } // namespace corvandel::testing

@@ -118,11 +118,39 @@ TEST_F(StatisticsFileTest, DamagedFileIsRestoredFromASoundCopy)
     EXPECT_EQ(load.record, saved);
 }
 
-TEST_F(StatisticsFileTest, DamagedFileAndDamagedCopyGiveTheDefaults)
+TEST_F(StatisticsFileTest, DamagedFileAndShortCopyKeepTheSoundFields)
 {
-    StatisticsRecord damaged = recordWithWins(9, 9);
-    damaged.statistics.PlayerScoreHistory[3] = 200;
+    StatisticsRecord damaged = recordWithWins(2, 0);
+    damaged.statistics.PlayerScoreHistory[0] = 130;
     put(mainFile(), bytesOf(damaged));
+    put(backupFile(), Bytes(40, 0x11));
+    const StatisticsLoad load = readStatisticsFile(folder());
+    EXPECT_EQ(load.source, StatisticsLoad::Source::MainFile);
+    StatisticsRecord expected = recordWithWins(2, 0);
+    expected.statistics.PlayerScoreHistory[0] = 0;
+    EXPECT_EQ(load.record, expected);
+    EXPECT_TRUE(load.record.isMarathonOn());
+}
+
+TEST_F(StatisticsFileTest, DamagedFileAndDamagedCopyKeepTheFileThatShowsWins)
+{
+    StatisticsRecord noWins = recordWithWins(0, 0);
+    noWins.MarathonLength = 40;
+    StatisticsRecord copy = recordWithWins(4, 6);
+    copy.statistics.ComputerBestCountHistory[2] = 31;
+    put(mainFile(), bytesOf(noWins));
+    put(backupFile(), bytesOf(copy));
+    const StatisticsLoad load = readStatisticsFile(folder());
+    EXPECT_EQ(load.source, StatisticsLoad::Source::Backup);
+    copy.statistics.ComputerBestCountHistory[2] = 0;
+    EXPECT_EQ(load.record, copy);
+    // A damaged copy mends nothing.
+    EXPECT_EQ(get(mainFile()), bytesOf(noWins));
+}
+
+TEST_F(StatisticsFileTest, ShortFileAndShortCopyGiveTheDefaults)
+{
+    put(mainFile(), Bytes(74, 0x01));
     put(backupFile(), Bytes(40, 0x11));
     const StatisticsLoad load = readStatisticsFile(folder());
     EXPECT_EQ(load.source, StatisticsLoad::Source::Defaults);
@@ -229,7 +257,8 @@ TEST_F(StatisticsFileTest, GarbageFilesAreReadSafely)
         if (load.source == StatisticsLoad::Source::Defaults) {
             EXPECT_EQ(load.record, StatisticsRecord {});
         } else {
-            EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(load.record)), load.record);
+            EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(load.record)),
+                (DecodedStatisticsRecord {load.record, 0}));
         }
     }
 }

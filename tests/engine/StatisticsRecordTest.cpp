@@ -81,7 +81,8 @@ TEST(StatisticsRecordTest, DecodesTheBytesBack)
     const StatisticsBytes bytes = sampleBytes();
     const auto record = decodeStatisticsRecord(bytes);
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(*record, sampleRecord());
+    EXPECT_EQ(record->record, sampleRecord());
+    EXPECT_EQ(record->fieldsRepaired, 0);
 }
 
 TEST(StatisticsRecordTest, BytesBeyondTheRecordAreIgnored)
@@ -89,7 +90,7 @@ TEST(StatisticsRecordTest, BytesBeyondTheRecordAreIgnored)
     const StatisticsBytes bytes = sampleBytes();
     std::vector<std::uint8_t> longer(bytes.begin(), bytes.end());
     longer.resize(100, 0xEE);
-    EXPECT_EQ(decodeStatisticsRecord(longer), sampleRecord());
+    EXPECT_EQ(decodeStatisticsRecord(longer), (DecodedStatisticsRecord {sampleRecord(), 0}));
 }
 
 TEST(StatisticsRecordTest, DefaultsAreEnglishGameOf121WithoutMarathon)
@@ -99,7 +100,8 @@ TEST(StatisticsRecordTest, DefaultsAreEnglishGameOf121WithoutMarathon)
     EXPECT_FALSE(defaults.isSpeedGame());
     EXPECT_FALSE(defaults.isMarathonOn());
     EXPECT_EQ(defaults.MarathonLength, 1);
-    EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(defaults)), defaults);
+    EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(defaults)),
+        (DecodedStatisticsRecord {defaults, 0}));
 }
 
 struct CodeRow
@@ -118,6 +120,7 @@ void PrintTo(const CodeRow& row, std::ostream* out)
     *out << row.name;
 }
 
+// A marathon of 3 games with no win yet, so the code alone decides.
 constexpr CodeRow kCodes[] = {
     {"AllZero", 0, 0, 0, false, false, false},
     {"AllOne", 1, 1, 1, true, true, true},
@@ -136,16 +139,60 @@ TEST_P(StatisticsRecordCodesTest, AnyCodeButZeroIsSet)
     record.languageCode = row.languageCode;
     record.gameLengthCode = row.gameLengthCode;
     record.marathonCode = row.marathonCode;
+    record.MarathonLength = 3;
     const auto read = decodeStatisticsRecord(encodeStatisticsRecord(record));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->isFrench(), row.french);
-    EXPECT_EQ(read->isSpeedGame(), row.speedGame);
-    EXPECT_EQ(read->isMarathonOn(), row.marathon);
+    EXPECT_EQ(read->record.isFrench(), row.french);
+    EXPECT_EQ(read->record.isSpeedGame(), row.speedGame);
+    EXPECT_EQ(read->record.isMarathonOn(), row.marathon);
 }
 
 INSTANTIATE_TEST_SUITE_P(StatisticsRecordTest,
     StatisticsRecordCodesTest,
     ::testing::ValuesIn(kCodes),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MarathonRow
+{
+    const char* name;
+    std::uint8_t marathonCode;
+    std::int16_t length;
+    std::int16_t playerWins;
+    std::int16_t computerWins;
+    bool on;
+};
+
+void PrintTo(const MarathonRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr MarathonRow kMarathons[] = {
+    {"LengthTwoWithoutWins", 1, 2, 0, 0, true},
+    {"LengthTenOneWinShort", 1, 10, 9, 9, true},
+    {"LengthOneIsNoMarathon", 1, 1, 0, 0, false},
+    {"PlayerWinsReachedTheLength", 1, 3, 3, 0, false},
+    {"ComputerWinsReachedTheLength", 1, 3, 0, 3, false},
+    {"CodeZero", 0, 5, 0, 0, false},
+};
+
+class StatisticsRecordMarathonTest : public ::testing::TestWithParam<MarathonRow>
+{ };
+
+TEST_P(StatisticsRecordMarathonTest, RunsOnlyForALengthOfTwoToTenThatNoSideHasReached)
+{
+    const MarathonRow& row = GetParam();
+    StatisticsRecord record;
+    record.marathonCode = row.marathonCode;
+    record.MarathonLength = row.length;
+    record.PlayerMarathonWins = row.playerWins;
+    record.ComputerMarathonWins = row.computerWins;
+    EXPECT_EQ(record.isMarathonOn(), row.on);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatisticsRecordTest,
+    StatisticsRecordMarathonTest,
+    ::testing::ValuesIn(kMarathons),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DamageRow
@@ -170,6 +217,7 @@ constexpr DamageRow kDamages[] = {
     {"PlayerMarathonWinsEleven", 47, 2, 11, false},
     {"ComputerMarathonWinsNegative", 49, 2, 0xFFFF, false},
     {"PlayerScore122", 20, 1, 122, false},
+    {"PlayerScore130", 20, 1, 130, false},
     {"PlayerScore121", 20, 1, 121, true},
     {"OldestComputerScore200", 43, 1, 200, false},
     {"PlayerBestCount30", 51, 1, 30, false},
@@ -180,18 +228,40 @@ constexpr DamageRow kDamages[] = {
     {"PlayerSkunks100000", 16, 4, 100000, false},
 };
 
-class StatisticsRecordDamageTest : public ::testing::TestWithParam<DamageRow>
-{ };
-
-TEST_P(StatisticsRecordDamageTest, FieldOutOfRangeMakesTheRecordDamaged)
+// The sample record with one field overwritten.
+StatisticsBytes spoilt(const DamageRow& row)
 {
-    const DamageRow& row = GetParam();
-    StatisticsBytes bytes = encodeStatisticsRecord(StatisticsRecord {});
+    StatisticsBytes bytes = sampleBytes();
     for (int k = 0; k < row.width; ++k) {
         bytes[row.offset + static_cast<std::size_t>(k)] =
             static_cast<std::uint8_t>((row.value >> (8 * k)) & 0xFF);
     }
-    EXPECT_EQ(decodeStatisticsRecord(bytes).has_value(), row.sound);
+    return bytes;
+}
+
+class StatisticsRecordDamageTest : public ::testing::TestWithParam<DamageRow>
+{ };
+
+TEST_P(StatisticsRecordDamageTest, FieldOutOfRangeTakesItsDefaultAndTheOthersKeepTheirValues)
+{
+    const DamageRow& row = GetParam();
+    const StatisticsBytes bytes = spoilt(row);
+    const auto read = decodeStatisticsRecord(bytes);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->fieldsRepaired, row.sound ? 0 : 1);
+    // Written back, the record differs from the spoilt bytes only in the damaged field, which
+    // holds its default: a marathon length of 1, else 0.
+    const StatisticsBytes back = encodeStatisticsRecord(read->record);
+    for (std::size_t offset = 0; offset < kStatisticsRecordSize; ++offset) {
+        const bool inField =
+            offset >= row.offset && offset < row.offset + static_cast<std::size_t>(row.width);
+        if (!inField || row.sound) {
+            EXPECT_EQ(back[offset], bytes[offset]) << "offset " << offset;
+        } else {
+            const std::uint8_t expected = offset == 45 ? 1 : 0;
+            EXPECT_EQ(back[offset], expected) << "offset " << offset;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StatisticsRecordTest,
@@ -207,10 +277,13 @@ TEST(StatisticsRecordTest, EveryShortLengthIsDamagedAndLongerOnesAreRead)
     for (std::size_t length = 0; length <= 80; ++length) {
         const auto record = decodeStatisticsRecord(std::span(file).first(length));
         EXPECT_EQ(record.has_value(), length >= kStatisticsRecordSize) << length;
+        if (record) {
+            EXPECT_EQ(record->record, sampleRecord()) << length;
+        }
     }
 }
 
-TEST(StatisticsRecordTest, RandomGarbageNeverGivesAnOutOfRangeRecord)
+TEST(StatisticsRecordTest, RandomGarbageNeverGivesAnOutOfRangeField)
 {
     std::mt19937 engine(75);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -227,14 +300,17 @@ TEST(StatisticsRecordTest, RandomGarbageNeverGivesAnOutOfRangeRecord)
             std::copy(good.begin(), good.end(), garbage.begin());
             garbage[static_cast<std::size_t>(trial) % kStatisticsRecordSize] ^= 0x5A;
         }
-        const auto record = decodeStatisticsRecord(garbage);
-        if (record) {
-            ++sound;
-            EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(*record)), record);
-            EXPECT_GE(record->MarathonLength, 1);
-            EXPECT_LE(record->MarathonLength, 10);
-            EXPECT_LE(record->statistics.PlayerGamesWon, 99999);
-            EXPECT_GE(record->statistics.PlayerGamesWon, 0);
+        const auto read = decodeStatisticsRecord(garbage);
+        EXPECT_EQ(read.has_value(), garbage.size() >= kStatisticsRecordSize);
+        if (read) {
+            sound += read->fieldsRepaired == 0 ? 1 : 0;
+            // Whatever was repaired is in range now: written and read again, it stays.
+            EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(read->record)),
+                (DecodedStatisticsRecord {read->record, 0}));
+            EXPECT_GE(read->record.MarathonLength, 1);
+            EXPECT_LE(read->record.MarathonLength, 10);
+            EXPECT_LE(read->record.statistics.PlayerGamesWon, 99999);
+            EXPECT_GE(read->record.statistics.PlayerGamesWon, 0);
         }
     }
     EXPECT_GT(sound, 0);

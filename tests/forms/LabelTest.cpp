@@ -4,8 +4,16 @@
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "forms/Window.h"
+#include "forms/WindowPainter.h"
 
+#include <QColor>
+#include <QFontMetrics>
+#include <QImage>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace corvandel::forms {
 namespace {
@@ -51,6 +59,99 @@ TEST_F(LabelTest, FontSizeChangeAlsoResizesAnAutoSizedLabel)
     const Length small = label.width();
     label.setFontSize(14);
     EXPECT_GT(label.width(), small);
+}
+
+// The rows of the label's area that hold ink of its text colour.
+std::vector<bool> inkedRows(const QImage& painted, const QRect& area)
+{
+    std::vector<bool> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x) {
+            ink = painted.pixelColor(x, y) != QColor(Qt::white);
+        }
+        rows.push_back(ink);
+    }
+    return rows;
+}
+
+TEST_F(LabelTest, OpeningBlanksWithoutRoomForTheFirstWordLeaveTheFirstLineBlank)
+{
+    window.move(0_px, 0_px, 200_px, 100_px);
+    window.setBackColor(colours::kWhite);
+    label.setBackColor(colours::kWhite);
+    label.setFont(Font {"Courier New", 10, false});
+    const QFontMetrics metrics(toQFont(label.font()));
+    // Room for ten characters: the blanks leave none for the word on the first line.
+    label.move(0_px, 0_px, Pixels {metrics.horizontalAdvance(QString(10, u'x'))}, 60_px);
+    label.setCaption(std::string(8, ' ') + "Notice");
+
+    const QImage painted = paintWindow(window);
+    const std::vector<bool> rows = inkedRows(painted, label.areaInWindow().adjusted(1, 1, -1, -1));
+    const int line = metrics.height();
+    const auto firstLine = std::find(rows.begin(), rows.begin() + line - 1, true);
+    EXPECT_EQ(firstLine, rows.begin() + line - 1) << "ink on the first line";
+    EXPECT_NE(
+        std::find(rows.begin() + line - 1, rows.begin() + 2 * line, true), rows.begin() + 2 * line)
+        << "no word on the second line";
+}
+
+TEST_F(LabelTest, WordThatDoesNotFitIsCarriedWholeToTheNextLine)
+{
+    window.move(0_px, 0_px, 200_px, 100_px);
+    window.setBackColor(colours::kWhite);
+    label.setBackColor(colours::kWhite);
+    label.setFont(Font {"Courier New", 10, false});
+    const QFontMetrics metrics(toQFont(label.font()));
+    label.move(0_px, 0_px, Pixels {metrics.horizontalAdvance(QString(8, u'x'))}, 60_px);
+    label.setCaption("will be there");
+
+    const QImage painted = paintWindow(window);
+    // "will" and "be" share the first line; "there" alone fills the second up to its fifth
+    // character, and nothing is cut at the right edge.
+    const QRect area = label.areaInWindow().adjusted(1, 1, -1, -1);
+    const int line = metrics.height();
+    const int firstLineEnd = metrics.horizontalAdvance(QString("will be"));
+    const int secondLineEnd = metrics.horizontalAdvance(QString("there"));
+    const auto inkRightOf = [&](int from, int top) {
+        for (int y = top; y < top + line; ++y) {
+            for (int x = area.left() + from + 1; x <= area.right(); ++x) {
+                if (painted.pixelColor(x, y) != QColor(Qt::white)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(inkRightOf(firstLineEnd, area.top()));
+    EXPECT_FALSE(inkRightOf(secondLineEnd, area.top() + line));
+    const std::vector<bool> second =
+        inkedRows(painted, QRect(area.left(), area.top() + line, area.width(), line));
+    EXPECT_NE(std::find(second.begin(), second.end(), true), second.end()) << "nothing carried";
+}
+
+TEST_F(LabelTest, WrappedLabelPastTheWindowEdgeBreaksItsLinesInsideTheWindow)
+{
+    window.move(0_px, 0_px, 100_px, 100_px);
+    window.setBackColor(colours::kWhite);
+    label.setBackColor(colours::kWhite);
+    label.setFont(Font {"Courier New", 10, false});
+    label.setAlignment(Alignment::Center);
+    label.setBorderStyle(BorderStyle::FixedSingle);
+    // Twenty pixels of the label lie past the window's right edge.
+    label.move(20_px, 0_px, 100_px, 80_px);
+    label.setCaption("will be there and not cut off at the edge of the window");
+
+    const QRect text = label.textArea(QRect(20, 0, 100, 80));
+    EXPECT_EQ(text.left(), 22);
+    EXPECT_EQ(text.right(), 97);
+    const QImage painted = paintWindow(window);
+    // Nothing is inked in the last two columns: the window's edge cuts no letter.
+    for (int y = 1; y < 79; ++y) {
+        for (int x = 98; x < 100; ++x) {
+            EXPECT_EQ(painted.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+        }
+    }
 }
 
 } // namespace

@@ -75,6 +75,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+struct CloseRow
+{
+    std::string_view name;
+    MessageButtons buttons;
+    MessageAnswer answer;
+};
+
+constexpr std::array kCloseRows {
+    CloseRow {"QuestionAnswersNo", MessageButtons::YesNo, MessageAnswer::No},
+    CloseRow {"NoticeAnswersOk", MessageButtons::Ok, MessageAnswer::Ok},
+};
+
+class MessageBoxClosed : public ::testing::TestWithParam<CloseRow>
+{ };
+
+TEST_P(MessageBoxClosed, WindowSystemCloseAnswersWithTheWayOutOfTheBox)
+{
+    VirtualClock clock;
+    Scheduler scheduler {clock};
+    Desktop desktop {scheduler};
+    std::optional<MessageAnswer> answer;
+    MessageBox& box = MessageBox::ask(desktop,
+        "Note",
+        "Statistics will not be kept.",
+        GetParam().buttons,
+        MessageIcon::Information,
+        [&](MessageAnswer given) { answer = given; });
+    box.requestClose();
+    EXPECT_EQ(answer, GetParam().answer);
+    EXPECT_TRUE(desktop.windows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageBox, MessageBoxClosed, ::testing::ValuesIn(kCloseRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 TEST(MessageBox, AnsweringAgainAsksAnewFromTheContinuation)
 {
     VirtualClock clock;

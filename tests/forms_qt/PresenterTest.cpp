@@ -8,17 +8,21 @@
 #include "forms/Scheduler.h"
 #include "forms/TextBox.h"
 #include "forms/Window.h"
+#include "support/Deadline.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -26,6 +30,7 @@ namespace corvandel::forms::qt {
 namespace {
 
 using namespace literals;
+using namespace std::chrono_literals;
 
 void sendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
 {
@@ -224,6 +229,91 @@ TEST_F(PresenterTest, QuestionBoxAnsweredOnItsWidgetClosesAndItsWidgetGoes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(boxWidget.isNull());
     presenter->sync();
+    EXPECT_NE(presenter->widgetFor(window), nullptr);
+}
+
+// Records the areas each paint of a widget covers.
+class PaintRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    QRegion painted;
+};
+
+// Lets the event loop bring a newly shown window in step: its native input takes the focus as
+// it shows, which the model follows.
+void settle(const Presenter& presenter)
+{
+    for (int pass = 0; pass < 10 && presenter.syncQueued(); ++pass) {
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(PresenterTest, ChangeIsShownAtTheNextPassOfTheEventLoopWithoutAnyPolling)
+{
+    // No native input to take the focus at its own pace.
+    box.setVisible(false);
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+    settle(*presenter);
+    ASSERT_FALSE(presenter->syncQueued());
+
+    window.setCaption("Update Cribbage");
+    EXPECT_TRUE(presenter->syncQueued());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(presenter->syncQueued());
+    EXPECT_EQ(widget->windowTitle(), "Update Cribbage");
+
+    window.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presenter->widgetFor(window), nullptr);
+}
+
+TEST_F(PresenterTest, ChangedControlsRepaintOnlyTheirOwnAreas)
+{
+    Label other {window, "LblOther"};
+    other.move(3000_tw, 300_tw, 1200_tw, 300_tw);
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+    PaintRecorder recorder;
+    widget->installEventFilter(&recorder);
+    settle(*presenter);
+    // Qt paints at its own pace, a few milliseconds after a change.
+    ASSERT_TRUE(testing::waitUntil([&] { return !recorder.painted.isEmpty(); }, 2s));
+    recorder.painted = QRegion();
+
+    label.setForeColor(rgb(255, 0, 0));
+    other.setCaption("pulse");
+    ASSERT_TRUE(testing::waitUntil([&] { return !recorder.painted.isEmpty(); }, 2s));
+
+    widget->removeEventFilter(&recorder);
+    const QRegion changed = QRegion(label.areaInWindow()) + QRegion(other.areaInWindow());
+    EXPECT_FALSE(recorder.painted.isEmpty());
+    EXPECT_EQ(recorder.painted.subtracted(changed), QRegion()) << "painted beyond the two labels";
+    EXPECT_LT(recorder.painted.boundingRect().width() * recorder.painted.boundingRect().height(),
+        widget->width() * widget->height());
+}
+
+TEST_F(PresenterTest, WindowSystemCloseNeverUnloadsTheWindow)
+{
+    window.show();
+    int requests = 0;
+    window.onCloseRequest = [&] { ++requests; };
+    presenter->sync();
+    presenter->widgetFor(window)->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(window.loaded());
     EXPECT_NE(presenter->widgetFor(window), nullptr);
 }
 

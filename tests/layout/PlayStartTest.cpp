@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string_view>
 
 namespace corvandel::layout {
@@ -171,6 +172,12 @@ protected:
 TEST_F(PlayStartTest, StartWindowGivesWayToTheGameWindow)
 {
     form1.start.ImgRight.setPicture(fixtures::blankPicture());
+    form1.start.ImgLeft.setPicture(fixtures::blankPicture());
+    // Whatever of the start window shows, PLAY hides it.
+    for (forms::Control* shown : std::initializer_list<forms::Control*> {
+             &form1.start.ImgLeft, &form1.start.ImgBolt1, &form1.start.Lblinfo}) {
+        shown->setVisible(true);
+    }
     pressPlay();
 
     EXPECT_EQ(layout.state().MainWindowMode, "Play");
@@ -180,8 +187,14 @@ TEST_F(PlayStartTest, StartWindowGivesWayToTheGameWindow)
     EXPECT_FALSE(form1.start.Lbl1Right.visible());
     EXPECT_FALSE(form1.start.PicTopBrdr.visible());
     EXPECT_FALSE(form1.start.ImgBottom.visible());
+    EXPECT_FALSE(form1.start.ImgLeft.visible());
+    EXPECT_FALSE(form1.start.ImgBolt1.visible());
+    EXPECT_FALSE(form1.start.ImgBolt2.visible());
+    EXPECT_FALSE(form1.start.Lblinfo.visible());
     ASSERT_NE(form1.start.ImgRight.picture(), nullptr);
+    ASSERT_NE(form1.start.ImgLeft.picture(), form1.start.ImgRight.picture());
     EXPECT_EQ(form1.layout.ImgRight2.picture(), form1.start.ImgRight.picture());
+    EXPECT_EQ(form1.layout.ImgLeft2.picture(), form1.start.ImgLeft.picture());
     EXPECT_FALSE(form1.options.FrameOptions.visible());
     EXPECT_TRUE(table().FramePCCards.shown());
     EXPECT_TRUE(table().FramePlayerCards.shown());

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace corvandel::platform {
@@ -23,6 +26,9 @@ TEST(DesktopMachineTest, DataFolderIsMadeOnFirstUseWithoutAMessage)
     EXPECT_EQ(machine.dataFolder(), dataFolder);
     EXPECT_TRUE(std::filesystem::is_directory(dataFolder));
     EXPECT_EQ(messages.str(), "");
+    EXPECT_EQ(machine.dataFolderProblem(), "");
+    // The check of the disk leaves nothing behind.
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder));
 }
 
 TEST(DesktopMachineTest, UnusableDataFolderIsToldOnceAndTheGameGoesOn)
@@ -43,16 +49,65 @@ TEST(DesktopMachineTest, UnusableDataFolderIsToldOnceAndTheGameGoesOn)
     EXPECT_NE(told.find("will not be saved"), std::string::npos) << told;
     EXPECT_EQ(told.find("cannot use", told.find("cannot use") + 1), std::string::npos)
         << "told more than once: " << told;
+    EXPECT_EQ(machine.dataFolderProblem(),
+        "the data folder " + dataFolder.string() + " cannot be used (Not a directory)");
 }
 
-TEST(DesktopMachineTest, DefaultDataFolderFollowsXdgDataHome)
+struct DataFolderRow
 {
-    EXPECT_EQ(DesktopMachine::defaultDataFolder().filename(), "corvandel-cribbage");
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && *dataHome != '\0') {
-        EXPECT_EQ(
-            DesktopMachine::defaultDataFolder().parent_path(), std::filesystem::path(dataHome));
+    const char* name;
+    const char* xdgDataHome; // nullptr: not set
+    const char* home;
+    const char* folder; // nullptr: none
+};
+
+constexpr DataFolderRow kDataFolders[] = {
+    {"XdgDataHome", "/data/share", "/home/ann", "/data/share/corvandel-cribbage"},
+    {"HomeWithoutXdgDataHome", nullptr, "/home/ann", "/home/ann/.local/share/corvandel-cribbage"},
+    {"EmptyXdgDataHome", "", "/home/ann", "/home/ann/.local/share/corvandel-cribbage"},
+    {"RelativeXdgDataHomeIsIgnored",
+        "share",
+        "/home/ann",
+        "/home/ann/.local/share/corvandel-cribbage"},
+    {"NoHomeKeepsNothing", nullptr, nullptr, nullptr},
+    {"EmptyHomeKeepsNothing", "", "", nullptr},
+    {"RelativeHomeKeepsNothing", "share", "ann", nullptr},
+};
+
+class DataFolderTest : public ::testing::TestWithParam<DataFolderRow>
+{ };
+
+TEST_P(DataFolderTest, FollowsTheXdgRules)
+{
+    const DataFolderRow& row = GetParam();
+    const auto folder = DesktopMachine::dataFolderFor(row.xdgDataHome, row.home);
+    if (row.folder == nullptr) {
+        EXPECT_FALSE(folder.has_value()) << *folder;
+    } else {
+        EXPECT_EQ(folder, std::filesystem::path(row.folder));
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, DataFolderTest, ::testing::ValuesIn(kDataFolders), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(DesktopMachineTest, WithoutAFolderNothingIsKeptAndNothingIsWrittenAtTheRoot)
+{
+    std::ostringstream messages;
+    std::filesystem::path used;
+    {
+        DesktopMachine machine(std::nullopt, messages);
+        used = machine.dataFolder();
+        EXPECT_TRUE(used.is_absolute());
+        EXPECT_NE(used.parent_path(), std::filesystem::path("/"));
+        EXPECT_TRUE(std::filesystem::is_directory(used));
+        EXPECT_EQ(machine.dataFolderProblem(), "there is no home folder");
+        EXPECT_TRUE(machine.acquireSingleInstance());
+    }
+    EXPECT_FALSE(std::filesystem::exists(used));
+    EXPECT_NE(messages.str().find("will not be saved"), std::string::npos);
 }
 
 TEST(DesktopMachineTest, SecondCopyIsRefusedWhileTheFirstRuns)

@@ -2,17 +2,23 @@
 #include "platform/HttpDownload.h"
 
 #include "support/Deadline.h"
+#include "support/MemoryWatch.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 
+#include <QNetworkReply>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 namespace corvandel::platform {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::TestHttpServer;
 using Delivery = TestHttpServer::Delivery;
 
@@ -132,7 +138,7 @@ TEST_F(HttpDownloadTest, CancelInterruptsOnceAndLaterCancelsDoNothing)
 
 TEST_F(HttpDownloadTest, StalledTransferEndsInAnError)
 {
-    HttpDownload impatient(std::chrono::milliseconds(300));
+    HttpDownload impatient(DownloadLimits {std::chrono::milliseconds(300)});
     Reports impatientReports(impatient);
     server.setReply("/stall.exe", {200, "x", "application/octet-stream", Delivery::Silent});
 
@@ -143,6 +149,78 @@ TEST_F(HttpDownloadTest, StalledTransferEndsInAnError)
     EXPECT_EQ(impatientReports.ends[0].rfind("error ", 0), 0u) << impatientReports.ends[0];
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
 }
+
+// Servers that would fill the memory or the disk or never end, each against small limits.
+struct DownloadBoundRow
+{
+    const char* name;
+    Delivery delivery;
+    // When the transfer must have ended, from its start: the deadline, or at once for a cap.
+    std::chrono::milliseconds endsBy;
+    QNetworkReply::NetworkError error;
+    const char* errorText;
+};
+
+constexpr DownloadBoundRow kDownloadBounds[] = {
+    {"EndlessChunkedBodyStopsAtTheCap",
+        Delivery::EndlessChunked,
+        std::chrono::milliseconds(1000),
+        QNetworkReply::UnknownContentError,
+        "the download is larger than 1048576 bytes"},
+    {"AnnouncedTenGibibytesAreRefusedAtOnce",
+        Delivery::HugeAnnounced,
+        std::chrono::milliseconds(1000),
+        QNetworkReply::UnknownContentError,
+        "the download is too large (10737418240 bytes announced)"},
+    {"OneByteDripEndsAtTheDeadline",
+        Delivery::Drip,
+        std::chrono::milliseconds(3000),
+        QNetworkReply::TimeoutError,
+        "the download took too long"},
+};
+
+class DownloadBoundTest : public ::testing::TestWithParam<DownloadBoundRow>
+{ };
+
+TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
+{
+    const DownloadBoundRow& row = GetParam();
+    TestHttpServer server;
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Updates" / "CorvandelCribbage.exe";
+    constexpr std::int64_t kCap = 1 << 20;
+    HttpDownload download(
+        DownloadLimits {std::chrono::milliseconds(1000), std::chrono::milliseconds(2000), kCap});
+    Reports reports(download);
+    std::uintmax_t largestPart = 0;
+    download.setOnProgress([&](const DownloadProgress&) {
+        std::error_code ignored;
+        largestPart =
+            std::max(largestPart, std::filesystem::file_size(Download::partialFile(file), ignored));
+    });
+    server.setReply("/flood.exe", {200, "", "application/octet-stream", row.delivery});
+    const testing::MemoryWatch memory;
+    const auto started = std::chrono::steady_clock::now();
+
+    ASSERT_TRUE(download.start(server.url("/flood.exe"), file));
+    ASSERT_TRUE(testing::waitUntil([&] { return !reports.ends.empty(); }, row.endsBy + 2000ms));
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_LT(took, row.endsBy);
+    EXPECT_EQ(reports.ends,
+        std::vector<std::string> {"error " + std::to_string(int(row.error)) + " " + row.errorText});
+    EXPECT_LT(memory.peakGrowthBytes(), 50 << 20);
+    EXPECT_LE(largestPart, std::uintmax_t(kCap));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
+    EXPECT_TRUE(testing::waitUntil(
+        [&] { return !server.streams().empty() && server.streams()[0].closedByClient; }, 1000ms));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, DownloadBoundTest, ::testing::ValuesIn(kDownloadBounds), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(HttpDownloadTest, UnwritableDestinationOrNoWebAddressFailsToStart)
 {

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HttpPageText.h"
 
+#include "support/Deadline.h"
+#include "support/MemoryWatch.h"
 #include "support/TestHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace corvandel::platform {
 namespace {
@@ -160,6 +167,101 @@ TEST(HttpPageTextTest, DefaultCapRefusesAPageOverOneMebibyte)
     HttpPageText pages;
     EXPECT_EQ(pages.fetchPageText(server.url("/huge")), "");
 }
+
+// Both ways a page comes: through Qt's network access, or from an address of this machine.
+struct FetchPathRow
+{
+    const char* name;
+    const char* localAddress;
+};
+
+constexpr FetchPathRow kFetchPaths[] = {
+    {"ByNetworkAccess", ""},
+    {"FromALocalAddress", "127.0.0.7"},
+};
+
+class PageTextPathTest : public ::testing::TestWithParam<FetchPathRow>
+{ };
+
+TEST_P(PageTextPathTest, ControlCharactersNeverReachTheText)
+{
+    constexpr char kLobbyPage[] = "<body>#Name\0Ann\x1b[2J#End\x7f!</body>";
+    constexpr char kPlainPage[] = "4.79\0\x01\tnew\r\nline";
+    TestHttpServer server;
+    server.setReply("/lobby",
+        {200, std::string(kLobbyPage, sizeof kLobbyPage - 1), "text/html; charset=utf-8"});
+    server.setReply("/plain",
+        {200, std::string(kPlainPage, sizeof kPlainPage - 1), "text/plain; charset=utf-8"});
+    HttpPageText pages({}, GetParam().localAddress);
+    EXPECT_EQ(pages.fetchPageText(server.url("/lobby")), "#NameAnn[2J#End!");
+    EXPECT_EQ(pages.fetchPageText(server.url("/plain")), "4.79\tnew\r\nline");
+}
+
+// Servers that would fill the memory or never end, each against small limits.
+struct PageBoundRow
+{
+    const char* name;
+    Delivery delivery;
+    // When the fetch must have returned, from its start: the deadline, or at once for a cap.
+    std::chrono::milliseconds endsBy;
+};
+
+constexpr PageBoundRow kPageBounds[] = {
+    {"EndlessChunkedBodyStopsAtTheCap", Delivery::EndlessChunked, std::chrono::milliseconds(1000)},
+    {"AnnouncedTenGibibytesAreRefusedAtOnce",
+        Delivery::HugeAnnounced,
+        std::chrono::milliseconds(1000)},
+    {"OneByteDripEndsAtTheDeadline", Delivery::Drip, std::chrono::milliseconds(3000)},
+};
+
+class PageTextBoundTest : public ::testing::TestWithParam<std::tuple<PageBoundRow, FetchPathRow>>
+{ };
+
+TEST_P(PageTextBoundTest, GivesNothingInTimeKeepsMemoryAndClosesTheConnection)
+{
+    const auto& [row, path] = GetParam();
+    TestHttpServer server;
+    server.setReply("/flood", {200, "", "text/html", row.delivery});
+    HttpPageText pages({std::chrono::milliseconds(2000), 1 << 20, std::chrono::milliseconds(1000)},
+        path.localAddress);
+    const testing::MemoryWatch memory;
+    QElapsedTimer waited;
+    waited.start();
+
+    EXPECT_EQ(pages.fetchPageText(server.url("/flood")), "");
+
+    EXPECT_LT(waited.elapsed(), row.endsBy.count());
+    EXPECT_LT(memory.peakGrowthBytes(), 50 << 20);
+    EXPECT_TRUE(testing::waitUntil(
+        [&] { return !server.streams().empty() && server.streams()[0].closedByClient; },
+        std::chrono::milliseconds(1000)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers,
+    PageTextBoundTest,
+    ::testing::Combine(::testing::ValuesIn(kPageBounds), ::testing::ValuesIn(kFetchPaths)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+TEST_P(PageTextPathTest, SilentServerIsLeftAtTheIdleTimeOut)
+{
+    TestHttpServer server;
+    server.setReply("/quiet", {200, "<body>late</body>", "text/html", Delivery::Silent});
+    HttpPageText pages({std::chrono::seconds(10), 1 << 20, std::chrono::milliseconds(300)},
+        GetParam().localAddress);
+    QElapsedTimer waited;
+    waited.start();
+
+    EXPECT_EQ(pages.fetchPageText(server.url("/quiet")), "");
+    EXPECT_GE(waited.elapsed(), 300);
+    EXPECT_LT(waited.elapsed(), 1300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PageTextPathTest, ::testing::ValuesIn(kFetchPaths), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(HttpPageTextTest, NoServerOrNoWebAddressGivesNothing)
 {

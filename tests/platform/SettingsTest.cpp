@@ -3,10 +3,15 @@
 
 #include "support/TempFolder.h"
 
+#include <QString>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace corvandel::platform {
 namespace {
@@ -131,6 +136,60 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsFileTest, ::testing::ValuesIn(kSettingsRows), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+TEST(SettingsTest, FailedSaveLeavesTheOldFileWhole)
+{
+    testing::TempFolder folder;
+    const Settings before {"www.example.net", "abc", 7000};
+    ASSERT_TRUE(saveSettings(folder.path(), before));
+    // The new file cannot be made where a folder of its name stands.
+    std::filesystem::create_directory(folder.path() / "settings.ini.new");
+    EXPECT_FALSE(saveSettings(folder.path(), Settings {}));
+    EXPECT_EQ(loadSettings(folder.path()), before);
+}
+
+// The warnings Qt was given while one lives.
+class WarningCapture
+{
+public:
+    WarningCapture() { m_previous = qInstallMessageHandler(&WarningCapture::keep); }
+    ~WarningCapture() { qInstallMessageHandler(m_previous); }
+    WarningCapture(const WarningCapture&) = delete;
+    WarningCapture& operator=(const WarningCapture&) = delete;
+
+    static std::vector<std::string>& warnings()
+    {
+        static std::vector<std::string> kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        warnings().push_back(message.toStdString());
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST(SettingsTest, BadLineIsReportedShortenedAndEscaped)
+{
+    testing::TempFolder folder;
+    const std::string bad = "\x1b[2J\x1b]0;owned\x07" + std::string(500, 'z');
+    std::ofstream(folder.path() / "settings.ini", std::ios::binary) << bad << "\nPeerPort=6500\n";
+    WarningCapture::warnings().clear();
+    {
+        const WarningCapture capture;
+        EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
+    }
+    ASSERT_EQ(WarningCapture::warnings().size(), 1U);
+    const std::string& told = WarningCapture::warnings()[0];
+    EXPECT_NE(told.find(R"(no '=' in the line "\x1B[2J\x1B]0;owned\x07zzz)"), std::string::npos)
+        << told;
+    EXPECT_EQ(told.find('\x1b'), std::string::npos) << "an escape reached the log";
+    EXPECT_LT(told.size(), 200U + (folder.path() / "settings.ini").string().size());
+    EXPECT_EQ(told.substr(told.size() - 4), "\"...");
+}
 
 } // namespace
 } // namespace corvandel::platform

@@ -3,8 +3,18 @@
 
 #include "support/Deadline.h"
 
+#include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <array>
+#include <chrono>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace corvandel::platform {
@@ -158,6 +168,89 @@ TEST(TcpPeerSocketLocalAddressTest, TwoEndsOnOneMachineKeepToTheirOwnAddresses)
     EXPECT_EQ(acceptorEvents.log, std::vector<std::string> {"request 127.0.0.3"});
     EXPECT_EQ(requester.remoteAddress(), "127.0.0.2");
 }
+
+// A listener whose queue of connections is full drops every further request unanswered, as a
+// host that has gone away does.
+class UnansweringListener
+{
+public:
+    UnansweringListener()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(m_listener, 0), 0);
+        EXPECT_EQ(::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        m_port = ntohs(address.sin_port);
+        for (int& filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            (void)::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        }
+    }
+    ~UnansweringListener()
+    {
+        for (const int filler : m_fillers) {
+            ::close(filler);
+        }
+        ::close(m_listener);
+    }
+    UnansweringListener(const UnansweringListener&) = delete;
+    UnansweringListener& operator=(const UnansweringListener&) = delete;
+
+    std::uint16_t port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    std::array<int, 2> m_fillers {};
+    std::uint16_t m_port = 0;
+};
+
+struct ConnectFromRow
+{
+    const char* name;
+    const char* localAddress;
+};
+
+constexpr ConnectFromRow kConnectFromRows[] = {
+    {"AnyAddress", ""},
+    {"OwnLocalAddress", "127.0.0.3"},
+};
+
+class TcpPeerSocketConnectTest : public ::testing::TestWithParam<ConnectFromRow>
+{ };
+
+TEST_P(TcpPeerSocketConnectTest, ConnectWithoutAnswerFailsAtItsOwnTimeOut)
+{
+    const UnansweringListener host;
+    TcpPeerSocket requester(GetParam().localAddress, std::chrono::milliseconds(300));
+    std::vector<std::pair<int, std::string>> errors;
+    requester.setOnError(
+        [&](int number, const std::string& text) { errors.emplace_back(number, text); });
+    bool connected = false;
+    requester.setOnConnect([&] { connected = true; });
+    QElapsedTimer waited;
+    waited.start();
+
+    ASSERT_TRUE(requester.connectTo("127.0.0.1", host.port()));
+    ASSERT_TRUE(testing::waitUntil([&] { return !errors.empty(); }, std::chrono::seconds(5)));
+
+    EXPECT_GE(waited.elapsed(), 300);
+    EXPECT_LT(waited.elapsed(), 1300);
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(errors,
+        (std::vector<std::pair<int, std::string>> {
+            {int(QAbstractSocket::SocketTimeoutError), "no answer to the connection in time"}}));
+    EXPECT_EQ(requester.state(), PeerSocketState::Closed);
+    requester.clearCallbacks();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TcpPeerSocketConnectTest, ::testing::ValuesIn(kConnectFromRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::platform

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace corvandel::shell {
 namespace {
@@ -57,6 +60,14 @@ const CaptionCase kCaptions[] = {
         [](StartupRig& r) { return r.form1.start.LblTranslate.caption(); },
         "Francais",
         "English"},
+    {"GameLengthLabel",
+        [](StartupRig& r) { return r.form1.layout.LblinfoPts.caption(); },
+        "Game 121 Points",
+        "Match 121 Points"},
+    {"SayGoButton",
+        [](StartupRig& r) { return r.form1.table.LblPyrSayGo.caption(); },
+        "SAY GO",
+        "DIT GO"},
     {"ShuffleButton",
         [](StartupRig& r) { return r.form1.table.LblShuffleDeal.caption(); },
         "Shuffle",
@@ -278,6 +289,15 @@ TEST(LanguageCaptionTableTest, EveryRowNamesAControlThatExists)
             ? static_cast<forms::Window&>(rig.form1)
             : static_cast<forms::Window&>(rig.form2);
         EXPECT_NE(findControl(window, row.control), nullptr) << row.control;
+    }
+}
+
+TEST(LanguageCaptionTableTest, EachTextOfAControlHasOneRow)
+{
+    std::set<std::tuple<CaptionWindow, std::string_view, CaptionProperty>> seen;
+    for (const CaptionRow& row : LanguageCaptionTable()) {
+        EXPECT_TRUE(seen.emplace(row.window, row.control, row.property).second)
+            << "twice: " << row.control;
     }
 }
 

@@ -91,16 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// The two ways out of the start window: each quits at once.
+// The ways out of the start window: each quits at once. The window system's close of the main
+// window or of the backdrop does what the start window's close box does.
 struct QuitRow
 {
     const char* name;
-    forms::Control& (*control)(windows::Form1Start&);
+    void (*quit)(StartupRig&);
 };
 
 const QuitRow kQuits[] = {
-    {"Disagree", [](windows::Form1Start& s) -> forms::Control& { return s.Option2Disagree; }},
-    {"CloseBox", [](windows::Form1Start& s) -> forms::Control& { return s.ImgCloseWndw; }},
+    {"Disagree", [](StartupRig& r) { EXPECT_TRUE(forms::click(r.form1.start.Option2Disagree)); }},
+    {"CloseBox", [](StartupRig& r) { EXPECT_TRUE(forms::click(r.form1.start.ImgCloseWndw)); }},
+    {"WindowSystemCloseOfTheStartWindow", [](StartupRig& r) { r.form1.requestClose(); }},
+    {"WindowSystemCloseAfterAgreeing",
+        [](StartupRig& r) {
+            EXPECT_TRUE(forms::click(r.form1.start.Option1Agree));
+            r.form1.requestClose();
+        }},
+    {"WindowSystemCloseOfTheBackdrop", [](StartupRig& r) { r.form3.requestClose(); }},
 };
 
 class QuitAtOnceTest : public ::testing::TestWithParam<QuitRow>
@@ -110,7 +118,7 @@ TEST_P(QuitAtOnceTest, UnloadsEveryWindowAndEndsTheProgram)
 {
     StartupRig rig;
     rig.startUp();
-    ASSERT_TRUE(forms::click(GetParam().control(rig.form1.start)));
+    GetParam().quit(rig);
     EXPECT_EQ(rig.state.QuitAllFlag, "QuitAll");
     EXPECT_EQ(rig.services.programEnds, 1);
     EXPECT_FALSE(rig.form1.loaded());
@@ -141,12 +149,76 @@ TEST(StartPanelTest, QuitUnloadsTheUpdaterWhenItIsLoaded)
     EXPECT_FALSE(rig.formUpdate.loaded());
 }
 
+// The window system's close of a window with a close box of its own clicks that box, once
+// it shows; the program goes on.
+struct OwnCloseBoxRow
+{
+    const char* name;
+    forms::Window& (*window)(StartupRig&);
+    forms::Control& (*closeBox)(StartupRig&);
+    void (*show)(StartupRig&);
+};
+
+const OwnCloseBoxRow kOwnCloseBoxes[] = {
+    {"UpdateWindow",
+        [](StartupRig& r) -> forms::Window& { return r.formUpdate; },
+        [](StartupRig& r) -> forms::Control& { return r.formUpdate.ImgCloseWndw; },
+        [](StartupRig& r) { r.formUpdate.show(); }},
+    {"OwnPictureChooser",
+        [](StartupRig& r) -> forms::Window& { return r.form2; },
+        [](StartupRig& r) -> forms::Control& { return r.form2.chooser.ImgHidePuzz; },
+        [](StartupRig& r) {
+            r.form2.chooser.FramePuzzleOps.setVisible(true);
+            r.form2.show();
+        }},
+};
+
+class OwnCloseBoxTest : public ::testing::TestWithParam<OwnCloseBoxRow>
+{ };
+
+TEST_P(OwnCloseBoxTest, WindowSystemCloseClicksTheCloseBoxOnceItShows)
+{
+    const OwnCloseBoxRow& row = GetParam();
+    StartupRig rig;
+    rig.startUp();
+    int clicks = 0;
+    row.closeBox(rig).onClick = [&] { ++clicks; };
+
+    row.window(rig).requestClose();
+    EXPECT_EQ(clicks, 0);
+
+    row.show(rig);
+    ASSERT_TRUE(row.closeBox(rig).receivesInput());
+    row.window(rig).requestClose();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(row.window(rig).loaded());
+    EXPECT_EQ(rig.services.programEnds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OwnCloseBoxTest, ::testing::ValuesIn(kOwnCloseBoxes), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 TEST(StartPanelTest, UtilityWindowStaysLoadedOutsideTheQuit)
 {
     StartupRig rig;
     rig.startUp();
     EXPECT_FALSE(rig.frmPeriod.unload());
     EXPECT_TRUE(rig.frmPeriod.loaded());
+}
+
+TEST(StartPanelTest, WindowSystemCloseBeforeTheStartUpIsOverChangesNothing)
+{
+    StartupRig rig;
+    rig.script({});
+    rig.launch();
+    rig.advanceTo(24999ms);
+    ASSERT_TRUE(rig.form1.visible());
+    rig.form1.requestClose();
+    EXPECT_EQ(rig.services.programEnds, 0);
+    EXPECT_TRUE(rig.form1.loaded());
+    EXPECT_TRUE(rig.form1.visible());
 }
 
 TEST(StartPanelTest, StartWindowTakesNoClickBeforeTheStartUpIsOver)

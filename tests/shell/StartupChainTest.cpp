@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/StartupChain.h"
 
+#include "engine/StatisticsFile.h"
+#include "forms/Input.h"
+#include "forms/MessageBox.h"
 #include "forms/Window.h"
 #include "shell/StartupRig.h"
 
@@ -117,6 +120,54 @@ TEST(StartupChainTest, SetupStepsRunOnTheirTicks)
     EXPECT_EQ(rig.services.musicStarts, 1);
 }
 
+struct GrownTitleRow
+{
+    const char* name;
+    platform::ScreenSize screen;
+    bool french;
+    const char* title;
+    const char* afterSwitch; // once the language link is clicked
+};
+
+constexpr GrownTitleRow kGrownTitles[] = {
+    {"SmallEnglish",
+        {800, 599},
+        false,
+        "Screen size must be at least 800 x 600",
+        "Écran doit être au moins à 800 x 600"},
+    {"SmallFrench",
+        {800, 599},
+        true,
+        "Écran doit être au moins à 800 x 600",
+        "Screen size must be at least 800 x 600"},
+    {"LargeEnough",
+        {800, 600},
+        false,
+        "Play Corvandel Cribbage Game",
+        "Jouer au Rideror de Corvandel"},
+};
+
+class GrownTitleTest : public ::testing::TestWithParam<GrownTitleRow>
+{ };
+
+TEST_P(GrownTitleTest, WarnsWhileTheScreenIsTooSmall)
+{
+    const GrownTitleRow& row = GetParam();
+    StartupRig rig(row.screen);
+    engine::StatisticsRecord record;
+    record.languageCode = engine::StatisticsRecord::languageCodeFor(row.french);
+    ASSERT_TRUE(engine::writeStatisticsFile(rig.folder.path(), record));
+    rig.startUp();
+    EXPECT_EQ(rig.form1.start.LblPeriodTtl.caption(), row.title);
+    ASSERT_TRUE(forms::click(rig.form1.start.LblTranslate));
+    EXPECT_EQ(rig.form1.start.LblPeriodTtl.caption(), row.afterSwitch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GrownTitleTest, ::testing::ValuesIn(kGrownTitles), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 TEST(StartupChainTest, StagedLoadingStopsAfterItsThirteenthTick)
 {
     StartupRig rig;
@@ -156,7 +207,8 @@ TEST(StartupChainTest, PanelWindowLoadSetsVersionAndComputerName)
     EXPECT_EQ(rig.form2.width().twips().value, 3320);
     EXPECT_EQ(rig.form2.height().twips().value, 3620);
     EXPECT_EQ(rig.form2.backColor(), forms::colours::kWhite);
-    EXPECT_TRUE(std::filesystem::exists(rig.folder.path() / "QVXmix.tmp"));
+    // Pictures decode from memory: no temporary picture file is made.
+    EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / "QVXmix.tmp"));
 }
 
 struct SplashRow
@@ -252,6 +304,64 @@ TEST(StartupChainTest, PanelWindowRefusesToClose)
     EXPECT_FALSE(rig.form2.unload());
     EXPECT_TRUE(rig.form2.loaded());
     EXPECT_TRUE(rig.form2.visible());
+
+    // The window system's close keystroke on the splash changes nothing either.
+    rig.form2.requestClose();
+    EXPECT_TRUE(rig.form2.visible());
+    EXPECT_EQ(rig.services.programEnds, 0);
+}
+
+struct NotKeptRow
+{
+    const char* name;
+    bool french;
+    const char* text;
+};
+
+constexpr NotKeptRow kNotKept[] = {
+    {"English", false, "Statistics and settings will not be kept: there is no home folder."},
+    {"French",
+        true,
+        "Les statistiques et les réglages ne seront pas conservés : there is no home folder."},
+};
+
+class DataFolderNoticeTest : public ::testing::TestWithParam<NotKeptRow>
+{ };
+
+TEST_P(DataFolderNoticeTest, TellsThePlayerOnceOnScreenThatNothingIsKept)
+{
+    const NotKeptRow& row = GetParam();
+    StartupRig rig;
+    rig.machine.setDataFolderProblem("there is no home folder");
+    engine::StatisticsRecord record;
+    record.languageCode = engine::StatisticsRecord::languageCodeFor(row.french);
+    ASSERT_TRUE(engine::writeStatisticsFile(rig.folder.path(), record));
+    rig.startUp();
+
+    auto* notice = dynamic_cast<forms::MessageBox*>(rig.desktop.modalWindow());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), row.text);
+    EXPECT_TRUE(notice->visible());
+    EXPECT_FALSE(rig.form1.receivesInput());
+
+    ASSERT_TRUE(forms::click(notice->button(forms::MessageAnswer::Ok)));
+    EXPECT_EQ(rig.desktop.modalWindow(), nullptr);
+    EXPECT_TRUE(rig.form1.receivesInput());
+    rig.advanceTo(120000ms);
+    EXPECT_EQ(rig.desktop.modalWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DataFolderNoticeTest, ::testing::ValuesIn(kNotKept), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(StartupChainTest, DataFolderThatKeepsTheFilesIsNotMentioned)
+{
+    StartupRig rig;
+    rig.startUp();
+    EXPECT_EQ(rig.desktop.modalWindow(), nullptr);
+    EXPECT_TRUE(rig.form1.receivesInput());
 }
 
 TEST(StartupChainTest, ScreenCheckAdaptsTheLayoutOnlyWhenTheScreenChanged)

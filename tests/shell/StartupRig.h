@@ -6,7 +6,6 @@
 #include "forms/Clock.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
-#include "shell/FileUtilities.h"
 #include "shell/LanguageCaptions.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -173,7 +172,6 @@ public:
     shell::ShellState state;
     shell::UtilitiesState utilities;
     shell::SoundEffects sounds {utilities, resources, audio};
-    shell::FileUtilities files {utilities, folder.path()};
     shell::SystemUtilities system {utilities, machine};
     RecordingPictures pictures;
     RecordingStartupServices services {machine};
@@ -182,18 +180,14 @@ public:
     shell::ShellWindows windows {
         form1, form2, form3, frmPeriod, formClient, formServer, formUpdate};
     shell::Shutdown shutdown {state, windows, services};
-    shell::StartupSettings settings {state,
-        form1,
-        form2,
-        folder.path(),
-        {files, utilities, random, pictures, services, captions}};
+    shell::StartupSettings settings {
+        state, form1, form2, folder.path(), {random, pictures, services, captions}};
     shell::StartPanel panel {state, form1, machine, services, captions, shutdown};
     shell::StartupChain chain {state,
         windows,
         {machine,
             random,
             utilities,
-            files,
             sounds,
             system,
             pictures,

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -159,43 +161,68 @@ struct DamagedRow
 {
     const char* name;
     std::vector<unsigned char> bytes;
+    bool french;
+    bool speedGame;
+    std::int32_t playerWins;
+    bool marathon;
+    int marathonLength;
 };
 
+std::vector<unsigned char> marathonRecord(std::uint8_t length)
+{
+    std::vector<unsigned char> bytes(75, 0);
+    bytes[0] = 1; // French
+    bytes[8] = 3; // three player wins
+    bytes[44] = 1; // marathon on
+    bytes[45] = length;
+    return bytes;
+}
+
+// A damaged field takes its default and the sound ones keep their values; a record cut short
+// gives the defaults.
 const DamagedRow kDamaged[] = {
-    {"Empty", {}},
-    {"Truncated", {1, 0, 1, 0, 9, 0, 0, 0}},
-    {"MarathonLengthOutOfRange",
+    {"Empty", {}, false, false, 0, false, 1},
+    {"Truncated", {1, 0, 1, 0, 9, 0, 0, 0}, false, false, 0, false, 1},
+    {"MarathonLengthOutOfRange", marathonRecord(40), true, false, 3, false, 1},
+    {"MarathonOfOneGame", marathonRecord(1), true, false, 3, false, 1},
+    {"MarathonOfFourGames", marathonRecord(4), true, false, 3, true, 4},
+    {"ScoreOutOfRange",
         [] {
             std::vector<unsigned char> bytes(75, 0);
-            bytes[0] = 1; // French
-            bytes[8] = 3; // three player wins
-            bytes[44] = 1; // marathon on
-            bytes[45] = 40; // length 40
+            bytes[8] = 2; // two player wins
+            bytes[20] = 130; // the last game's player score
             return bytes;
-        }()},
-    {"Garbage", std::vector<unsigned char>(300, 0xEE)},
+        }(),
+        false,
+        false,
+        2,
+        false,
+        1},
+    // Every code is set; every number is out of its range.
+    {"Garbage", std::vector<unsigned char>(300, 0xEE), true, true, 0, false, 1},
 };
 
 class DamagedRecordTest : public ::testing::TestWithParam<DamagedRow>
 { };
 
-TEST_P(DamagedRecordTest, GivesTheDefaultsAndTheStartUpGoesOn)
+TEST_P(DamagedRecordTest, KeepsTheSoundFieldsAndTheStartUpGoesOn)
 {
+    const DamagedRow& row = GetParam();
     StartupRig rig;
     {
         std::ofstream out(rig.folder.path() / "QVXcribstats.bin", std::ios::binary);
-        const auto& bytes = GetParam().bytes;
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(row.bytes.data()),
+            static_cast<std::streamsize>(row.bytes.size()));
     }
     rig.startUp();
 
-    EXPECT_FALSE(rig.state.LanguageIsFrench);
-    EXPECT_FALSE(rig.state.SpeedGame);
-    EXPECT_TRUE(rig.state.SkunkOn);
-    EXPECT_FALSE(rig.state.MarathonOn);
-    EXPECT_EQ(rig.state.MarathonLength, 1);
-    EXPECT_EQ(rig.services.statistics, engine::Statistics {});
+    EXPECT_EQ(rig.state.LanguageIsFrench, row.french);
+    EXPECT_EQ(rig.state.SpeedGame, row.speedGame);
+    EXPECT_EQ(rig.state.SkunkOn, !row.speedGame);
+    EXPECT_EQ(rig.state.MarathonOn, row.marathon);
+    EXPECT_EQ(rig.state.MarathonLength, row.marathonLength);
+    EXPECT_EQ(rig.services.statistics.PlayerGamesWon, row.playerWins);
+    EXPECT_EQ(rig.services.statistics.PlayerScoreHistory, (std::array<std::uint8_t, 12> {}));
     EXPECT_EQ(rig.state.StartupState, "CribGameLoaded");
     EXPECT_TRUE(rig.form1.enabled());
 }
@@ -284,6 +311,23 @@ TEST_P(DrawnBoardTest, RequestsTheBoardOfTheGameLengthAndPlacesItsMarks)
     EXPECT_EQ(table.LblOnBoardPyr.left().twips().value, row.playerLabelLeft);
     EXPECT_EQ(table.LblOnBoardPtsPyr.left().twips().value, 1510);
     EXPECT_EQ(table.LblOnBoardPtsPC.top().twips().value, 2880);
+}
+
+// A temporary picture file that cannot be made (its name leads nowhere) keeps no board away.
+TEST(StartupSettingsTest, BoardIsRequestedWhereNoTemporaryPictureFileCanBeMade)
+{
+    StartupRig rig;
+    std::filesystem::create_symlink(
+        rig.folder.path() / "missing" / "QVXmix.tmp", rig.folder.path() / "QVXmix.tmp");
+    rig.script({.board = 2});
+    rig.launch();
+    rig.advanceTo(kMainWindowLoaded);
+
+    using Request = std::pair<std::string, std::string>;
+    EXPECT_NE(std::find(rig.pictures.requests.begin(),
+                  rig.pictures.requests.end(),
+                  Request("Boardpix", "BOARDSPIX2-121")),
+        rig.pictures.requests.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(

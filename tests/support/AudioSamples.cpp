@@ -10,7 +10,9 @@ namespace {
 
 void text(Bytes& out, std::string_view tag)
 {
-    out.insert(out.end(), tag.begin(), tag.end());
+    for (const char c : tag) {
+        out.push_back(static_cast<unsigned char>(c));
+    }
 }
 
 void little(Bytes& out, std::uint32_t value, int count)

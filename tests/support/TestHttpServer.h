@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small web server on 127.0.0.1 for tests of web requests: each path gets the reply the test
-// set (any other path gets 404), and every request target is recorded. It runs on the test's Qt
-// event loop, so it answers while the code under test waits in one.
+// set (any other path gets 404), and every request target is recorded. It runs in a thread of
+// its own, outside the client's event loop, so it answers while the code under test waits in
+// one, and a streaming reply can outrun the client. It tells how much of each body it sent and
+// whether the client closed the connection.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
-
-class QTcpServer;
-class QTcpSocket;
 
 namespace corvandel::testing {
 
@@ -23,6 +25,9 @@ public:
         Complete,
         Silent, // reads the request and never answers
         CutShort, // announces the whole body, sends its first half and closes
+        EndlessChunked, // a chunked body of 'x' that never ends, sent as fast as it goes
+        HugeAnnounced, // announces 10 GiB, then sends 'x' as fast as it goes
+        Drip, // a chunked body of one 'x' every dripInterval, never ending
     };
     struct Reply
     {
@@ -30,6 +35,15 @@ public:
         std::string body;
         std::string contentType = "text/html; charset=utf-8";
         Delivery delivery = Delivery::Complete;
+        std::chrono::milliseconds dripInterval {100};
+    };
+    // One connection as the server saw it.
+    struct Stream
+    {
+        std::string target;
+        std::int64_t bytesSent = 0; // head and body
+
+        bool closedByClient = false;
     };
 
     TestHttpServer();
@@ -42,20 +56,34 @@ public:
     void setRedirect(const std::string& path, const std::string& location);
     // "http://127.0.0.1:PORT" + `pathAndQuery`.
     [[nodiscard]] std::string url(const std::string& pathAndQuery) const;
-    [[nodiscard]] std::uint16_t port() const;
+    [[nodiscard]] std::uint16_t port() const { return m_port; }
     // Every request target (path and query) received, oldest first.
-    [[nodiscard]] const std::vector<std::string>& requests() const { return m_requests; }
+    [[nodiscard]] std::vector<std::string> requests() const;
     // The address each request came from, in the same order.
-    [[nodiscard]] const std::vector<std::string>& callers() const { return m_callers; }
+    [[nodiscard]] std::vector<std::string> callers() const;
+    // Every connection that sent a request, oldest first.
+    [[nodiscard]] std::vector<Stream> streams() const;
 
 private:
-    void answer(QTcpSocket* socket, const std::string& target);
+    struct Connection;
 
-    std::unique_ptr<QTcpServer> m_server;
+    void serve();
+    void readRequest(Connection& connection);
+    void startReply(Connection& connection, const std::string& target);
+    void sendMore(Connection& connection);
+
+    int m_listener = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    std::uint16_t m_port = 0;
+    mutable std::mutex m_mutex;
     std::map<std::string, Reply> m_replies;
     std::map<std::string, std::string> m_redirects;
     std::vector<std::string> m_requests;
     std::vector<std::string> m_callers;
+    std::vector<Stream> m_streams;
+    std::vector<std::unique_ptr<Connection>> m_connections; // the server thread's own
+    std::thread m_thread;
 };
 
 } // namespace corvandel::testing

@@ -63,7 +63,7 @@ protected:
 
     TestHttpServer server;
     platform::HttpPageText pageText {platform::PageFetchLimits {500ms, 1 << 20}};
-    platform::HttpDownload download {500ms};
+    platform::HttpDownload download {platform::DownloadLimits {500ms}};
     UpdaterRig rig {pageText, download, {"http://127.0.0.1:" + std::to_string(server.port())}};
     windows::frmUpdate& form = rig.form;
 };

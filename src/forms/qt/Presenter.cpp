@@ -5,34 +5,26 @@
 #include "forms/Window.h"
 #include "forms/qt/WindowWidget.h"
 
+#include <QMetaObject>
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace corvandel::forms::qt {
 
-namespace {
-
-// About one frame at 60 Hz.
-constexpr int kSyncPollMs = 16;
-
-} // namespace
-
 Presenter::Presenter(Desktop& desktop)
     : m_desktop(desktop)
 {
-    m_poll.setInterval(kSyncPollMs);
-    QObject::connect(&m_poll, &QTimer::timeout, this, [this] {
-        if (m_desktop.revision() != m_seenRevision) {
-            sync();
-        }
-    });
-    m_poll.start();
+    m_desktop.setChangeListener(
+        [this](const Window* window, const QRect& area) { noteChange(window, area); });
     m_desktop.setControlGoneListener([this](const Control& control) {
         for (auto& [window, widget] : m_widgets) {
             widget->forgetControl(control);
         }
     });
     m_desktop.setWindowGoneListener([this](const Window& window) {
+        m_changed.erase(&window);
         const auto found = m_widgets.find(&window);
         if (found == m_widgets.end()) {
             return;
@@ -47,6 +39,7 @@ Presenter::Presenter(Desktop& desktop)
 
 Presenter::~Presenter()
 {
+    m_desktop.setChangeListener({});
     m_desktop.setControlGoneListener({});
     m_desktop.setWindowGoneListener({});
 }
@@ -62,7 +55,10 @@ QWidget* Presenter::widgetFor(const Window& window) const
 
 void Presenter::sync()
 {
-    m_seenRevision = m_desktop.revision();
+    m_syncQueued = false;
+    const std::map<const Window*, QRegion> changed = std::exchange(m_changed, {});
+    // The desktop's own state (the modal state above all) reaches every window's inputs.
+    const bool desktopChanged = std::exchange(m_desktopChanged, false);
     const auto windows = m_desktop.windows();
     // Widgets of windows that are gone.
     std::erase_if(m_widgets, [&](const auto& entry) {
@@ -79,8 +75,12 @@ void Presenter::sync()
         }
         if (found == m_widgets.end()) {
             found = m_widgets.emplace(window, std::make_unique<WindowWidget>(*window)).first;
+            found->second->syncFromModel(QRegion());
+        } else if (const auto change = changed.find(window); change != changed.end()) {
+            found->second->syncFromModel(change->second);
+        } else if (desktopChanged || !found->second->isVisible()) {
+            found->second->syncFromModel(QRegion());
         }
-        found->second->syncFromModel();
         shown.push_back(found->second.get());
     }
     // Back to front, as the desktop orders them; only when the order changed, as raising
@@ -90,6 +90,23 @@ void Presenter::sync()
             widget->raise();
         }
         m_stacking = shown;
+    }
+}
+
+void Presenter::noteChange(const Window* window, const QRect& area)
+{
+    if (window == nullptr) {
+        m_desktopChanged = true;
+    } else {
+        QRegion& region = m_changed[window];
+        if (!area.isEmpty()) {
+            region += area;
+        }
+    }
+    if (!m_syncQueued) {
+        m_syncQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { sync(); }, Qt::QueuedConnection);
     }
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows the desktop's windows as real Qt windows: each shown window becomes a frameless
-// top-level widget at its place and size, painted from the model, and repainted when the model
-// changes. The pointer reaches the model through the desktop's routing. Destroy it before the
-// desktop's windows.
+// top-level widget at its place and size, painted from the model. A change of the model queues
+// one sync for the next pass of the event loop, which brings the windows that changed in step
+// and repaints only the areas that changed; nothing is polled. The pointer reaches the model
+// through the desktop's routing. Destroy it before the desktop's windows.
 
 #include <QObject>
-#include <QTimer>
+#include <QRegion>
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,16 +32,22 @@ public:
 
     // The Qt widget showing a window, or nullptr while it is not shown.
     QWidget* widgetFor(const Window& window) const;
+    // Whether a change waits for its sync.
+    bool syncQueued() const { return m_syncQueued; }
 
-    // Brings the widgets in step with the model now (it also happens on every change, polled).
+    // Brings the widgets in step with the model now (it also happens after every change).
     void sync();
 
 private:
+    void noteChange(const Window* window, const QRect& area);
+
     Desktop& m_desktop;
     std::map<const Window*, std::unique_ptr<WindowWidget>> m_widgets;
     std::vector<WindowWidget*> m_stacking;
-    std::uint64_t m_seenRevision = 0;
-    QTimer m_poll;
+    // The windows changed since the last sync, with their areas to repaint.
+    std::map<const Window*, QRegion> m_changed;
+    bool m_desktopChanged = false;
+    bool m_syncQueued = false;
 };
 
 } // namespace corvandel::forms::qt

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -62,7 +63,7 @@ WindowWidget::WindowWidget(Window& window)
 
 WindowWidget::~WindowWidget() = default;
 
-void WindowWidget::syncFromModel()
+void WindowWidget::syncFromModel(const QRegion& changed)
 {
     setGeometry(m_window.left().pixels().value,
         m_window.top().pixels().value,
@@ -76,10 +77,8 @@ void WindowWidget::syncFromModel()
     syncNativeControls();
     if (!isVisible()) {
         show();
-    }
-    if (m_paintedRevision != m_window.revision()) {
-        m_paintedRevision = m_window.revision();
-        update();
+    } else if (!changed.isEmpty()) {
+        update(changed);
     }
 }
 
@@ -107,13 +106,15 @@ void WindowWidget::windowGone()
     deleteLater();
 }
 
-void WindowWidget::paintEvent(QPaintEvent*)
+void WindowWidget::paintEvent(QPaintEvent* event)
 {
     if (m_windowGone) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, paintWindow(m_window));
+    for (const QRect& area : event->region()) {
+        paintWindowArea(m_window, painter, area);
+    }
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)
@@ -173,10 +174,11 @@ bool WindowWidget::event(QEvent* event)
 
 void WindowWidget::closeEvent(QCloseEvent* event)
 {
-    // The window system's close request goes to the model, which may refuse it.
+    // The window system never closes a window itself: the model does what the window's own
+    // close box does, if anything.
     event->ignore();
     if (!m_windowGone) {
-        m_window.desktop().post([this] { m_window.unload(); });
+        m_window.desktop().post([this] { m_window.requestClose(); });
     }
 }
 

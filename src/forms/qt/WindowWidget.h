@@ -3,11 +3,10 @@
 // The Qt window that shows one model window: painted from the model, its pointer input sent
 // through the desktop's routing, and native Qt inputs over the model's text boxes and lists.
 
+#include <QRegion>
 #include <QWidget>
 
-#include <cstdint>
 #include <map>
-#include <optional>
 
 namespace corvandel::forms {
 class Control;
@@ -22,8 +21,9 @@ public:
     explicit WindowWidget(Window& window);
     ~WindowWidget() override;
 
-    // Place, size, caption, native inputs and a repaint, from the model.
-    void syncFromModel();
+    // Place, size, caption and native inputs from the model, and a repaint of the changed area
+    // (pixels of the window); a widget that was hidden shows and paints all over.
+    void syncFromModel(const QRegion& changed);
     // Drops the native input of a control that is going away, before it can reach it.
     void forgetControl(const Control& control);
     // The model window is going away: the widget hides, touches it no more, and frees itself.
@@ -43,8 +43,6 @@ private:
 
     Window& m_window;
     bool m_windowGone = false;
-    // The window's revision last painted: other windows' changes cause no repaint.
-    std::optional<std::uint64_t> m_paintedRevision;
     // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.
     std::map<const Control*, QWidget*> m_natives;
 };

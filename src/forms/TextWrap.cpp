@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/TextWrap.h"
+
+#include <QRegularExpression>
+
+namespace corvandel::forms {
+
+namespace {
+
+// Ends a word or a run of blanks.
+qsizetype runEnd(const QString& text, qsizetype from)
+{
+    const bool blank = text.at(from) == u' ';
+    qsizetype end = from;
+    while (end < text.size() && (text.at(end) == u' ') == blank) {
+        ++end;
+    }
+    return end;
+}
+
+// Cuts a word wider than the line into pieces that fit, each of at least one character.
+QStringList cutWord(const QString& word, const QFontMetrics& metrics, int widthPx)
+{
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : word) {
+        if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > widthPx) {
+            pieces.append(piece);
+            piece.clear();
+        }
+        piece += c;
+    }
+    pieces.append(piece);
+    return pieces;
+}
+
+void wrapParagraph(
+    const QString& paragraph, const QFontMetrics& metrics, int widthPx, QStringList& lines)
+{
+    QString line;
+    bool lineHasWord = false;
+    QString blanks;
+    for (qsizetype at = 0; at < paragraph.size();) {
+        const qsizetype end = runEnd(paragraph, at);
+        const QString run = paragraph.mid(at, end - at);
+        at = end;
+        if (run.front() == u' ') {
+            blanks = run;
+            continue;
+        }
+        const QString candidate = line + blanks + run;
+        if (metrics.horizontalAdvance(candidate) <= widthPx) {
+            line = candidate;
+            lineHasWord = true;
+            blanks.clear();
+            continue;
+        }
+        if (lineHasWord || !line.isEmpty() || !blanks.isEmpty()) {
+            // The word goes to the next line; opening blanks leave this one blank.
+            lines.append(lineHasWord ? line : QString());
+        }
+        blanks.clear();
+        if (metrics.horizontalAdvance(run) <= widthPx) {
+            line = run;
+        } else {
+            QStringList pieces = cutWord(run, metrics, widthPx);
+            line = pieces.takeLast();
+            lines.append(pieces);
+        }
+        lineHasWord = true;
+    }
+    lines.append(lineHasWord ? line : QString());
+}
+
+} // namespace
+
+QStringList wrapText(const QString& text, const QFontMetrics& metrics, int widthPx)
+{
+    QStringList lines;
+    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\n|\r"));
+    for (const QString& paragraph : text.split(kLineBreak)) {
+        wrapParagraph(paragraph, metrics, widthPx, lines);
+    }
+    return lines;
+}
+
+} // namespace corvandel::forms

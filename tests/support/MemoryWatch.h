@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Watches the test process's resident memory from a thread of its own while code under test
+// runs, and tells how far it grew above where it stood at the start.
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+namespace corvandel::testing {
+
+class MemoryWatch
+{
+public:
+    MemoryWatch();
+    ~MemoryWatch();
+    MemoryWatch(const MemoryWatch&) = delete;
+    MemoryWatch& operator=(const MemoryWatch&) = delete;
+
+    // The highest resident size seen so far, less the size at the start, in bytes.
+    [[nodiscard]] std::int64_t peakGrowthBytes() const;
+
+private:
+    std::int64_t m_start;
+    std::atomic<std::int64_t> m_peak;
+    std::atomic<bool> m_stop {false};
+    std::thread m_thread;
+};
+
+} // namespace corvandel::testing
