@@ -55,11 +55,12 @@ QImage clockFace()
 QImage lobbyBackground()
 {
     constexpr QSize kSize {369, 369};
+    // Deep enough for the white column heads above the table.
     QImage image =
-        lacquerSurface(kSize, QColor(236, 240, 248), QColor(176, 190, 214), seedFromName("lobby"));
+        lacquerSurface(kSize, QColor(62, 84, 136), QColor(22, 32, 68), seedFromName("lobby"));
     QPainter painter(&image);
     prepare(painter);
-    painter.setPen(QPen(QColor(70, 86, 120), 4));
+    painter.setPen(QPen(QColor(150, 170, 210), 4));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(2, 2, kSize.width() - 4, kSize.height() - 4));
     return image;
@@ -72,7 +73,8 @@ QImage lobbyTableFrame()
         woodSurface(kSize, QColor(176, 116, 66), QColor(92, 52, 26), seedFromName("lobbytable"));
     QPainter painter(&image);
     prepare(painter);
-    const QRectF inner(14, 14, kSize.width() - 28, kSize.height() - 28);
+    // A narrow rim: the lobby's texts reach nearly to the frame's edge.
+    const QRectF inner(5, 5, kSize.width() - 10, kSize.height() - 10);
     painter.setPen(QPen(QColor(214, 182, 98), 2));
     painter.setBrush(QColor(248, 246, 238));
     painter.drawRect(inner);

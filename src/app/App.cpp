@@ -98,13 +98,13 @@ App::App(PlatformServices services)
     , m_tableOptions(m_optionsMenu, m_cribOptions)
     , m_tableSettings(m_shell)
     , m_engineRandom(*m_services.random)
-    , m_lobby(m_desktop, m_form1, m_online, m_tableSettings)
+    , m_lobbyServices(m_formClient, m_lobbyState)
     , m_onlinePlay({m_form1,
           m_desktop,
           *m_services.clientSocket,
           *m_services.serverSocket,
           m_online,
-          m_lobby,
+          m_lobbyServices,
           m_engineRandom,
           m_tableSettings,
           m_settings.PeerPort})
@@ -121,6 +121,26 @@ App::App(PlatformServices services)
           m_engineRandom,
           m_services.machine->dataFolder())
     , m_engineStart(m_startStatistics, m_engine)
+    , m_lobbyNeeds({m_shell,
+          m_utilities,
+          m_soundEffects,
+          m_optionsMenu,
+          m_cribOptions,
+          m_engine,
+          m_pictureLoader,
+          m_form1,
+          m_form2,
+          m_frmUpdate,
+          m_formClient,
+          m_onlinePlay,
+          m_skin})
+    , m_lobbyLink(m_onlinePlay.link())
+    , m_lobby(m_lobbyState,
+          m_online,
+          {m_formClient, m_form1},
+          m_lobbyNeeds,
+          m_lobbyLink,
+          {*m_services.pageText, *m_services.random, m_settings})
     , m_updaterShell(m_shell, m_utilities, m_soundEffects)
     , m_updaterLook(m_skin, {m_form1, m_form3, m_frmUpdate}, m_pictureLoader, m_pictureSlots)
     , m_updater({m_frmUpdate, m_form1, m_form2},
@@ -179,6 +199,9 @@ App::App(PlatformServices services)
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
     pictures::loadPanelWindowDesignPictures(*m_services.resources, m_form2);
     pictures::loadDecorationDesignPictures(*m_services.resources, m_form2, m_form3);
+    pictures::loadLobbyDesignPictures(*m_services.resources, m_formClient);
+    m_lobbyServices.setLobby(&m_lobby);
+    m_tableSettings.setLobbyState(&m_lobbyState);
     m_optionsBridge.setEngine(&m_engine);
     m_decorationBridge.setEngine(&m_engine);
     m_chooserBridge.setEngine(&m_engine);
@@ -190,7 +213,6 @@ App::App(PlatformServices services)
         }
     };
     m_onlinePlay.setEngine(&m_engine);
-    m_lobby.setOnlinePlay(&m_onlinePlay);
     // Unloading a link window closes its end of the link.
     const auto closeEnd = [this](online::LinkRole end) {
         online::PeerLink& link = m_onlinePlay.link();
@@ -208,10 +230,11 @@ App::~App()
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);
     m_decorationBridge.setEngine(nullptr);
+    m_tableSettings.setLobbyState(nullptr);
+    m_lobbyServices.setLobby(nullptr);
     m_chooserBridge.setEngine(nullptr);
     m_formClient.onUnload = nullptr;
     m_formServer.onUnload = nullptr;
-    m_lobby.setOnlinePlay(nullptr);
     m_onlinePlay.setEngine(nullptr);
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/BackdropBridges.h"
 #include "app/ChooserBridges.h"
-#include "app/LobbyStandIn.h"
+#include "app/LobbyBridges.h"
 #include "app/PlatformServices.h"
 #include "app/ScreenBridges.h"
 #include "app/SkinBridges.h"
@@ -19,6 +19,8 @@
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "layout/Layout.h"
+#include "online/Lobby.h"
+#include "online/LobbyState.h"
 #include "online/OnlinePlay.h"
 #include "opponent/ComputerPlayer.h"
 #include "pictures/CardPackLoader.h"
@@ -119,8 +121,12 @@ public:
     // Online play: the peer link, the game messages, the move limit and the take-over.
     online::OnlinePlay& onlinePlay() { return m_onlinePlay; }
     engine::OnlineMailbox& onlineMailbox() { return m_online; }
+    const engine::OnlineMailbox& onlineMailbox() const { return m_online; }
     // BEGIN, as the crib-options panel and the lobby's start of an agreed game press it.
     void LblBegin_Click() { m_engine.LblBegin_Click(); }
+    // The lobby of online play.
+    online::Lobby& lobby() { return m_lobby; }
+    const online::LobbyState& lobbyState() const { return m_lobbyState; }
     // The statistics and marathon counts read from the statistics file at start.
     const StartStatistics& startStatistics() const { return m_startStatistics; }
 
@@ -191,12 +197,17 @@ private:
     TableSettingsBridge m_tableSettings;
     engine::OnlineMailbox m_online;
     common::RandomSourceOf<platform::Random> m_engineRandom;
-    LobbyStandIn m_lobby;
+    // The lobby's state and its calls stand before online play, which calls it.
+    online::LobbyState m_lobbyState;
+    LobbyServicesBridge m_lobbyServices;
     online::OnlinePlay m_onlinePlay;
     opponent::ComputerPlayer m_opponent;
     engine::MatchEngine m_engine;
     EngineStartBridge m_engineStart;
 
+    LobbyNeedsBridge m_lobbyNeeds;
+    LobbyPeerLink m_lobbyLink;
+    online::Lobby m_lobby;
     UpdaterShellBridge m_updaterShell;
     SkinUpdaterLook m_updaterLook;
     updater::Updater m_updater;

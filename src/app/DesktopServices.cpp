@@ -9,15 +9,21 @@
 #include "platform/HttpDownload.h"
 #include "platform/HttpPageText.h"
 #include "platform/SdlAudio.h"
+#include "platform/Settings.h"
 #include "platform/TcpPeerSocket.h"
 
 #include <memory>
+#include <string>
 
 namespace corvandel::app {
 
 PlatformServices desktopServices(
     std::optional<std::filesystem::path> dataFolder, std::ostream& diagnostics)
 {
+    // A second copy on one machine keeps its page fetches and its link to an address of its own.
+    // Without a home folder there are no settings to read.
+    const std::string local =
+        dataFolder ? platform::loadSettings(*dataFolder).LocalAddress : std::string();
     PlatformServices services;
     services.clock = std::make_unique<forms::qt::SteadyClock>();
     services.machine =
@@ -25,11 +31,12 @@ PlatformServices desktopServices(
     services.resources = std::make_unique<platform::BuiltInResources>();
     services.audio = std::make_unique<platform::SdlAudio>();
     services.random = std::make_unique<platform::GeneratorRandom>();
-    services.pageText = std::make_unique<platform::HttpPageText>();
+    services.pageText =
+        std::make_unique<platform::HttpPageText>(platform::PageFetchLimits {}, local);
     services.download = std::make_unique<platform::HttpDownload>();
     services.browser = std::make_unique<platform::DesktopBrowser>();
-    services.clientSocket = std::make_unique<platform::TcpPeerSocket>();
-    services.serverSocket = std::make_unique<platform::TcpPeerSocket>();
+    services.clientSocket = std::make_unique<platform::TcpPeerSocket>(local);
+    services.serverSocket = std::make_unique<platform::TcpPeerSocket>(local);
     return services;
 }
 

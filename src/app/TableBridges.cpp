@@ -5,6 +5,7 @@
 #include "engine/MatchEngine.h"
 #include "layout/Layout.h"
 #include "layout/PegColourRule.h"
+#include "online/LobbyState.h"
 #include "pictures/CardPackLoader.h"
 #include "pictures/OwnPictureChooser.h"
 #include "pictures/PicturesState.h"
@@ -295,6 +296,11 @@ int TableSettingsBridge::MarathonLength() const
 int TableSettingsBridge::BoardStyle() const
 {
     return m_shell.BoardStyle;
+}
+
+std::string TableSettingsBridge::PlayerName() const
+{
+    return m_lobby != nullptr ? m_lobby->PlayerName : std::string();
 }
 
 OptionsBridge::OptionsBridge(Parts parts)

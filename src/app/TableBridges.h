@@ -13,6 +13,10 @@ namespace corvandel::engine {
 class MatchEngine;
 } // namespace corvandel::engine
 
+namespace corvandel::online {
+struct LobbyState;
+} // namespace corvandel::online
+
 namespace corvandel::layout {
 class Layout;
 } // namespace corvandel::layout
@@ -143,10 +147,13 @@ public:
     [[nodiscard]] bool MarathonOn() const override;
     [[nodiscard]] int MarathonLength() const override;
     [[nodiscard]] int BoardStyle() const override;
-    [[nodiscard]] std::string PlayerName() const override { return {}; }
+    [[nodiscard]] std::string PlayerName() const override;
+    // The lobby's values, which stand after the table; nullptr before they do.
+    void setLobbyState(const online::LobbyState* lobby) { m_lobby = lobby; }
 
 private:
     const shell::ShellState& m_shell;
+    const online::LobbyState* m_lobby = nullptr;
 };
 
 // What the options menu and panel ask: the engine's game and marathon, the layout, the pictures.

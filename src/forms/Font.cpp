@@ -22,6 +22,7 @@ struct FamilyRow
 constexpr std::array kFamilies {
     FamilyRow {"times new roman", "Liberation Serif"},
     FamilyRow {"times", "Liberation Serif"},
+    FamilyRow {"ms serif", "Liberation Serif"},
     FamilyRow {"courier new", "Liberation Mono"},
     FamilyRow {"courier", "Liberation Mono"},
     FamilyRow {"arial", "Liberation Sans"},

@@ -68,8 +68,7 @@ void PeerLink::wire(LinkRole role)
     socket.setOnDataArrival([this, role](const std::string& text) {
         m_desktop.runHandler([&] { onData(role, text); });
     });
-    socket.setOnClose(
-        [this, role] { m_desktop.runHandler([&] { close(role, CloseKind::LostLinkRule); }); });
+    socket.setOnClose([this, role] { m_desktop.runHandler([&] { onPeerClosed(role); }); });
     socket.setOnError([this, role](int number, const std::string& description) {
         m_desktop.runHandler([&] { onError(role, number, description); });
     });
@@ -277,6 +276,32 @@ void PeerLink::close(LinkRole role, CloseKind kind)
         m_mailbox.LinkState = kConnectionLost;
         m_lobby.showLostLinkPanel(LostLinkPanel::FindOtherOpponent);
     }
+}
+
+void PeerLink::onPeerClosed(LinkRole role)
+{
+    End& e = end(role);
+    if (e.reader.waitingToSettle()) {
+        e.settleTimer.setEnabled(false);
+        // The peer sent its last words and closed: a refusal is followed by the close at once.
+        // What it held back is whole now; an agreement's answer, which asks for no answer back,
+        // is read before the close.
+        for (const std::string& text : e.reader.settle().messages) {
+            const common::Result<ReceivedMessage> parsed = parsePeerMessage(text);
+            if (!parsed || parsed.value().kind != MessageKind::Request
+                || !receivable(role, parsed.value())) {
+                continue;
+            }
+            ++e.messagesRead;
+            const std::string& first = parsed.value().texts.front();
+            appendLog(role,
+                role == LinkRole::Client ? "Server Sent Message: " + first : "Client : " + first);
+            if (m_onMessage) {
+                m_onMessage(role, parsed.value());
+            }
+        }
+    }
+    close(role, CloseKind::LostLinkRule);
 }
 
 void PeerLink::onError(LinkRole role, int number, const std::string& description)

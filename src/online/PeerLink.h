@@ -139,6 +139,7 @@ private:
     void startFresh(LinkRole role);
     void onConnectionRequest(const std::string& remoteAddress);
     void onConnect();
+    void onPeerClosed(LinkRole role);
     void onData(LinkRole role, const std::string& text);
     void onError(LinkRole role, int number, const std::string& description);
     void read(LinkRole role, MessageReader::Output output);

@@ -7,6 +7,7 @@
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
+#include "windows/FormClient.h"
 #include "windows/FormServer.h"
 #include "windows/FrmPeriod.h"
 
@@ -79,6 +80,12 @@ void loadDecorationDesignPictures(
 {
     giveDesignPictures(resources, form3.backdrop.ImgsmSuits, "ImgsmSuits");
     giveDesignPictures(resources, form2.decorations.Imgsm1, "Imgsm1");
+}
+
+void loadLobbyDesignPictures(const platform::Resources& resources, windows::FormClient& formClient)
+{
+    giveDesignPicture(resources, formClient.lobby.ImgFrameOppoBck, "DESIGN_ImgFrameOppoBck");
+    giveDesignPicture(resources, formClient.lobby.ImgOppoBoardBck, "DESIGN_ImgOppoBoardBck");
 }
 
 void loadSkinDesignPictures(const platform::Resources& resources,

@@ -11,6 +11,7 @@ namespace corvandel::windows {
 class Form1;
 class Form2;
 class Form3;
+class FormClient;
 class FormServer;
 class FrmPeriod;
 } // namespace corvandel::windows
@@ -26,6 +27,9 @@ void loadPanelWindowDesignPictures(const platform::Resources& resources, windows
 // the panel window.
 void loadDecorationDesignPictures(
     const platform::Resources& resources, windows::Form2& form2, windows::Form3& form3);
+
+// The lobby window's background and the board frame behind its table.
+void loadLobbyDesignPictures(const platform::Resources& resources, windows::FormClient& formClient);
 
 // The skin's design pictures: the backdrop window's bars, buttons and quit-panel backgrounds,
 // the utility window's still buttons and glow frames, the panel window's thermometers, and the

@@ -6,10 +6,13 @@
 #include "platform/Log.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslSocket>
 #include <QStringDecoder>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -45,6 +48,13 @@ QString decodeBody(const QByteArray& body, const QByteArray& contentType)
     return decoder.decode(body);
 }
 
+// The address as the log may show it: a query can hold a pass value.
+std::string loggedAddress(const QUrl& address)
+{
+    return address.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment)
+        .toStdString();
+}
+
 // Whatever the server sends, the text keeps no control character but the line breaks and tabs:
 // a NUL or an escape sequence could cut the text short or reach a terminal.
 std::string withoutControlCharacters(const std::string& text)
@@ -62,10 +72,101 @@ std::string withoutControlCharacters(const std::string& text)
     return kept.toStdString();
 }
 
+enum class ReadEnd
+{
+    Finished,
+    TooLarge,
+    TimedOut,
+};
+
+// One reply's bytes, read under the fetch's limits whichever way they come: the whole read ends
+// at the deadline, a wait for the next bytes at the idle time-out, and no more than `cap` bytes
+// are kept. The caller ends the wait through `loop()` when its source is done.
+class BoundedRead
+{
+public:
+    BoundedRead(QIODevice& source, const PageFetchLimits& limits, std::int64_t cap)
+        : m_source(source)
+        , m_limits(limits)
+        , m_cap(cap)
+    {
+        for (QTimer* timer : {&m_deadline, &m_idle}) {
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer, &QTimer::timeout, &m_wait, &QEventLoop::quit);
+        }
+        QObject::connect(&source, &QIODevice::readyRead, &m_wait, [this] { take(); });
+    }
+
+    [[nodiscard]] QEventLoop& loop() { return m_wait; }
+    [[nodiscard]] const QByteArray& bytes() const { return m_bytes; }
+
+    // The reply announced more than may be kept: there is no use waiting for it.
+    void refuse()
+    {
+        m_tooLarge = true;
+        m_wait.quit();
+    }
+
+    // Waits until `finished()` holds or a limit is met, and takes what the source still holds.
+    template <typename Finished> ReadEnd run(const Finished& finished)
+    {
+        m_deadline.start(m_limits.timeout);
+        m_idle.start(m_limits.idleTimeout);
+        if (!finished()) {
+            m_wait.exec();
+        }
+        if (!m_tooLarge && finished()) {
+            take();
+        }
+        QObject::disconnect(&m_source, nullptr, &m_wait, nullptr);
+        if (m_tooLarge) {
+            return ReadEnd::TooLarge;
+        }
+        return finished() ? ReadEnd::Finished : ReadEnd::TimedOut;
+    }
+
+private:
+    void take()
+    {
+        m_idle.start(m_limits.idleTimeout);
+        m_bytes.append(m_source.read(m_cap + 1 - m_bytes.size()));
+        if (m_bytes.size() > m_cap) {
+            refuse();
+        }
+    }
+
+    QIODevice& m_source;
+    PageFetchLimits m_limits;
+    std::int64_t m_cap;
+    QEventLoop m_wait;
+    QTimer m_deadline;
+    QTimer m_idle;
+    QByteArray m_bytes;
+    bool m_tooLarge = false;
+};
+
+std::string readFailure(ReadEnd end)
+{
+    return end == ReadEnd::TooLarge ? "page too large" : "no answer in time";
+}
+
+// The Content-Length a reply's head announces, or -1.
+std::int64_t announcedLength(const QList<QByteArray>& headLines)
+{
+    for (const QByteArray& line : headLines) {
+        if (line.toLower().startsWith("content-length:")) {
+            return line.mid(15).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
-HttpPageText::HttpPageText(PageFetchLimits limits)
+HttpPageText::HttpPageText(PageFetchLimits limits, std::string localAddress)
     : m_limits(limits)
+    , m_localAddress(std::move(localAddress))
     , m_network(std::make_unique<QNetworkAccessManager>())
 { }
 
@@ -73,82 +174,160 @@ HttpPageText::~HttpPageText() = default;
 
 std::string HttpPageText::fetchPageText(const std::string& url)
 {
-    return fetch(url, m_limits.timeout);
+    return fetch(url, m_limits);
 }
 
 std::string HttpPageText::fetchPageTextWithin(
     const std::string& url, std::chrono::milliseconds timeout)
 {
-    return fetch(url, std::min(timeout, m_limits.timeout));
+    PageFetchLimits limits = m_limits;
+    limits.timeout = std::min(timeout, m_limits.timeout);
+    return fetch(url, limits);
 }
 
-std::string HttpPageText::fetch(const std::string& url, std::chrono::milliseconds timeout)
+std::string HttpPageText::fetch(const std::string& url, const PageFetchLimits& limits)
 {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     if (!isWebAddress(url)) {
-        logWarning("no web address: " + url);
+        logWarning("no web address: " + loggedAddress(address));
         return "";
     }
-
-    QNetworkRequest request(address);
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
-    // Qt's network thread reads no further ahead than this: a fast server waits for us.
-    reply->setReadBufferSize(m_limits.readBufferBytes);
-    QByteArray body;
-    QEventLoop wait;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QTimer idle;
-    idle.setSingleShot(true);
-    idle.setTimerType(Qt::PreciseTimer);
-    bool tooLarge = false;
-    const auto take = [&] {
-        idle.start(m_limits.idleTimeout);
-        body.append(reply->read(m_limits.maxBytes + 1 - body.size()));
-        if (body.size() > m_limits.maxBytes) {
-            tooLarge = true;
-            wait.quit();
-        }
-    };
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &wait, take);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-    QObject::connect(&idle, &QTimer::timeout, &wait, &QEventLoop::quit);
-    QObject::connect(
-        reply.get(), &QNetworkReply::downloadProgress, &wait, [&](qint64, qint64 total) {
-            if (total > m_limits.maxBytes) {
-                tooLarge = true;
-                wait.quit();
-            }
-        });
-    deadline.start(timeout);
-    idle.start(m_limits.idleTimeout);
-    if (!reply->isFinished()) {
-        wait.exec();
-    }
-    if (reply->isFinished() && !tooLarge) {
-        take();
-    }
-
-    if (!reply->isFinished() || tooLarge) {
-        QObject::disconnect(reply.get(), nullptr, &wait, nullptr);
-        // Closes the connection now: nothing more is read.
-        reply->abort();
-        logWarning((tooLarge ? "page too large: " : "no answer in time: ") + url);
+    const RawPage page = m_localAddress.empty() ? fetchByNetworkAccess(address, limits)
+                                                : fetchFromLocalAddress(address, limits);
+    if (!page.failure.empty()) {
+        logWarning(page.failure + ": " + loggedAddress(address));
         return "";
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        logWarning("page not read (" + reply->errorString().toStdString() + "): " + url);
+    if (page.status < 200 || page.status > 299) {
+        logWarning(
+            "page not read (HTTP " + std::to_string(page.status) + "): " + loggedAddress(address));
         return "";
     }
-    const QByteArray contentType = reply->rawHeader("Content-Type");
-    const QString text = decodeBody(body, contentType);
-    if (contentType.trimmed().toLower().startsWith("text/plain")) {
+    const QString text = decodeBody(page.body, page.contentType);
+    if (page.contentType.trimmed().toLower().startsWith("text/plain")) {
         return withoutControlCharacters(text.toStdString());
     }
     return withoutControlCharacters(htmlToPlainText(text.toStdString()));
+}
+
+HttpPageText::RawPage HttpPageText::fetchByNetworkAccess(
+    const QUrl& address, const PageFetchLimits& limits)
+{
+    QNetworkRequest request(address);
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    // Qt's network thread reads no further ahead than this: a fast server waits for us.
+    reply->setReadBufferSize(limits.readBufferBytes);
+    BoundedRead read(*reply, limits, limits.maxBytes);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &read.loop(), &QEventLoop::quit);
+    QObject::connect(
+        reply.get(), &QNetworkReply::downloadProgress, &read.loop(), [&](qint64, qint64 total) {
+            if (total > limits.maxBytes) {
+                read.refuse();
+            }
+        });
+    const ReadEnd end = read.run([&] { return reply->isFinished(); });
+
+    RawPage page;
+    if (end != ReadEnd::Finished) {
+        // Closes the connection now: nothing more is read.
+        reply->abort();
+        page.failure = readFailure(end);
+        return page;
+    }
+    page.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError) {
+        // Qt's error text repeats the whole address, query and all.
+        page.failure = "page not read (network error " + std::to_string(reply->error()) + ", HTTP "
+            + std::to_string(page.status) + ")";
+        return page;
+    }
+    page.contentType = reply->rawHeader("Content-Type");
+    page.body = read.bytes();
+    return page;
+}
+
+HttpPageText::RawPage HttpPageText::fetchFromLocalAddress(
+    const QUrl& address, const PageFetchLimits& limits)
+{
+    const bool secure = address.scheme() == "https";
+    const std::unique_ptr<QTcpSocket> socket = secure
+        ? std::unique_ptr<QTcpSocket>(std::make_unique<QSslSocket>())
+        : std::make_unique<QTcpSocket>();
+    RawPage page;
+    if (!socket->bind(QHostAddress(QString::fromStdString(m_localAddress)))) {
+        page.failure = "cannot fetch from " + m_localAddress;
+        return page;
+    }
+    // Qt reads no further ahead than this: a fast server waits for us.
+    socket->setReadBufferSize(limits.readBufferBytes);
+    // The status line and the headers may add this much to the page itself.
+    constexpr std::int64_t kHeadAllowance = 64 * 1024;
+    BoundedRead read(*socket, limits, limits.maxBytes + kHeadAllowance);
+    bool headSeen = false;
+    QObject::connect(socket.get(), &QTcpSocket::readyRead, &read.loop(), [&] {
+        const qsizetype headEnd = headSeen ? -1 : read.bytes().indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            return;
+        }
+        headSeen = true;
+        if (announcedLength(read.bytes().left(headEnd).split('\n')) > limits.maxBytes) {
+            read.refuse();
+        }
+    });
+    QObject::connect(socket.get(), &QTcpSocket::disconnected, &read.loop(), &QEventLoop::quit);
+    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &read.loop(), &QEventLoop::quit);
+
+    const QByteArray target = address.path(QUrl::FullyEncoded).toUtf8()
+        + (address.hasQuery() ? "?" + address.query(QUrl::FullyEncoded).toUtf8() : QByteArray());
+    const QByteArray request = "GET " + (target.isEmpty() ? QByteArray("/") : target)
+        + " HTTP/1.0\r\nHost: " + address.authority(QUrl::FullyEncoded).toUtf8()
+        + "\r\nConnection: close\r\n\r\n";
+    const auto sendRequest = [&] { socket->write(request); };
+    const quint16 port = static_cast<quint16>(address.port(secure ? 443 : 80));
+    if (secure) {
+        QObject::connect(static_cast<QSslSocket*>(socket.get()),
+            &QSslSocket::encrypted,
+            &read.loop(),
+            sendRequest);
+        static_cast<QSslSocket*>(socket.get())->connectToHostEncrypted(address.host(), port);
+    } else {
+        QObject::connect(socket.get(), &QTcpSocket::connected, &read.loop(), sendRequest);
+        socket->connectToHost(address.host(), port);
+    }
+    const ReadEnd end = read.run([&] {
+        return socket->state() == QAbstractSocket::UnconnectedState
+            || socket->error() == QAbstractSocket::RemoteHostClosedError;
+    });
+    // Closes the connection now: nothing more is read.
+    socket->abort();
+    if (end != ReadEnd::Finished) {
+        page.failure = readFailure(end);
+        return page;
+    }
+    const QByteArray& received = read.bytes();
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+        page.failure = "page not read";
+        return page;
+    }
+    const QList<QByteArray> lines = received.left(headEnd).split('\n');
+    const QList<QByteArray> statusLine = lines.front().trimmed().split(' ');
+    page.status = statusLine.size() >= 2 ? statusLine[1].toInt() : 0;
+    for (const QByteArray& line : lines) {
+        if (line.toLower().startsWith("content-type:")) {
+            page.contentType = line.mid(13).trimmed();
+        }
+    }
+    page.body = received.mid(headEnd + 4);
+    const std::int64_t announced = announcedLength(lines);
+    if (page.body.size() > limits.maxBytes) {
+        page.failure = "page too large";
+        page.body.clear();
+    } else if (announced >= 0 && page.body.size() < announced) {
+        page.failure = "page cut short";
+        page.body.clear();
+    }
+    return page;
 }
 
 } // namespace corvandel::platform

@@ -6,11 +6,15 @@
 
 #include "platform/PageText.h"
 
+#include <QByteArray>
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QNetworkAccessManager;
+class QUrl;
 
 namespace corvandel::platform {
 
@@ -29,7 +33,9 @@ struct PageFetchLimits
 class HttpPageText final : public PageText
 {
 public:
-    explicit HttpPageText(PageFetchLimits limits = {});
+    // With a `localAddress` ("127.0.0.2") every fetch leaves from that address of this machine,
+    // so that a second copy of the game on it is a player of its own to the lobby.
+    explicit HttpPageText(PageFetchLimits limits = {}, std::string localAddress = {});
     ~HttpPageText() override;
 
     [[nodiscard]] std::string fetchPageText(const std::string& url) override;
@@ -37,9 +43,21 @@ public:
         const std::string& url, std::chrono::milliseconds timeout) override;
 
 private:
-    std::string fetch(const std::string& url, std::chrono::milliseconds timeout);
+    // What came back, before it is decoded; `failure` says why nothing did.
+    struct RawPage
+    {
+        std::string failure;
+        int status = 0;
+        QByteArray contentType;
+        QByteArray body;
+    };
+
+    std::string fetch(const std::string& url, const PageFetchLimits& limits);
+    [[nodiscard]] RawPage fetchByNetworkAccess(const QUrl& address, const PageFetchLimits& limits);
+    [[nodiscard]] RawPage fetchFromLocalAddress(const QUrl& address, const PageFetchLimits& limits);
 
     PageFetchLimits m_limits;
+    std::string m_localAddress;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Settings.h"
 
+#include "common/IpAddress.h"
 #include "common/ReplaceFile.h"
 #include "platform/Log.h"
 #include "platform/WebSite.h"
@@ -17,7 +18,9 @@ namespace corvandel::platform {
 namespace {
 
 constexpr std::string_view kWebSiteHostKey = "WebSiteHost";
+constexpr std::string_view kLobbyHostKey = "LobbyHost";
 constexpr std::string_view kLobbyPassValueKey = "LobbyPassValue";
+constexpr std::string_view kLocalAddressKey = "LocalAddress";
 constexpr std::string_view kPeerPortKey = "PeerPort";
 
 std::string_view trimmed(std::string_view text)
@@ -28,6 +31,12 @@ std::string_view trimmed(std::string_view text)
     }
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
+}
+
+// "" leaves the lobby on the web site; otherwise a host as the web site host setting takes it.
+bool isLobbyHost(std::string_view host)
+{
+    return host.empty() || isWebSiteHost(host);
 }
 
 bool isOneLine(std::string_view text)
@@ -52,6 +61,18 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
             settings.WebSiteHost = value;
         } else {
             logWarning(fileName + ": WebSiteHost " + quotedForLog(value) + " is no host name");
+        }
+    } else if (key == kLobbyHostKey) {
+        if (isLobbyHost(value)) {
+            settings.LobbyHost = value;
+        } else {
+            logWarning(fileName + ": LobbyHost \"" + std::string(value) + "\" is no host name");
+        }
+    } else if (key == kLocalAddressKey) {
+        if (value.empty() || common::isIpAddressLiteral(value)) {
+            settings.LocalAddress = value;
+        } else {
+            logWarning(fileName + ": LocalAddress \"" + std::string(value) + "\" is no IP address");
         }
     } else if (key == kLobbyPassValueKey) {
         settings.LobbyPassValue = value;
@@ -96,15 +117,19 @@ Settings loadSettings(const std::filesystem::path& dataFolder)
 
 common::Status saveSettings(const std::filesystem::path& dataFolder, const Settings& settings)
 {
-    if (!isWebSiteHost(settings.WebSiteHost) || !isOneLine(settings.LobbyPassValue)
+    if (!isWebSiteHost(settings.WebSiteHost) || !isLobbyHost(settings.LobbyHost)
+        || !(settings.LocalAddress.empty() || common::isIpAddressLiteral(settings.LocalAddress))
+        || !isOneLine(settings.LobbyPassValue)
         || trimmed(settings.LobbyPassValue) != settings.LobbyPassValue || settings.PeerPort == 0) {
         return common::failure("these settings cannot be stored as they are");
     }
     std::ostringstream text;
     text << "# Corvandel Cribbage settings\n"
          << kWebSiteHostKey << '=' << settings.WebSiteHost << '\n'
+         << kLobbyHostKey << '=' << settings.LobbyHost << '\n'
          << kLobbyPassValueKey << '=' << settings.LobbyPassValue << '\n'
-         << kPeerPortKey << '=' << settings.PeerPort << '\n';
+         << kPeerPortKey << '=' << settings.PeerPort << '\n'
+         << kLocalAddressKey << '=' << settings.LocalAddress << '\n';
 
     // As the statistics record: a new file, flushed to the disk, renamed over the old one.
     const std::string contents = text.str();

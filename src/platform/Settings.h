@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The few settings of the game that are no game choice: where the maker's web site is, the pass
-// value its lobby scripts expect, and the port of the peer link. They live in a small text file
-// of "Key=Value" lines in the data folder.
+// The few settings of the game that are no game choice: where the maker's web site is, where the
+// lobby is and the pass value its scripts expect, and the port of the peer link. They live in a
+// small text file of "Key=Value" lines in the data folder.
 
 #include "common/Result.h"
 
@@ -23,6 +23,12 @@ struct Settings
     // No pass value is built in: the player sets the one the lobby expects.
     std::string LobbyPassValue;
     std::uint16_t PeerPort = 6464;
+    // The lobby's host when it is not the web site: "host[:port]" over https, or with its scheme,
+    // "http://192.168.1.20:8080" for a lobby on one's own network. "" for the web site's.
+    std::string LobbyHost {};
+    // The address of this machine that the lobby requests and the peer link keep to, "" for any:
+    // a second copy of the game on one machine takes another (127.0.0.2) to be a player apart.
+    std::string LocalAddress {};
     bool operator==(const Settings&) const = default;
 };
 

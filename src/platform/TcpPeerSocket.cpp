@@ -22,8 +22,9 @@ std::string addressText(const QHostAddress& address)
 
 } // namespace
 
-TcpPeerSocket::TcpPeerSocket(std::chrono::milliseconds connectTimeout)
-    : m_connectTimeout(connectTimeout)
+TcpPeerSocket::TcpPeerSocket(std::string localAddress, std::chrono::milliseconds connectTimeout)
+    : m_localAddress(std::move(localAddress))
+    , m_connectTimeout(connectTimeout)
     , m_context(std::make_unique<QObject>())
     , m_server(std::make_unique<QTcpServer>())
 {
@@ -50,7 +51,10 @@ std::uint16_t TcpPeerSocket::listeningPort() const
 common::Status TcpPeerSocket::listen(std::uint16_t port)
 {
     close();
-    if (!m_server->listen(QHostAddress::Any, port)) {
+    const QHostAddress local = m_localAddress.empty()
+        ? QHostAddress(QHostAddress::Any)
+        : QHostAddress(QString::fromStdString(m_localAddress));
+    if (!m_server->listen(local, port)) {
         return common::failure("cannot listen on port " + std::to_string(port) + ": "
             + m_server->errorString().toStdString());
     }
@@ -95,6 +99,11 @@ common::Status TcpPeerSocket::connectTo(const std::string& host, std::uint16_t p
         connected();
     });
     m_state = PeerSocketState::Connecting;
+    if (!m_localAddress.empty()
+        && !socket->bind(QHostAddress(QString::fromStdString(m_localAddress)))) {
+        close();
+        return common::failure("cannot connect from " + m_localAddress);
+    }
     // The socket as context: a socket gone by then takes its time-out with it.
     QTimer::singleShot(m_connectTimeout, socket, [this, socket] {
         if (m_socket == socket && m_state == PeerSocketState::Connecting) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 class QObject;
 class QTcpServer;
@@ -17,7 +18,10 @@ namespace corvandel::platform {
 class TcpPeerSocket final : public PeerSocket
 {
 public:
-    explicit TcpPeerSocket(std::chrono::milliseconds connectTimeout = std::chrono::seconds(15));
+    // With a `localAddress` ("127.0.0.2") both ways of the end keep to it: it listens there and
+    // connects out from there, so that two players can share one machine; "" for every address.
+    explicit TcpPeerSocket(std::string localAddress = {},
+        std::chrono::milliseconds connectTimeout = std::chrono::seconds(15));
     ~TcpPeerSocket() override;
 
     [[nodiscard]] PeerSocketState state() const override { return m_state; }
@@ -38,6 +42,7 @@ private:
     void readArrivals(QTcpSocket* socket);
     void socketFailed(QTcpSocket* socket, int number, const std::string& description);
 
+    std::string m_localAddress;
     std::chrono::milliseconds m_connectTimeout;
     // Owns (as Qt parent) the sockets of this end and is the context of their connections.
     std::unique_ptr<QObject> m_context;

@@ -81,12 +81,6 @@ StartupChain::StartupChain(ShellState& state, ShellWindows windows, Services ser
     m_windows.form2.onUnload = [this] { m_services.music.closeMusicDevice(); };
     m_windows.form2.screenWatch.TimerEcran.onTimer = [this] { screenCheckTick(); };
     m_windows.frmPeriod.loading.TimerNext.onTimer = [this] { stagedLoadingTick(); };
-    // The lobby's load ends by loading the main window: the only place that loads it.
-    m_windows.formClient.onLoad = [this] {
-        if (!m_windows.form1.loaded()) {
-            m_windows.form1.load();
-        }
-    };
     m_windows.form1.onLoad = [this] { loadMainWindow(); };
     m_windows.form1.start.TimerSetupz.onTimer = [this] { setupTick(); };
 }
@@ -97,7 +91,6 @@ StartupChain::~StartupChain()
     m_windows.form2.onUnload = nullptr;
     m_windows.form2.screenWatch.TimerEcran.onTimer = nullptr;
     m_windows.frmPeriod.loading.TimerNext.onTimer = nullptr;
-    m_windows.formClient.onLoad = nullptr;
     m_windows.form1.onLoad = nullptr;
     m_windows.form1.start.TimerSetupz.onTimer = nullptr;
 }

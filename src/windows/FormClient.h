@@ -3,6 +3,7 @@
 // The lobby window and the connecting end of the peer link.
 
 #include "forms/Window.h"
+#include "windows/FormClientLobby.h"
 
 namespace corvandel::windows {
 
@@ -10,6 +11,9 @@ class FormClient : public forms::Window
 {
 public:
     explicit FormClient(forms::Desktop& desktop);
+
+    // Each area adds one member line here, constructed with the window in FormClient.cpp.
+    FormClientLobby lobby;
 };
 
 } // namespace corvandel::windows

@@ -130,6 +130,30 @@ TEST(SkinsStartupTest, StartupEndsWhenTheVelourPicturesFailToLoad)
     EXPECT_TRUE(forms::click(game->form1().start.Option1Agree));
 }
 
+TEST(SkinsGlowTest, TheLobbysFindOpponentGlowsUnderTheMouseAndStopsOnItsHint)
+{
+    testing::TestApp game({.screen = {1024, 768}, .seed = 4});
+    testing::reachTheGameWindow(game);
+    windows::Form1Options& options = game->form1().options;
+    ASSERT_TRUE(forms::click(options.LblMainOps));
+    ASSERT_TRUE(forms::click(options.LblShowCribOptions));
+    ASSERT_TRUE(forms::click(options.LblWebOpponent));
+    windows::FormClientLobby& lobby = game->formClient().lobby;
+    const forms::Timer& glow = game->frmPeriod().glow.TimerButonAnim;
+    const forms::PicturePtr still = lobby.ImgGoOnline.picture();
+    ASSERT_NE(still, nullptr);
+
+    ASSERT_TRUE(forms::moveMouse(lobby.LblGoOnline));
+    EXPECT_TRUE(glow.running());
+    EXPECT_EQ(game->skin().state().GlowTarget, "online");
+    game.advance(420ms);
+    EXPECT_NE(lobby.ImgGoOnline.picture(), still);
+
+    ASSERT_TRUE(forms::moveMouse(lobby.LblNetInfo));
+    EXPECT_FALSE(glow.running());
+    EXPECT_EQ(lobby.ImgGoOnline.picture(), options.ImgBegin.picture());
+}
+
 TEST(SkinsGlowTest, BeginGlowsUnderTheMouseAndStopsOnThePanel)
 {
     testing::TestApp game({.screen = {1024, 768}, .seed = 4});

@@ -12,6 +12,7 @@ TEST(Font, NamedFacesMapToTheirLiberationTwins)
     EXPECT_EQ(installedFamilyFor("arial"), "Liberation Sans");
     EXPECT_EQ(installedFamilyFor("Courier New"), "Liberation Mono");
     EXPECT_EQ(installedFamilyFor("MS Sans Serif"), "Liberation Sans");
+    EXPECT_EQ(installedFamilyFor("MS Serif"), "Liberation Serif");
 }
 
 TEST(Font, SizeInPointsPaintsAtNinetySixDotsPerInch)

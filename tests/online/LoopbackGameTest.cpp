@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Two whole programs in one process, linked directly over real loopback sockets, play one online
-// game to its winner through their game windows: both show the same deals and scores, the end
-// notice is exchanged, and the link closes.
+// Two whole programs in one process, at two loopback addresses, meet in the project's lobby
+// server, agree a game and play it to its winner over real loopback sockets through their game
+// windows: both show the same deals and scores, the end notice is exchanged, and the link closes.
 
 #include "app/App.h"
 #include "forms/Input.h"
+#include "lobbyserver/LobbyHttpServer.h"
+#include "platform/HttpPageText.h"
+#include "platform/TcpPeerSocket.h"
 #include "rig/DealRecorder.h"
 #include "rig/PlayerMoves.h"
 #include "support/Deadline.h"
@@ -13,6 +16,10 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace corvandel::testing {
 namespace {
@@ -23,35 +30,50 @@ using engine::GamePhase;
 using online::LinkRole;
 
 constexpr auto kLoopbackStep = 50ms;
+constexpr const char* kLoopbackLobbyPass = "LoopPass42";
 
-TestAppOptions loopbackOptions(std::uint64_t seed, std::uint16_t port)
+// A player at `address` whose lobby requests and peer link leave from there.
+TestAppOptions loopbackPlayer(
+    std::uint64_t seed, const std::string& address, std::uint16_t lobbyPort, std::uint16_t peerPort)
 {
     TestAppOptions options;
     options.seed = seed;
-    options.realPeerSockets = true;
-    options.peerPort = port;
+    platform::Settings settings;
+    settings.LobbyHost = "http://127.0.0.1:" + std::to_string(lobbyPort);
+    settings.LobbyPassValue = kLoopbackLobbyPass;
+    settings.PeerPort = peerPort;
+    options.settings = settings;
+    options.replaceServices = [address](app::PlatformServices& services) {
+        services.pageText =
+            std::make_unique<platform::HttpPageText>(platform::PageFetchLimits {}, address);
+        services.clientSocket = std::make_unique<platform::TcpPeerSocket>(address);
+        services.serverSocket = std::make_unique<platform::TcpPeerSocket>(address);
+    };
     return options;
 }
 
-void reachTheGameWindow(TestApp& game)
+std::uint16_t lobbyOnLoopback(lobbyserver::LobbyHttpServer& lobby)
+{
+    EXPECT_TRUE(lobby.listen("127.0.0.1", 0).ok());
+    return lobby.port();
+}
+
+// From the launch to a player listed in the open lobby.
+void enterLobbyAs(TestApp& game, const std::string& name)
 {
     game->start();
     game.advance(kStartWindowReady);
-    ASSERT_TRUE(forms::click(game->form1().start.Option1Agree));
-    ASSERT_TRUE(forms::click(game->form1().start.LblLtsPlay));
-}
-
-// The agreement's end on one side: the roles, and BEGIN as the lobby's close presses it.
-void beginAgreedGame(TestApp& game, LinkRole role)
-{
-    engine::OnlineMailbox& mailbox = game->onlineMailbox();
-    const bool server = role == LinkRole::Server;
-    mailbox.MyRole = server ? "Server" : "Client";
-    mailbox.OpponentRole = server ? "Client" : "Server";
-    mailbox.OnlineGameLength = "121";
-    mailbox.OnlineGame = true;
-    mailbox.LinkState = "New-Game";
-    game->LblBegin_Click();
+    windows::Form1& form1 = game->form1();
+    ASSERT_TRUE(forms::click(form1.start.Option1Agree));
+    ASSERT_TRUE(forms::click(form1.start.LblLtsPlay));
+    ASSERT_TRUE(forms::click(form1.options.LblMainOps));
+    ASSERT_TRUE(forms::click(form1.options.LblShowCribOptions));
+    ASSERT_TRUE(forms::click(form1.options.LblWebOpponent));
+    windows::FormClientLobby& lobby = game->formClient().lobby;
+    ASSERT_TRUE(forms::click(lobby.LblNamePlyr));
+    ASSERT_TRUE(forms::typeText(lobby.TxtNamePlyr, name));
+    ASSERT_TRUE(forms::click(lobby.LblGoOnline));
+    ASSERT_EQ(game->onlineMailbox().ListedFlag, "Listed");
 }
 
 bool ended(TestApp& game)
@@ -72,30 +94,56 @@ protected:
             && c.textsSent(LinkRole::Client) == s.messagesRead(LinkRole::Server);
     }
 
+    // Runs both programs until `done`: their sockets on real time, their timers (the link
+    // settles each arrival before reading it) on the virtual clock.
+    bool bothUntil(const std::function<bool()>& done)
+    {
+        for (auto passed = 0ms; passed < 10s; passed += kLoopbackStep) {
+            if (waitUntil(done, kLoopbackStep)) {
+                return true;
+            }
+            server.advance(kLoopbackStep);
+            client.advance(kLoopbackStep);
+        }
+        return done();
+    }
+
+    lobbyserver::LobbyRegistry registry;
+    lobbyserver::LobbyScripts scripts {registry, kLoopbackLobbyPass};
+    lobbyserver::LobbyHttpServer lobby {scripts};
+    std::uint16_t lobbyPort = lobbyOnLoopback(lobby);
     std::uint16_t port = freeLoopbackPort();
-    TestApp server {loopbackOptions(101, port)};
-    TestApp client {loopbackOptions(202, port)};
+    // The listed player, who accepts, and the one who asks.
+    TestApp server {loopbackPlayer(101, "127.0.0.2", lobbyPort, port)};
+    TestApp client {loopbackPlayer(202, "127.0.0.1", lobbyPort, port)};
 };
 
-TEST_F(LoopbackGameTest, TwoProgramsPlayAWholeGameOverLoopbackAndAgreeAtEveryDeal)
+TEST_F(LoopbackGameTest, TwoProgramsMeetInTheLobbyAndPlayAWholeGameOverLoopback)
 {
     ASSERT_NE(port, 0);
-    reachTheGameWindow(server);
-    reachTheGameWindow(client);
+    enterLobbyAs(server, "Bea");
+    enterLobbyAs(client, "Ann");
+    windows::FormClientLobby& clientLobby = client->formClient().lobby;
+    windows::FormClientLobby& serverLobby = server->formClient().lobby;
+    ASSERT_EQ(clientLobby.LblPickOpponent[1].caption(), "Bea");
+    ASSERT_TRUE(forms::click(clientLobby.LblPickOpponent[1]));
+    ASSERT_TRUE(bothUntil([&] { return serverLobby.FrameRequest.visible(); }));
+    ASSERT_TRUE(forms::click(serverLobby.LblRequestYes));
+    ASSERT_TRUE(bothUntil([&] { return clientLobby.LblBeginNow.visible(); }));
+    ASSERT_TRUE(forms::click(clientLobby.LblBeginNow));
+    ASSERT_TRUE(bothUntil([&] { return server->onlineMailbox().OnlineGame; }));
     online::PeerLink& serverLink = server->onlinePlay().link();
     online::PeerLink& clientLink = client->onlinePlay().link();
-    serverLink.btnListenServer_Click();
-    ASSERT_EQ(serverLink.state(LinkRole::Server), platform::PeerSocketState::Listening);
-    clientLink.txtIPClient = "127.0.0.1";
-    clientLink.btnConnectClient_Click();
-    ASSERT_TRUE(waitUntil([&] {
-        return serverLink.connected(LinkRole::Server) && clientLink.connected(LinkRole::Client);
-    }));
-    EXPECT_EQ(clientLink.txtLogClient(), "Connected to 127.0.0.1\r\n");
-    EXPECT_EQ(serverLink.txtLogServer(), "Client Connected. IP : 127.0.0.1\r\n");
+    EXPECT_EQ(clientLink.txtLogClient().rfind("Connected to 127.0.0.2\r\n", 0), 0U);
+    EXPECT_EQ(serverLink.txtLogServer().rfind("Client Connected. IP : 127.0.0.1\r\n", 0), 0U);
+    EXPECT_EQ(server->onlineMailbox().MyRole, "Server");
+    EXPECT_EQ(client->onlineMailbox().MyRole, "Client");
+    EXPECT_EQ(server->onlineMailbox().OpponentName, "Ann");
+    EXPECT_EQ(client->onlineMailbox().OpponentName, "Bea");
+    EXPECT_FALSE(server->formClient().visible());
+    EXPECT_FALSE(client->formClient().visible());
+    EXPECT_EQ(registry.size(), 0U) << "both players left the list for their game";
 
-    beginAgreedGame(client, LinkRole::Client);
-    beginAgreedGame(server, LinkRole::Server);
     DealRecorder serverViews;
     DealRecorder clientViews;
     for (auto passed = 0ms; passed < 2h && !(ended(server) && ended(client));

@@ -247,6 +247,25 @@ TEST(PeerLinkTest, AnAgreementMessageIsLoggedAndHandedToTheLobbyOnceWhole)
     EXPECT_TRUE(rig.takeSent().empty()) << "agreement messages get no answer";
 }
 
+TEST(PeerLinkTest, ARefusalStillSettlingWhenThePeerClosesIsReadBeforeTheLostLinkPanel)
+{
+    OnlineRig rig(3, LinkRole::Client);
+    rig.connect();
+    rig.lobby.visible = true;
+    rig.lobby.requestPanel = true;
+    rig.arrive("Request|Request to Play Refused|Bob|3 / 4|121");
+    rig.arrive("Card-Played|2");
+    rig.clientSocket.peerCloses();
+    ASSERT_EQ(rig.lobby.agreements.size(), 1U) << "a game message without its answer is dropped";
+    EXPECT_EQ(rig.lobby.agreements.front(),
+        (std::vector<std::string> {"Request to Play Refused", "Bob", "3 / 4", "121"}));
+    EXPECT_EQ(rig.lobby.panels,
+        std::vector<online::LostLinkPanel> {online::LostLinkPanel::FindOtherOpponent});
+    EXPECT_EQ(rig.clientSocket.state(), platform::PeerSocketState::Closed);
+    rig.advance(milliseconds {300});
+    EXPECT_EQ(rig.lobby.agreements.size(), 1U);
+}
+
 TEST(PeerLinkTest, TheLogKeepsItsLatestLinesWithinItsBound)
 {
     OnlineRig rig(3, LinkRole::Client);

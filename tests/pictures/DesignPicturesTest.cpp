@@ -6,6 +6,7 @@
 #include "pictures/testing/PictureBytes.h"
 #include "support/FakeResources.h"
 #include "windows/Form1.h"
+#include "windows/FormClient.h"
 #include "windows/FrmPeriod.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,22 @@ TEST(DesignPicturesTest, EachControlTakesItsDesignPictureAndAMissingOneStaysEmpt
     EXPECT_EQ(colourOf(form1.layout.ImgXoutB.picture()), forms::rgb(255, 0, 0));
     EXPECT_EQ(form1.options.imgCardBack[5].picture(), nullptr);
     EXPECT_EQ(frmPeriod.bank.ImgCribPix2[3].picture(), nullptr);
+}
+
+TEST(DesignPicturesTest, TheLobbyTakesItsBackgroundAndBoardFrame)
+{
+    forms::VirtualClock clock;
+    forms::Scheduler scheduler {clock};
+    forms::Desktop desktop {scheduler};
+    windows::FormClient formClient {desktop};
+    corvandel::testing::FakeResources resources;
+    resources.add("DESIGN_ImgFrameOppoBck", pictureBytes(forms::rgb(20, 40, 90)));
+    resources.add("DESIGN_ImgOppoBoardBck", pictureBytes(forms::rgb(150, 100, 60)));
+
+    loadLobbyDesignPictures(resources, formClient);
+
+    EXPECT_EQ(colourOf(formClient.lobby.ImgFrameOppoBck.picture()), forms::rgb(20, 40, 90));
+    EXPECT_EQ(colourOf(formClient.lobby.ImgOppoBoardBck.picture()), forms::rgb(150, 100, 60));
 }
 
 } // namespace

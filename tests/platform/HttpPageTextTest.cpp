@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corvandel::platform {
@@ -68,10 +69,58 @@ TEST_P(PageTextReplyTest, GivesThePagesTextOrNothing)
     EXPECT_EQ(server.requests(), std::vector<std::string> {"/page?xPass=abc&dowhat=Lister"});
 }
 
+TEST_P(PageTextReplyTest, FromALocalAddressGivesTheSameText)
+{
+    const HttpPageTextRow& row = GetParam();
+    TestHttpServer server;
+    server.setReply("/page", {row.status, row.body, row.contentType});
+    HttpPageText pages({std::chrono::seconds(10), 1 << 20}, "127.0.0.7");
+    EXPECT_EQ(pages.fetchPageText(server.url("/page?xPass=abc&dowhat=Lister")), row.expected);
+    EXPECT_EQ(server.requests(), std::vector<std::string> {"/page?xPass=abc&dowhat=Lister"});
+    EXPECT_EQ(server.callers(), std::vector<std::string> {"127.0.0.7"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageTextReplyTest, ::testing::ValuesIn(kHttpPageTextRows), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+struct DeliveryRow
+{
+    const char* name;
+    Delivery delivery;
+    int timeoutMs;
+};
+
+constexpr DeliveryRow kDeliveries[] = {
+    {"CutShort", Delivery::CutShort, 10000},
+    {"Silent", Delivery::Silent, 300},
+};
+
+class LocalAddressDeliveryTest : public ::testing::TestWithParam<DeliveryRow>
+{ };
+
+TEST_P(LocalAddressDeliveryTest, APageThatDoesNotComeWholeGivesNothing)
+{
+    TestHttpServer server;
+    server.setReply("/page",
+        {200, "<body>" + std::string(400, 'x') + "</body>", "text/html", GetParam().delivery});
+    HttpPageText pages({std::chrono::milliseconds(GetParam().timeoutMs), 1 << 20}, "127.0.0.7");
+    EXPECT_EQ(pages.fetchPageText(server.url("/page")), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocalAddressDeliveryTest, ::testing::ValuesIn(kDeliveries), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(HttpPageTextTest, FromALocalAddressAPageOverTheCapGivesNothing)
+{
+    TestHttpServer server;
+    server.setReply("/big", {200, "<body>" + std::string(200000, 'x') + "</body>"});
+    HttpPageText pages({std::chrono::seconds(10), 1000}, "127.0.0.7");
+    EXPECT_EQ(pages.fetchPageText(server.url("/big")), "");
+}
 
 TEST(HttpPageTextTest, ServerThatNeverAnswersGivesNothingAtTheTimeOut)
 {
@@ -108,6 +157,20 @@ TEST(HttpPageTextTest, CallersShorterBoundCutsTheWaitButNeverLengthensIt)
         pages.fetchPageTextWithin(server.url("/page"), std::chrono::milliseconds(2000)), "soon");
 }
 
+TEST(HttpPageTextTest, AFailedFetchLogsItsAddressWithoutTheQuery)
+{
+    TestHttpServer server;
+    server.setReply("/script.php", {403, "<body>no</body>"});
+    HttpPageText pages({std::chrono::seconds(10), 1 << 20});
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(pages.fetchPageText(server.url("/script.php?xPass=Secret4242&name=Ann")), "");
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("/script.php"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("HTTP 403"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Secret4242"), std::string::npos) << logged;
+}
+
 TEST(HttpPageTextTest, PageOverTheSizeCapGivesNothing)
 {
     TestHttpServer server;
@@ -127,7 +190,22 @@ TEST(HttpPageTextTest, DefaultCapRefusesAPageOverOneMebibyte)
     EXPECT_EQ(pages.fetchPageText(server.url("/huge")), "");
 }
 
-TEST(HttpPageTextTest, ControlCharactersNeverReachTheText)
+// Both ways a page comes: through Qt's network access, or from an address of this machine.
+struct FetchPathRow
+{
+    const char* name;
+    const char* localAddress;
+};
+
+constexpr FetchPathRow kFetchPaths[] = {
+    {"ByNetworkAccess", ""},
+    {"FromALocalAddress", "127.0.0.7"},
+};
+
+class PageTextPathTest : public ::testing::TestWithParam<FetchPathRow>
+{ };
+
+TEST_P(PageTextPathTest, ControlCharactersNeverReachTheText)
 {
     constexpr char kLobbyPage[] = "<body>#Name\0Ann\x1b[2J#End\x7f!</body>";
     constexpr char kPlainPage[] = "4.79\0\x01\tnew\r\nline";
@@ -136,7 +214,7 @@ TEST(HttpPageTextTest, ControlCharactersNeverReachTheText)
         {200, std::string(kLobbyPage, sizeof kLobbyPage - 1), "text/html; charset=utf-8"});
     server.setReply("/plain",
         {200, std::string(kPlainPage, sizeof kPlainPage - 1), "text/plain; charset=utf-8"});
-    HttpPageText pages;
+    HttpPageText pages({}, GetParam().localAddress);
     EXPECT_EQ(pages.fetchPageText(server.url("/lobby")), "#NameAnn[2J#End!");
     EXPECT_EQ(pages.fetchPageText(server.url("/plain")), "4.79\tnew\r\nline");
 }
@@ -158,15 +236,16 @@ constexpr PageBoundRow kPageBounds[] = {
     {"OneByteDripEndsAtTheDeadline", Delivery::Drip, std::chrono::milliseconds(3000)},
 };
 
-class PageTextBoundTest : public ::testing::TestWithParam<PageBoundRow>
+class PageTextBoundTest : public ::testing::TestWithParam<std::tuple<PageBoundRow, FetchPathRow>>
 { };
 
 TEST_P(PageTextBoundTest, GivesNothingInTimeKeepsMemoryAndClosesTheConnection)
 {
-    const PageBoundRow& row = GetParam();
+    const auto& [row, path] = GetParam();
     TestHttpServer server;
     server.setReply("/flood", {200, "", "text/html", row.delivery});
-    HttpPageText pages({std::chrono::milliseconds(2000), 1 << 20, std::chrono::milliseconds(1000)});
+    HttpPageText pages({std::chrono::milliseconds(2000), 1 << 20, std::chrono::milliseconds(1000)},
+        path.localAddress);
     const testing::MemoryWatch memory;
     QElapsedTimer waited;
     waited.start();
@@ -180,16 +259,19 @@ TEST_P(PageTextBoundTest, GivesNothingInTimeKeepsMemoryAndClosesTheConnection)
         std::chrono::milliseconds(1000)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Servers, PageTextBoundTest, ::testing::ValuesIn(kPageBounds), [](const auto& info) {
-        return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Servers,
+    PageTextBoundTest,
+    ::testing::Combine(::testing::ValuesIn(kPageBounds), ::testing::ValuesIn(kFetchPaths)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
 
-TEST(HttpPageTextTest, SilentServerIsLeftAtTheIdleTimeOut)
+TEST_P(PageTextPathTest, SilentServerIsLeftAtTheIdleTimeOut)
 {
     TestHttpServer server;
     server.setReply("/quiet", {200, "<body>late</body>", "text/html", Delivery::Silent});
-    HttpPageText pages({std::chrono::seconds(10), 1 << 20, std::chrono::milliseconds(300)});
+    HttpPageText pages({std::chrono::seconds(10), 1 << 20, std::chrono::milliseconds(300)},
+        GetParam().localAddress);
     QElapsedTimer waited;
     waited.start();
 
@@ -197,6 +279,11 @@ TEST(HttpPageTextTest, SilentServerIsLeftAtTheIdleTimeOut)
     EXPECT_GE(waited.elapsed(), 300);
     EXPECT_LT(waited.elapsed(), 1300);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PageTextPathTest, ::testing::ValuesIn(kFetchPaths), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(HttpPageTextTest, NoServerOrNoWebAddressGivesNothing)
 {

@@ -29,14 +29,17 @@ TEST(SettingsTest, MissingFileGivesTheSafeDefaultsAndWritesThem)
     EXPECT_EQ(fileText(folder.path() / "settings.ini"),
         "# Corvandel Cribbage settings\n"
         "WebSiteHost=corvandel-cribbage.example\n"
+        "LobbyHost=\n"
         "LobbyPassValue=\n"
-        "PeerPort=6464\n");
+        "PeerPort=6464\n"
+        "LocalAddress=\n");
 }
 
 TEST(SettingsTest, SavedSettingsLoadBackAndLeaveNoWorkFile)
 {
     testing::TempFolder folder;
-    const Settings saved {"lobby.example.org:8080", "Ab3De6Gh9K", 7070};
+    const Settings saved {
+        "lobby.example.org:8080", "Ab3De6Gh9K", 7070, "http://192.168.1.20:8080", "127.0.0.2"};
     ASSERT_TRUE(saveSettings(folder.path(), saved));
 
     EXPECT_EQ(loadSettings(folder.path()), saved);
@@ -49,6 +52,8 @@ TEST(SettingsTest, SettingsThatWouldBreakTheFileAreRefused)
     EXPECT_FALSE(saveSettings(folder.path(), {"host/path", "", 6464}));
     EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "two\nlines", 6464}));
     EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "", 0}));
+    EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "", 6464, "ftp://lobby.example"}));
+    EXPECT_FALSE(saveSettings(folder.path(), {"example.org", "", 6464, "", "localhost"}));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.ini"));
 }
 
@@ -95,6 +100,24 @@ const SettingsRow kSettingsRows[] = {
     {"UnknownKeyAndLineWithoutEqualsIgnored",
         "Colour=Blue\nnonsense\nPeerPort=6500\n",
         {"corvandel-cribbage.example", "", 6500}},
+    {"LobbyHostOnItsOwnNetwork",
+        "LobbyHost=http://192.168.1.20:8080\n",
+        {"corvandel-cribbage.example", "", 6464, "http://192.168.1.20:8080"}},
+    {"LobbyHostWithoutSchemeUsesHttps",
+        "LobbyHost=lobby.example.org\n",
+        {"corvandel-cribbage.example", "", 6464, "lobby.example.org"}},
+    {"LobbyHostWithAPathKeepsTheDefault",
+        "LobbyHost=http://evil.example/x?y=\n",
+        {"corvandel-cribbage.example", "", 6464, ""}},
+    {"LobbyHostWithOtherSchemeKeepsTheDefault",
+        "LobbyHost=file://lobby\n",
+        {"corvandel-cribbage.example", "", 6464, ""}},
+    {"SecondCopyOnOneMachine",
+        "LocalAddress=127.0.0.2\n",
+        {"corvandel-cribbage.example", "", 6464, "", "127.0.0.2"}},
+    {"LocalAddressMustBeAnAddress",
+        "LocalAddress=my-laptop\n",
+        {"corvandel-cribbage.example", "", 6464, "", ""}},
     {"LaterLineWins", "PeerPort=6500\nPeerPort=6600\n", {"corvandel-cribbage.example", "", 6600}},
 };
 

@@ -148,6 +148,27 @@ TEST(TcpPeerSocketRefusalTest, PortInUseAndSendWithoutLinkFail)
     EXPECT_FALSE(second.accept());
 }
 
+TEST(TcpPeerSocketLocalAddressTest, TwoEndsOnOneMachineKeepToTheirOwnAddresses)
+{
+    TcpPeerSocket acceptor("127.0.0.2");
+    TcpPeerSocket requester("127.0.0.3");
+    Events acceptorEvents {acceptor};
+    Events requesterEvents {requester};
+    ASSERT_TRUE(acceptor.listen(0));
+    TcpPeerSocket sameAddress("127.0.0.2");
+    EXPECT_FALSE(sameAddress.listen(acceptor.listeningPort())) << "the port is taken there";
+    TcpPeerSocket otherAddress("127.0.0.4");
+    EXPECT_TRUE(otherAddress.listen(acceptor.listeningPort())) << "and free elsewhere";
+
+    ASSERT_TRUE(requester.connectTo("127.0.0.2", acceptor.listeningPort()));
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return requester.state() == PeerSocketState::Connected
+            && acceptor.state() == PeerSocketState::Connected;
+    }));
+    EXPECT_EQ(acceptorEvents.log, std::vector<std::string> {"request 127.0.0.3"});
+    EXPECT_EQ(requester.remoteAddress(), "127.0.0.2");
+}
+
 // A listener whose queue of connections is full drops every further request unanswered, as a
 // host that has gone away does.
 class UnansweringListener
@@ -187,10 +208,24 @@ private:
     std::uint16_t m_port = 0;
 };
 
-TEST(TcpPeerSocketConnectTest, ConnectWithoutAnswerFailsAtItsOwnTimeOut)
+struct ConnectFromRow
+{
+    const char* name;
+    const char* localAddress;
+};
+
+constexpr ConnectFromRow kConnectFromRows[] = {
+    {"AnyAddress", ""},
+    {"OwnLocalAddress", "127.0.0.3"},
+};
+
+class TcpPeerSocketConnectTest : public ::testing::TestWithParam<ConnectFromRow>
+{ };
+
+TEST_P(TcpPeerSocketConnectTest, ConnectWithoutAnswerFailsAtItsOwnTimeOut)
 {
     const UnansweringListener host;
-    TcpPeerSocket requester(std::chrono::milliseconds(300));
+    TcpPeerSocket requester(GetParam().localAddress, std::chrono::milliseconds(300));
     std::vector<std::pair<int, std::string>> errors;
     requester.setOnError(
         [&](int number, const std::string& text) { errors.emplace_back(number, text); });
@@ -211,6 +246,11 @@ TEST(TcpPeerSocketConnectTest, ConnectWithoutAnswerFailsAtItsOwnTimeOut)
     EXPECT_EQ(requester.state(), PeerSocketState::Closed);
     requester.clearCallbacks();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TcpPeerSocketConnectTest, ::testing::ValuesIn(kConnectFromRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::platform

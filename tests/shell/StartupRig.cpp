@@ -47,6 +47,12 @@ StartupRig::StartupRig(platform::ScreenSize screen)
     setScreen(screen);
     resources.add("KXBFRMZ", {'R', 'I', 'F', 'F'});
     skin.onSkinFinished = [this] { chain.onStartupSkinFinished(); };
+    // The lobby's own load ends by loading the main window; the rig has no lobby.
+    formClient.onLoad = [this] {
+        if (!form1.loaded()) {
+            form1.load();
+        }
+    };
     // The close box's hover picture of the window's design.
     QImage hoverBox(11, 11, QImage::Format_RGB32);
     hoverBox.fill(Qt::red);

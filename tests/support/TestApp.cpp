@@ -21,6 +21,15 @@ Fake* install(std::unique_ptr<Service>& slot, Args&&... args)
     return kept;
 }
 
+// The fake is gone when the test put a service of its own in its slot.
+template <typename Fake, typename Service>
+void forgetReplaced(const std::unique_ptr<Service>& slot, Fake*& kept)
+{
+    if (slot.get() != kept) {
+        kept = nullptr;
+    }
+}
+
 } // namespace
 
 TestApp::TestApp(TestAppOptions options)
@@ -41,13 +50,21 @@ TestApp::TestApp(TestAppOptions options)
         m_clientSocket = install<FakePeerSocket>(services.clientSocket);
         m_serverSocket = install<FakePeerSocket>(services.serverSocket);
     }
-    if (options.peerPort != 0) {
-        platform::Settings settings;
-        settings.PeerPort = options.peerPort;
+    if (options.settings || options.peerPort != 0) {
+        platform::Settings settings = options.settings.value_or(platform::Settings {});
+        if (options.peerPort != 0) {
+            settings.PeerPort = options.peerPort;
+        }
         if (const common::Status saved = platform::saveSettings(m_folder.path(), settings);
             !saved) {
             ADD_FAILURE() << saved.error();
         }
+    }
+    if (options.replaceServices) {
+        options.replaceServices(services);
+        forgetReplaced(services.pageText, m_pageText);
+        forgetReplaced(services.clientSocket, m_clientSocket);
+        forgetReplaced(services.serverSocket, m_serverSocket);
     }
     m_app = std::make_unique<app::App>(std::move(services));
 }

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "platform/Machine.h"
+#include "platform/Settings.h"
 #include "support/FakeDownload.h"
 #include "support/FakeMachine.h"
 #include "support/FakePageText.h"
@@ -18,7 +19,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,13 @@ struct TestAppOptions
 {
     platform::ScreenSize screen {1024, 768};
     std::uint64_t seed = 1;
+    // Written to the data folder before the App reads its settings.
+    std::optional<platform::Settings> settings {};
+    // Puts real services in the place of fakes (a page fetch, the peer link's sockets); the
+    // accessors of the fakes it replaced must not be used then.
+    std::function<void(app::PlatformServices&)> replaceServices {};
     // Real TCP ends for the peer link (online games over loopback) instead of the fakes, with
-    // the peer port written into the App's settings (0 keeps the default).
+    // the peer port written into the App's settings (0 keeps the port of `settings`).
     bool realPeerSockets = false;
     std::uint16_t peerPort = 0;
 };

@@ -53,6 +53,7 @@ void makeNonBlocking(int descriptor)
 struct TestHttpServer::Connection
 {
     int socket = -1;
+    std::string caller; // the client's address
     std::size_t stream = 0; // index into m_streams once the request is read
     bool answered = false;
     bool done = false; // closed, by either side
@@ -132,6 +133,12 @@ std::vector<std::string> TestHttpServer::requests() const
     return m_requests;
 }
 
+std::vector<std::string> TestHttpServer::callers() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_callers;
+}
+
 std::vector<TestHttpServer::Stream> TestHttpServer::streams() const
 {
     const std::lock_guard lock(m_mutex);
@@ -169,11 +176,20 @@ void TestHttpServer::serve()
             return;
         }
         if ((watched[1].revents & POLLIN) != 0) {
-            for (int accepted;
-                 (accepted = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            for (;;) {
+                sockaddr_in peer {};
+                socklen_t peerLength = sizeof peer;
+                const int accepted = ::accept4(
+                    m_listener, reinterpret_cast<sockaddr*>(&peer), &peerLength, SOCK_CLOEXEC);
+                if (accepted < 0) {
+                    break;
+                }
                 makeNonBlocking(accepted);
                 auto connection = std::make_unique<Connection>();
                 connection->socket = accepted;
+                char caller[INET_ADDRSTRLEN] = {};
+                ::inet_ntop(AF_INET, &peer.sin_addr, caller, sizeof caller);
+                connection->caller = caller;
                 m_connections.push_back(std::move(connection));
             }
         }
@@ -230,6 +246,7 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
     {
         const std::lock_guard lock(m_mutex);
         m_requests.push_back(target);
+        m_callers.push_back(connection.caller);
         m_streams.push_back({target, 0, false});
         connection.stream = m_streams.size() - 1;
         const std::string path = target.substr(0, target.find('?'));

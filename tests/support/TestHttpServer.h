@@ -59,6 +59,8 @@ public:
     [[nodiscard]] std::uint16_t port() const { return m_port; }
     // Every request target (path and query) received, oldest first.
     [[nodiscard]] std::vector<std::string> requests() const;
+    // The address each request came from, in the same order.
+    [[nodiscard]] std::vector<std::string> callers() const;
     // Every connection that sent a request, oldest first.
     [[nodiscard]] std::vector<Stream> streams() const;
 
@@ -78,6 +80,7 @@ private:
     std::map<std::string, Reply> m_replies;
     std::map<std::string, std::string> m_redirects;
     std::vector<std::string> m_requests;
+    std::vector<std::string> m_callers;
     std::vector<Stream> m_streams;
     std::vector<std::unique_ptr<Connection>> m_connections; // the server thread's own
     std::thread m_thread;

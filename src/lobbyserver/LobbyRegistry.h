@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The players waiting in the lobby, kept in memory and keyed by the address the lobby sees them
+// at. A player who has not refreshed for a while is taken to have gone.
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace corvandel::lobbyserver {
+
+struct LobbyPlayer
+{
+    std::string address;
+    std::string name;
+    std::string computer;
+    std::string gameLength; // "61" or "121"
+    std::string record; // "wins / losses"
+    std::string group; // "" for everyone
+    bool operator==(const LobbyPlayer&) const = default;
+};
+
+struct RegistryLimits
+{
+    std::chrono::milliseconds expiry = std::chrono::minutes(15);
+    std::size_t maxPlayers = 10000;
+};
+
+class LobbyRegistry
+{
+public:
+    // The most players one list shows.
+    static constexpr std::size_t kListLength = 10;
+
+    explicit LobbyRegistry(RegistryLimits limits = {});
+
+    [[nodiscard]] std::size_t size() const { return m_players.size(); }
+    // The player at `address`, unless gone.
+    [[nodiscard]] std::optional<LobbyPlayer> find(
+        const std::string& address, std::chrono::milliseconds now) const;
+    // Up to ten other players of `group` who are still there, the most recently seen first.
+    [[nodiscard]] std::vector<LobbyPlayer> waiting(
+        const std::string& address, const std::string& group, std::chrono::milliseconds now) const;
+
+    // Lists the player or refreshes its entry; false when the lobby is full.
+    [[nodiscard]] bool enter(LobbyPlayer player, std::chrono::milliseconds now);
+    void remove(const std::string& address);
+    // Forgets the players who have been silent longer than the expiry.
+    void expire(std::chrono::milliseconds now);
+
+private:
+    struct Entry
+    {
+        LobbyPlayer player;
+        std::chrono::milliseconds lastSeen {0};
+    };
+
+    [[nodiscard]] bool present(const Entry& entry, std::chrono::milliseconds now) const;
+
+    RegistryLimits m_limits;
+    std::unordered_map<std::string, Entry> m_players;
+};
+
+} // namespace corvandel::lobbyserver

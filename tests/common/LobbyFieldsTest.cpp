@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/LobbyFields.h"
+
+#include <gtest/gtest.h>
+
+namespace corvandel::common {
+namespace {
+
+struct TextRow
+{
+    const char* name;
+    const char* text;
+    bool accepted;
+};
+
+constexpr TextRow kNames[] = {
+    {"Plain", "Ann", true},
+    {"AmpersandAndSpaces", "Tom & Jerry = 2", true},
+    {"SixteenCharacters", "ABCDEFGHIJKLMNOP", true},
+    {"SixteenAccentedCharacters",
+        "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+        "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+        true},
+    {"SeventeenCharacters", "ABCDEFGHIJKLMNOPQ", false},
+    {"Hash", "Ann#1", false},
+    {"Bar", "Ann|Bob", false},
+    {"LineBreak", "Ann\nBob", false},
+    {"NotUtf8", "caf\xE9", false},
+    {"EmptyIsText", "", true},
+};
+
+class LobbyTextTest : public ::testing::TestWithParam<TextRow>
+{ };
+
+TEST_P(LobbyTextTest, RefusesWhatAReplyOrMessageCannotCarry)
+{
+    EXPECT_EQ(isLobbyText(GetParam().text, kLobbyNameLength), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LobbyTextTest, ::testing::ValuesIn(kNames), [](const auto& info) {
+    return std::string(info.param.name);
+});
+
+constexpr TextRow kRecords[] = {
+    {"NoGames", "0 / 0", true},
+    {"SomeGames", "9 / 4", true},
+    {"NineDigits", "123456789 / 1", true},
+    {"TenDigits", "1234567890 / 1", false},
+    {"NoSpaces", "9/4", false},
+    {"Negative", "-1 / 4", false},
+    {"Missing", " / 4", false},
+    {"Trailing", "9 / 4 ", false},
+};
+
+class WinLossTextTest : public ::testing::TestWithParam<TextRow>
+{ };
+
+TEST_P(WinLossTextTest, ReadsTwoCountsWithASlashBetween)
+{
+    EXPECT_EQ(isWinLossText(GetParam().text), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WinLossTextTest, ::testing::ValuesIn(kRecords), [](const auto& i) {
+    return std::string(i.param.name);
+});
+
+TEST(GameLengthTest, OnlyTheTwoLengthsOfAGame)
+{
+    EXPECT_TRUE(isGameLength("61"));
+    EXPECT_TRUE(isGameLength("121"));
+    EXPECT_FALSE(isGameLength("60"));
+    EXPECT_FALSE(isGameLength(" 61"));
+    EXPECT_FALSE(isGameLength(""));
+}
+
+} // namespace
+} // namespace corvandel::common

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The lobby server program run as a process of its own on a free loopback port, as a player
+// would start it; stopped with SIGTERM when the test ends.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QProcess;
+
+namespace corvandel::testing {
+
+class LobbyServerProcess
+{
+public:
+    // Starts `program` listening on 127.0.0.1 and waits (up to 10 s) until it says its port.
+    // `beforeExec` runs in the child before the program starts (to pin it to a core).
+    LobbyServerProcess(const std::string& program,
+        const std::string& passValue,
+        std::function<void()> beforeExec = nullptr);
+    LobbyServerProcess(const LobbyServerProcess&) = delete;
+    LobbyServerProcess& operator=(const LobbyServerProcess&) = delete;
+    ~LobbyServerProcess();
+
+    // 0 when the program did not start.
+    [[nodiscard]] std::uint16_t port() const { return m_port; }
+    // What the program wrote on starting.
+    [[nodiscard]] const std::string& said() const { return m_said; }
+    // Sends SIGTERM; true when the program ended within 5 s.
+    bool terminate();
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    std::uint16_t m_port = 0;
+    std::string m_said;
+};
+
+} // namespace corvandel::testing
