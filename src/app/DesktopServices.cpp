@@ -20,14 +20,15 @@ namespace corvandel::app {
 PlatformServices desktopServices(
     std::optional<std::filesystem::path> dataFolder, std::ostream& diagnostics)
 {
+    auto machine = std::make_unique<platform::DesktopMachine>(std::move(dataFolder), diagnostics);
     // A second copy on one machine keeps its page fetches and its link to an address of its own.
-    // Without a home folder there are no settings to read.
-    const std::string local =
-        dataFolder ? platform::loadSettings(*dataFolder).LocalAddress : std::string();
+    // Read once the machine has made the data folder; without a usable one there are no settings.
+    const std::string local = machine->dataFolderProblem().empty()
+        ? platform::loadSettings(machine->dataFolder()).LocalAddress
+        : std::string();
     PlatformServices services;
     services.clock = std::make_unique<forms::qt::SteadyClock>();
-    services.machine =
-        std::make_unique<platform::DesktopMachine>(std::move(dataFolder), diagnostics);
+    services.machine = std::move(machine);
     services.resources = std::make_unique<platform::BuiltInResources>();
     services.audio = std::make_unique<platform::SdlAudio>();
     services.random = std::make_unique<platform::GeneratorRandom>();

@@ -8,6 +8,7 @@
 #include "forms/qt/Presenter.h"
 #include "forms/qt/SchedulerDriver.h"
 #include "platform/DesktopMachine.h"
+#include "platform/Settings.h"
 #include "support/Deadline.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 namespace corvandel::app {
 namespace {
@@ -51,6 +53,23 @@ TEST(ProgramTest, StartsWithRealServicesShowsItsFirstWindowAndQuits)
     presenter.sync();
     EXPECT_TRUE(quit);
     EXPECT_EQ(presenter.widgetFor(game.form2()), nullptr);
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST(ProgramTest, FirstStartMakesTheDataFolderBeforeWritingTheDefaultSettings)
+{
+    testing::TempFolder folder;
+    const std::filesystem::path dataFolder = folder.path() / "not-yet-made";
+    std::ostringstream diagnostics;
+
+    ::testing::internal::CaptureStderr();
+    {
+        const PlatformServices services = desktopServices(dataFolder, diagnostics);
+    }
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(std::filesystem::is_regular_file(dataFolder / platform::kSettingsFileName));
+    EXPECT_EQ(logged, "");
     EXPECT_EQ(diagnostics.str(), "");
 }
 
