@@ -9,16 +9,9 @@
 //     start-window-rss-kb <kilobytes>
 
 #include "app/App.h"
+#include "app/DesktopServices.h"
 #include "forms/Clock.h"
 #include "forms/qt/Presenter.h"
-#include "platform/BuiltInResources.h"
-#include "platform/DesktopBrowser.h"
-#include "platform/DesktopMachine.h"
-#include "platform/GeneratorRandom.h"
-#include "platform/HttpDownload.h"
-#include "platform/HttpPageText.h"
-#include "platform/SdlAudio.h"
-#include "platform/TcpPeerSocket.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -79,17 +72,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    app::PlatformServices services;
+    // The program's own services on a virtual clock: the timers run only when the bench says.
+    app::PlatformServices services = app::desktopServices(argv[1], std::cerr);
     services.clock = std::make_unique<forms::VirtualClock>();
-    services.machine = std::make_unique<platform::DesktopMachine>(argv[1], std::cerr);
-    services.resources = std::make_unique<platform::BuiltInResources>();
-    services.audio = std::make_unique<platform::SdlAudio>();
-    services.random = std::make_unique<platform::GeneratorRandom>();
-    services.pageText = std::make_unique<platform::HttpPageText>();
-    services.download = std::make_unique<platform::HttpDownload>();
-    services.browser = std::make_unique<platform::DesktopBrowser>();
-    services.clientSocket = std::make_unique<platform::TcpPeerSocket>();
-    services.serverSocket = std::make_unique<platform::TcpPeerSocket>();
 
     app::App game(std::move(services));
     forms::qt::Presenter presenter(game.desktop());
