@@ -3,6 +3,7 @@
 
 #include "forms/Image.h"
 #include "forms/Label.h"
+#include "windows/Form1.h"
 
 namespace corvandel::shell {
 
@@ -25,6 +26,15 @@ void setPictureWhenDifferent(forms::Image& image, const forms::PicturePtr& pictu
     if (image.picture() != picture) {
         image.setPicture(picture);
     }
+}
+
+void showScreenCloseBox(const windows::Form1& form1, forms::Image& closeBox, bool hover)
+{
+    if (!form1.loaded()) {
+        return;
+    }
+    setPictureWhenDifferent(
+        closeBox, hover ? form1.layout.ImgXoutB.picture() : form1.layout.ImgXoutA.picture());
 }
 
 } // namespace corvandel::shell

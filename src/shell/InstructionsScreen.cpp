@@ -164,14 +164,9 @@ void InstructionsScreen::ImgHideInstruct_Click()
     }
 }
 
-// The main window's pictures are read only while it is loaded.
 void InstructionsScreen::showCloseBox(bool hover)
 {
-    if (!m_form1.loaded()) {
-        return;
-    }
-    setPictureWhenDifferent(m_form2.instructions.ImgHideInstruct,
-        hover ? m_form1.layout.ImgXoutB.picture() : m_form1.layout.ImgXoutA.picture());
+    showScreenCloseBox(m_form1, m_form2.instructions.ImgHideInstruct, hover);
 }
 
 void InstructionsScreen::playSound(const char* name)

@@ -220,15 +220,9 @@ void StatisticsScreen::ImgHideScores_Click()
     }
 }
 
-// The close box's rest or hover picture, changed only when it shows another; the main window's
-// pictures are read only while it is loaded.
 void StatisticsScreen::showCloseBox(bool hover)
 {
-    if (!m_form1.loaded()) {
-        return;
-    }
-    setPictureWhenDifferent(m_form2.statistics.ImgHideScores,
-        hover ? m_form1.layout.ImgXoutB.picture() : m_form1.layout.ImgXoutA.picture());
+    showScreenCloseBox(m_form1, m_form2.statistics.ImgHideScores, hover);
 }
 
 void StatisticsScreen::playSound(const char* name)
