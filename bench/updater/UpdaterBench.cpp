@@ -187,6 +187,11 @@ UpdaterRun updaterDownload(const std::string& site, PaintClock& paintClock)
     forms::qt::SchedulerDriver driver(game.scheduler());
     forms::qt::Presenter presenter(game.desktop());
     game.start();
+    // A player opens the updater from the about box, after start-up has drawn its skin.
+    if (!runUntil([&] { return game.shell().StartupState == "CribGameLoaded"; }, 60000)) {
+        std::cerr << "start-up did not end\n";
+        std::exit(1);
+    }
     game.updates().Open(nullptr);
     windows::frmUpdate& form = game.updater();
     forms::click(form.LblUpdater);

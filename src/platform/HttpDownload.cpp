@@ -142,8 +142,10 @@ void HttpDownload::responseArrived()
 
 bool HttpDownload::writeArrivals()
 {
-    // One byte past the cap is read to know it was passed; none of it is written.
-    const QByteArray bytes = m_reply->read(m_limits.maxBytes - m_written + 1);
+    // One byte past the cap is read to know it was passed; none of it is written. The read asks
+    // for no more than has arrived, as Qt sizes its buffer by the request.
+    const QByteArray bytes = m_reply->read(
+        std::min<qint64>(m_reply->bytesAvailable(), m_limits.maxBytes - m_written + 1));
     if (m_written + bytes.size() > m_limits.maxBytes) {
         fail(int(QNetworkReply::UnknownContentError),
             "the download is larger than " + std::to_string(m_limits.maxBytes) + " bytes");

@@ -130,7 +130,9 @@ private:
     void take()
     {
         m_idle.start(m_limits.idleTimeout);
-        m_bytes.append(m_source.read(m_cap + 1 - m_bytes.size()));
+        // No more than has arrived: Qt sizes its buffer by the request.
+        m_bytes.append(
+            m_source.read(std::min<qint64>(m_source.bytesAvailable(), m_cap + 1 - m_bytes.size())));
         if (m_bytes.size() > m_cap) {
             refuse();
         }
