@@ -64,36 +64,21 @@ SlotPlaces hugging1(const DecorationArea& area)
     return places;
 }
 
-SlotPlaces hugging2(const DecorationArea& area)
+// The rings without corner slots: `across` slots along the top and the bottom, `down` along each
+// side, numbered clockwise from the top left.
+SlotPlaces huggingWithoutCorners(const DecorationArea& area, int across, int down)
 {
     const Measures m(area);
-    const int dx = nearestWhole(m.w / 6.0);
-    const int dy = nearestWhole(m.h / 8.0);
+    const int dx = nearestWhole(m.w / double(across + 1));
+    const int dy = nearestWhole(m.h / double(down + 1));
     SlotPlaces places;
-    for (int j = 1; j <= 5; ++j) {
+    for (int j = 1; j <= across; ++j) {
         put(places, j, j * dx - m.half, 0);
-        put(places, 12 + j, (6 - j) * dx - m.half, m.h - m.s);
+        put(places, across + down + j, (across + 1 - j) * dx - m.half, m.h - m.s);
     }
-    for (int j = 1; j <= 7; ++j) {
-        put(places, 5 + j, m.w - m.s, j * dy - m.half);
-        put(places, 17 + j, 0, (8 - j) * dy - m.half);
-    }
-    return places;
-}
-
-SlotPlaces hugging3(const DecorationArea& area)
-{
-    const Measures m(area);
-    const int dx = nearestWhole(m.w / 8.0);
-    const int dy = nearestWhole(m.h / 6.0);
-    SlotPlaces places;
-    for (int j = 1; j <= 7; ++j) {
-        put(places, j, j * dx - m.half, 0);
-        put(places, 12 + j, (8 - j) * dx - m.half, m.h - m.s);
-    }
-    for (int j = 1; j <= 5; ++j) {
-        put(places, 7 + j, m.w - m.s, j * dy - m.half);
-        put(places, 19 + j, 0, (6 - j) * dy - m.half);
+    for (int j = 1; j <= down; ++j) {
+        put(places, across + j, m.w - m.s, j * dy - m.half);
+        put(places, 2 * across + down + j, 0, (down + 1 - j) * dy - m.half);
     }
     return places;
 }
@@ -206,8 +191,8 @@ bool isRingArrangement(DecorationLayout layout)
 SlotPlaces arrangeRing(DecorationLayout layout, RingVariant ring, const DecorationArea& area)
 {
     SlotPlaces places = ring == RingVariant::Hugging1 ? hugging1(area)
-        : ring == RingVariant::Hugging2               ? hugging2(area)
-                                                      : hugging3(area);
+        : ring == RingVariant::Hugging2               ? huggingWithoutCorners(area, 5, 7)
+                                                      : huggingWithoutCorners(area, 7, 5);
     for (int slot = 1; slot <= kDecorationSlots; ++slot) {
         if (!keptOnRing(layout, ring, slot)) {
             places.place(slot, area.park);
