@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The skin changes as the player meets them: the real program on its real services, Qt windows
+// and real time, in a data folder of its own. A scripted player takes it through the start-up to
+// the game window, leaves it alone for a few seconds as a player looks at it, then changes the
+// skin from the options menu again and again. For the first change after the start, the wall
+// time from the click on the skin-style entry to the windows painted on the screen is printed;
+// after the last change, the program's resident memory.
+//
+//     skin_change_bench CHANGES DATA_FOLDER
+//     first-change-ms <milliseconds>
+//     slowest-later-change-ms <milliseconds>
+//     rss-after-changes-kb <kilobytes>
+
+#include "ProgramPlayer.h"
+#include "app/DesktopServices.h"
+#include "app/Program.h"
+#include "engine/EngineState.h"
+#include "windows/Form1.h"
+#include "windows/Form3.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace corvandel;
+
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+bool atTheGameWindow(app::App& game)
+{
+    return game.form1().options.LblMainOps.receivesInput() && game.engine().NoGameRunning;
+}
+
+// Every shown window repainted now and its pixels handed to the window system.
+void paintNow(app::Program& program)
+{
+    program.presenter().sync();
+    for (const forms::Window* window : program.game().desktop().windows()) {
+        if (QWidget* widget = program.presenter().widgetFor(*window)) {
+            widget->repaint();
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc != 3 || std::stoi(argv[1]) < 1) {
+        std::cerr << "usage: skin_change_bench CHANGES DATA_FOLDER\n";
+        return 2;
+    }
+    const int changes = std::stoi(argv[1]);
+    app::Program program(app::desktopServices(std::filesystem::path(argv[2]), std::cerr));
+    app::App& game = program.game();
+    windows::Form1Options& options = game.form1().options;
+    testing::ProgramPlayer player(program);
+    const testing::PlayerStep openMenu = player.click(options.LblMainOps);
+    const testing::PlayerStep changeSkin = player.click(options.LblSetColor);
+
+    std::vector<double> took;
+    QTimer pace;
+    // Reaching the game window, then a pause as a player takes, then the changes one by one.
+    QObject::connect(&pace, &QTimer::timeout, [&] {
+        if (!atTheGameWindow(game)) {
+            std::vector<testing::PlayerStep> steps {player.click(game.form1().start.Option1Agree),
+                player.click(game.form1().start.LblLtsPlay)};
+            for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+                if (step->ready()) {
+                    step->act();
+                    break;
+                }
+            }
+            return;
+        }
+        if (pace.interval() < 1000) {
+            pace.setInterval(std::chrono::seconds(5));
+            return;
+        }
+        pace.setInterval(std::chrono::milliseconds(1500));
+        if (!openMenu.ready()) {
+            return;
+        }
+        openMenu.act();
+        paintNow(program);
+        if (!changeSkin.ready()) {
+            std::cerr << "skin_change_bench: the skin-style entry takes no click\n";
+            QCoreApplication::exit(1);
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        changeSkin.act();
+        paintNow(program);
+        took.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        if (static_cast<int>(took.size()) < changes) {
+            return;
+        }
+        pace.stop();
+        // Memory settles once the event loop has run the work the last change queued.
+        QTimer::singleShot(std::chrono::seconds(2), [&] {
+            std::printf("first-change-ms %.1f\n", took.front());
+            std::printf("slowest-later-change-ms %.1f\n",
+                took.size() > 1 ? *std::max_element(took.begin() + 1, took.end()) : 0.0);
+            std::printf("rss-after-changes-kb %ld\n", residentKilobytes());
+            std::fflush(stdout);
+            game.quit();
+        });
+    });
+    pace.start(100);
+    return program.run();
+}
