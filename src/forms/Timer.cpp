@@ -8,21 +8,30 @@
 namespace corvandel::forms {
 
 Timer::Timer(Window& window, std::string_view name)
-    : m_window(window)
+    : m_desktop(window.desktop())
+    , m_window(&window)
     , m_name(name)
 {
-    m_window.addTimer(*this);
+    m_window->addTimer(*this);
 }
+
+Timer::Timer(Desktop& desktop, std::string_view name)
+    : m_desktop(desktop)
+    , m_window(nullptr)
+    , m_name(name)
+{ }
 
 Timer::~Timer()
 {
     stop();
-    m_window.removeTimer(*this);
+    if (m_window != nullptr) {
+        m_window->removeTimer(*this);
+    }
 }
 
 bool Timer::running() const
 {
-    return m_window.desktop().scheduler().isArmed(*this);
+    return m_desktop.scheduler().isArmed(*this);
 }
 
 void Timer::setInterval(Milliseconds interval)
@@ -40,14 +49,15 @@ void Timer::setEnabled(bool enabled)
 void Timer::fire()
 {
     if (onTimer) {
-        m_window.desktop().runHandler(onTimer);
+        m_desktop.runHandler(onTimer);
     }
 }
 
 void Timer::restart()
 {
-    Scheduler& scheduler = m_window.desktop().scheduler();
-    if (m_enabled && m_interval > Milliseconds {0} && m_window.loaded()) {
+    Scheduler& scheduler = m_desktop.scheduler();
+    const bool loaded = m_window == nullptr || m_window->loaded();
+    if (m_enabled && m_interval > Milliseconds {0} && loaded) {
         scheduler.arm(*this, m_interval);
     } else {
         scheduler.disarm(*this);
@@ -56,7 +66,7 @@ void Timer::restart()
 
 void Timer::stop()
 {
-    m_window.desktop().scheduler().disarm(*this);
+    m_desktop.scheduler().disarm(*this);
 }
 
 } // namespace corvandel::forms

@@ -2,6 +2,8 @@
 #pragma once
 // A window's timer: while its window is loaded, enabled and with an interval above 0, it ticks
 // every interval on the desktop's scheduler. Setting the interval or enabling restarts the count.
+// A timer of the desktop itself, for work that belongs to no window, ticks whenever it is enabled
+// with an interval above 0.
 
 #include "forms/Clock.h"
 
@@ -11,18 +13,19 @@
 
 namespace corvandel::forms {
 
+class Desktop;
 class Window;
 
 class Timer
 {
 public:
     explicit Timer(Window& window, std::string_view name = {});
+    explicit Timer(Desktop& desktop, std::string_view name = {});
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
     ~Timer();
 
     const std::string& name() const { return m_name; }
-    Window& window() const { return m_window; }
     Milliseconds interval() const { return m_interval; }
     bool enabled() const { return m_enabled; }
     // Counting down now (enabled, interval above 0, window loaded).
@@ -42,7 +45,9 @@ public:
     void stop();
 
 private:
-    Window& m_window;
+    Desktop& m_desktop;
+    // None for a timer of the desktop.
+    Window* m_window;
     std::string m_name;
     Milliseconds m_interval {0};
     bool m_enabled = true;

@@ -139,6 +139,20 @@ TEST_F(SchedulerTest, TimersTickOnlyWhileTheirWindowIsLoaded)
     EXPECT_EQ(ticks.size(), 1U);
 }
 
+TEST_F(SchedulerTest, DesktopTimerTicksWithNoWindowLoaded)
+{
+    ASSERT_TRUE(window.unload());
+    Timer timer(desktop, "desktop");
+    record(timer);
+    timer.setInterval(1000ms);
+    scheduler.advance(2500ms);
+    EXPECT_EQ(ticks, (std::vector<Tick> {{"desktop", 1000}, {"desktop", 2000}}));
+
+    timer.setEnabled(false);
+    scheduler.advance(5000ms);
+    EXPECT_EQ(ticks.size(), 2U);
+}
+
 TEST_F(SchedulerTest, TimerStartedInAnotherTickCountsFromThatTick)
 {
     Timer starter(window, "starter");
