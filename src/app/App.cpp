@@ -14,6 +14,7 @@ App::App(PlatformServices services)
     , m_scheduler(std::visit(
           [](auto& clock) { return std::make_unique<forms::Scheduler>(*clock); }, m_services.clock))
     , m_desktop(*m_scheduler)
+    , m_soundDevice(*m_services.audio, m_desktop)
     , m_form2(m_desktop)
     , m_frmPeriod(m_desktop)
     , m_form3(m_desktop)
@@ -21,7 +22,7 @@ App::App(PlatformServices services)
     , m_formClient(m_desktop)
     , m_form1(m_desktop)
     , m_frmUpdate(m_desktop)
-    , m_soundEffects(m_utilities, *m_services.resources, *m_services.audio)
+    , m_soundEffects(m_utilities, *m_services.resources, m_soundDevice)
     , m_fileUtilities(m_utilities, m_services.machine->dataFolder())
     , m_systemUtilities(m_utilities, *m_services.machine)
     , m_pictureLoader(m_picturesState, *m_services.resources, m_pictureSlots)
@@ -57,8 +58,7 @@ App::App(PlatformServices services)
           m_updater,
           m_skin,
           m_form3})
-    , m_music(
-          m_shell, m_form1, m_screens, *m_services.resources, *m_services.audio, *m_services.random)
+    , m_music(m_shell, m_form1, m_screens, *m_services.resources, m_soundDevice, *m_services.random)
     , m_captions(m_shell, m_form1, m_form2)
     , m_startupSkin(m_skin, *m_services.resources, {m_form2, m_form3, m_frmPeriod, m_formServer})
     , m_shutdown(m_shell,

@@ -46,6 +46,7 @@
 #include "shell/QuitCountdown.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
+#include "shell/SoundDeviceRest.h"
 #include "shell/SoundEffects.h"
 #include "shell/StartPanel.h"
 #include "shell/StartupChain.h"
@@ -146,6 +147,8 @@ private:
     platform::Settings m_settings;
     std::unique_ptr<forms::Scheduler> m_scheduler;
     forms::Desktop m_desktop;
+    // The game's sounds and tunes go through it: it rests the device while all is silent.
+    shell::SoundDeviceRest m_soundDevice;
 
     windows::Form2 m_form2;
     windows::FrmPeriod m_frmPeriod;

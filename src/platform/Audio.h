@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound effects and background tunes. Every call returns at once; nothing waits for a sound.
+// The sound device can rest while nothing sounds: closed, it keeps neither a thread mixing
+// silence nor the sound server awake. Sounds and tunes play only while it is awake.
 
 #include "common/Result.h"
 
@@ -25,9 +27,17 @@ public:
     Audio& operator=(const Audio&) = delete;
     virtual ~Audio() = default;
 
+    [[nodiscard]] virtual bool deviceAwake() const = 0;
+    // Opens the resting device again; nothing happens when it is awake.
+    [[nodiscard]] virtual common::Status wakeDevice() = 0;
+    // Closes the device, stopping whatever still sounds; an open tune stays open.
+    virtual void restDevice() = 0;
+
     // Plays a WAV file held in memory and returns while it sounds; it replaces the sound that this
-    // object played before, as a new sound request always has.
+    // object played before, as a new sound request always has. Fails while the device rests.
     [[nodiscard]] virtual common::Status playSound(std::span<const unsigned char> wav) = 0;
+    // Whether the last sound played still sounds.
+    [[nodiscard]] virtual bool soundPlaying() const = 0;
 
     // The tune: one MIDI file at a time, opened from memory, played from its start.
     [[nodiscard]] virtual TuneMode tuneMode() const = 0;
@@ -37,7 +47,7 @@ public:
     // Closes the open tune first. Bytes that are no standard MIDI file fail, and a failure leaves
     // no tune open.
     [[nodiscard]] virtual common::Status openTune(std::span<const unsigned char> midi) = 0;
-    // From the start of the open tune, also when it was playing.
+    // From the start of the open tune, also when it was playing. Fails while the device rests.
     [[nodiscard]] virtual common::Status playTune() = 0;
     virtual void stopTune() = 0;
     virtual void closeTune() = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/Log.h"
 #include "platform/MidiDuration.h"
+#include "platform/MidiSynth.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -10,10 +11,26 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <functional>
-#include <mutex>
 
 namespace corvandel::platform {
+
+struct SdlAudio::TuneStream
+{
+    explicit TuneStream(QObject& receiver)
+        : synth(CORVANDEL_SOUNDFONT)
+        , mainThread(receiver)
+    { }
+
+    MidiSynth synth;
+    QObject& mainThread;
+    std::function<void(std::uint64_t)> ended;
+    // The play whose end is awaited; 0 when none.
+    std::atomic<std::uint64_t> playing {0};
+};
+
 namespace {
 
 // The rate of the game's own sounds: nothing is resampled, and the synthesizer that plays the
@@ -24,38 +41,40 @@ constexpr int kChannels = 2;
 // it mixes, and 1024 (46 ms) calls seldom while sounds still start promptly.
 constexpr int kChunkFrames = 1024;
 
-// SDL_mixer has one music stream per process and one end hook without any context, called on
-// SDL's audio thread (and at once by Mix_HaltMusic). This route tells the hook which SdlAudio
-// plays the stream and which of its plays it is; it is the one process-wide value of the
-// program, forced by that interface, and is only touched under its mutex.
-struct MusicRoute
+// SDL_mixer's music hook, on SDL's audio thread with the mixer locked: the tune fills the music
+// stream, and its end goes to the main thread.
+void SDLCALL mixTune(void* context, Uint8* stream, int bytes)
 {
-    std::mutex mutex;
-    QObject* receiver = nullptr;
-    std::function<void(std::uint64_t)> onEnd;
-    std::uint64_t generation = 0; // 0: the stream plays nothing whose end anyone awaits
-};
-
-MusicRoute& musicRoute()
-{
-    static MusicRoute route;
-    return route;
-}
-
-void SDLCALL musicFinished()
-{
-    MusicRoute& route = musicRoute();
-    const std::lock_guard lock(route.mutex);
-    if (route.receiver == nullptr || route.generation == 0) {
+    auto& tune = *static_cast<SdlAudio::TuneStream*>(context);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || channels < 1) {
         return;
     }
-    QMetaObject::invokeMethod(
-        route.receiver,
-        [onEnd = route.onEnd, generation = route.generation] { onEnd(generation); },
-        Qt::QueuedConnection);
+    const int frames = bytes / (channels * static_cast<int>(sizeof(std::int16_t)));
+    if (!tune.synth.render(reinterpret_cast<std::int16_t*>(stream), frames, channels)) {
+        return;
+    }
+    const std::uint64_t generation = tune.playing.load();
+    if (generation != 0) {
+        QMetaObject::invokeMethod(
+            &tune.mainThread,
+            [ended = tune.ended, generation] { ended(generation); },
+            Qt::QueuedConnection);
+    }
 }
 
 bool openMixer()
+{
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+        logWarning(std::string("no sound device: ") + Mix_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool openDriver()
 {
     // SDL would otherwise take SIGINT and SIGTERM for itself, and the game could not be stopped.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -63,8 +82,7 @@ bool openMixer()
         logWarning(std::string("no sound driver: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
-        logWarning(std::string("no sound device: ") + Mix_GetError());
+    if (!openMixer()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -73,12 +91,12 @@ bool openMixer()
 
 bool openDevice()
 {
-    if (openMixer()) {
+    if (openDriver()) {
         return true;
     }
     logWarning("sound goes to SDL's silent driver");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    return openMixer();
+    return openDriver();
 }
 
 common::Error mixerFailure(const std::string& what)
@@ -94,54 +112,66 @@ void SdlAudio::FreeChunk::operator()(Mix_Chunk* chunk) const
     Mix_FreeChunk(chunk);
 }
 
-void SdlAudio::FreeMusic::operator()(_Mix_Music* music) const
-{
-    Mix_FreeMusic(music);
-}
-
 SdlAudio::SdlAudio()
     : m_mainThread(std::make_unique<QObject>())
+    , m_stream(std::make_unique<TuneStream>(*m_mainThread))
 {
-    m_deviceOpen = openDevice();
-    if (!m_deviceOpen) {
+    m_stream->ended = [this](std::uint64_t generation) { endOfTuneArrived(generation); };
+    m_driverOpen = openDevice();
+    m_deviceAwake = m_driverOpen;
+    if (!m_driverOpen) {
         logWarning("sound is off: no audio driver opened");
-        return;
     }
-    if (Mix_SetSoundFonts(CORVANDEL_SOUNDFONT) == 0) {
-        logWarning(std::string("no soundfont for the tunes: ") + Mix_GetError());
-    }
-    Mix_HookMusicFinished(musicFinished);
 }
 
 SdlAudio::~SdlAudio()
 {
     closeTune();
     m_sound.reset();
-    {
-        MusicRoute& route = musicRoute();
-        const std::lock_guard lock(route.mutex);
-        if (route.receiver == m_mainThread.get()) {
-            route.receiver = nullptr;
-            route.onEnd = {};
-            route.generation = 0;
-        }
-    }
-    if (m_deviceOpen) {
+    if (m_deviceAwake) {
         Mix_CloseAudio();
+    }
+    if (m_driverOpen) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 std::string SdlAudio::driverName() const
 {
-    const char* name = m_deviceOpen ? SDL_GetCurrentAudioDriver() : nullptr;
+    const char* name = m_driverOpen ? SDL_GetCurrentAudioDriver() : nullptr;
     return name != nullptr ? name : "";
+}
+
+common::Status SdlAudio::wakeDevice()
+{
+    if (m_deviceAwake) {
+        return common::success();
+    }
+    if (!m_driverOpen) {
+        return common::failure("no sound device");
+    }
+    if (!openMixer()) {
+        return mixerFailure("the sound device did not open again");
+    }
+    m_deviceAwake = true;
+    return common::success();
+}
+
+void SdlAudio::restDevice()
+{
+    if (!m_deviceAwake) {
+        return;
+    }
+    stopTune();
+    m_sound.reset();
+    Mix_CloseAudio();
+    m_deviceAwake = false;
 }
 
 common::Status SdlAudio::playSound(std::span<const unsigned char> wav)
 {
-    if (!m_deviceOpen) {
-        return common::failure("no sound device");
+    if (!m_deviceAwake) {
+        return common::failure(m_driverOpen ? "the sound device rests" : "no sound device");
     }
     SDL_RWops* bytes = SDL_RWFromConstMem(wav.data(), int(wav.size()));
     Mix_Chunk* chunk = bytes != nullptr ? Mix_LoadWAV_RW(bytes, 1) : nullptr;
@@ -155,9 +185,14 @@ common::Status SdlAudio::playSound(std::span<const unsigned char> wav)
     return common::success();
 }
 
+bool SdlAudio::soundPlaying() const
+{
+    return m_deviceAwake && Mix_Playing(-1) > 0;
+}
+
 TuneMode SdlAudio::tuneMode() const
 {
-    if (!m_tune) {
+    if (!m_tuneOpen) {
         return TuneMode::NotOpen;
     }
     return m_tunePlaying && ownsMusicStream() ? TuneMode::Playing : TuneMode::Stopped;
@@ -165,7 +200,7 @@ TuneMode SdlAudio::tuneMode() const
 
 std::chrono::milliseconds SdlAudio::tunePosition() const
 {
-    if (!m_tune) {
+    if (!m_tuneOpen) {
         return std::chrono::milliseconds(0);
     }
     if (m_tuneEnded) {
@@ -185,7 +220,7 @@ std::chrono::milliseconds SdlAudio::tuneLength() const
 common::Status SdlAudio::openTune(std::span<const unsigned char> midi)
 {
     closeTune();
-    if (!m_deviceOpen) {
+    if (!m_driverOpen) {
         return common::failure("no sound device");
     }
     // The synthesizer takes any bytes and only fails when it plays them; a tune that is no MIDI
@@ -194,36 +229,34 @@ common::Status SdlAudio::openTune(std::span<const unsigned char> midi)
     if (!length) {
         return common::failure("the tune is no standard MIDI file");
     }
-    SDL_RWops* bytes = SDL_RWFromConstMem(midi.data(), int(midi.size()));
-    _Mix_Music* music = bytes != nullptr ? Mix_LoadMUSType_RW(bytes, MUS_MID, 1) : nullptr;
-    if (music == nullptr) {
-        return mixerFailure("cannot read the tune");
-    }
-    m_tune.reset(music);
+    m_tune.assign(midi.begin(), midi.end());
+    m_tuneOpen = true;
     m_tuneLength = *length;
     return common::success();
 }
 
 common::Status SdlAudio::playTune()
 {
-    if (!m_tune) {
+    if (!m_tuneOpen) {
         return common::failure("no tune is open");
     }
+    if (!m_deviceAwake) {
+        return common::failure("the sound device rests");
+    }
     stopTune();
-    haltMusicStream();
-    {
-        MusicRoute& route = musicRoute();
-        const std::lock_guard lock(route.mutex);
-        route.receiver = m_mainThread.get();
-        route.onEnd = [this](std::uint64_t generation) { endOfTuneArrived(generation); };
-        route.generation = ++m_playGeneration;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+        return mixerFailure("the sound device is not open");
+    }
+    if (auto started = m_stream->synth.start(m_tune, rate); !started) {
+        return started;
     }
     m_tuneEnded = false;
     m_stoppedAt = std::chrono::milliseconds(0);
-    if (Mix_PlayMusic(m_tune.get(), 0) != 0) {
-        ++m_playGeneration;
-        return mixerFailure("cannot play the tune");
-    }
+    m_stream->playing = ++m_playGeneration;
+    Mix_HookMusic(mixTune, m_stream.get());
     m_tunePlaying = true;
     m_sincePlay.start();
     return common::success();
@@ -236,39 +269,34 @@ void SdlAudio::stopTune()
     }
     m_stoppedAt = tunePosition();
     m_tunePlaying = false;
-    const bool owned = ownsMusicStream();
     ++m_playGeneration;
-    if (owned) {
-        haltMusicStream();
-    }
+    m_stream->playing = 0;
+    unhookMusicStream();
+    m_stream->synth.stop();
 }
 
 void SdlAudio::closeTune()
 {
     stopTune();
-    m_tune.reset();
+    m_tune.clear();
+    m_tuneOpen = false;
     m_tuneLength = std::chrono::milliseconds(0);
     m_tuneEnded = false;
     m_stoppedAt = std::chrono::milliseconds(0);
 }
 
+// SDL_mixer has one music stream per process: another SdlAudio may have taken it since.
 bool SdlAudio::ownsMusicStream() const
 {
-    MusicRoute& route = musicRoute();
-    const std::lock_guard lock(route.mutex);
-    return route.receiver == m_mainThread.get() && route.generation == m_playGeneration;
+    return m_deviceAwake && Mix_GetMusicHookData() == m_stream.get();
 }
 
-// The end hook that halting calls at once must find no play awaiting its end. The mixer is called
-// with the route unlocked, since the hook takes the route's mutex under the mixer's own lock.
-void SdlAudio::haltMusicStream()
+void SdlAudio::unhookMusicStream()
 {
-    {
-        MusicRoute& route = musicRoute();
-        const std::lock_guard lock(route.mutex);
-        route.generation = 0;
+    if (ownsMusicStream()) {
+        // Returns once the audio thread has left the hook: the stream is no longer touched.
+        Mix_HookMusic(nullptr, nullptr);
     }
-    Mix_HaltMusic();
 }
 
 void SdlAudio::endOfTuneArrived(std::uint64_t generation)
@@ -278,6 +306,8 @@ void SdlAudio::endOfTuneArrived(std::uint64_t generation)
     }
     m_tunePlaying = false;
     m_tuneEnded = true;
+    m_stream->playing = 0;
+    unhookMusicStream();
     tuneEnded();
 }
 

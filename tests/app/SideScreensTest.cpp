@@ -21,6 +21,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvandel::app {
 namespace {
@@ -138,6 +139,25 @@ TEST(SideScreensAppTest, MusicPlaysAnIdleTuneFromTheStartUp)
     EXPECT_TRUE(isIdleTune(tune)) << tune;
     EXPECT_EQ(game.audio().tuneMode(), platform::TuneMode::Playing);
     EXPECT_EQ(game->music().state().TrackName, tune);
+}
+
+TEST(SideScreensAppTest, MusicOnAfterOffResumesOnTheRestedSoundDevice)
+{
+    testing::TestApp game;
+    agreeAndPlay(game);
+    openMenuEntry(game, game->form1().options.LblMusic);
+    ASSERT_EQ(game.audio().tuneMode(), platform::TuneMode::NotOpen);
+    game.audio().finishSound();
+    const std::vector<std::string> before = game.audio().deviceCalls();
+    game.advance(60s);
+    EXPECT_FALSE(game.audio().deviceAwake()) << "the silent game rests the sound device";
+
+    openMenuEntry(game, game->form1().options.LblMusic);
+    EXPECT_TRUE(game.audio().deviceAwake());
+    EXPECT_EQ(game.audio().tuneMode(), platform::TuneMode::Playing);
+    std::vector<std::string> calls = game.audio().deviceCalls();
+    calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before.size()));
+    EXPECT_EQ(calls, (std::vector<std::string> {"rest", "wake"}));
 }
 
 TEST(SideScreensAppTest, CancelGameDoesNothingOnceNoGameRuns)

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SdlAudioTest, SoundsPlayFromMemoryAndBrokenOnesFail)
 {
-    ASSERT_TRUE(audio.deviceOpen());
+    ASSERT_TRUE(audio.driverOpen());
     EXPECT_TRUE(audio.playSound(testing::toneWav(200)));
     EXPECT_TRUE(audio.playSound(testing::toneWav(50))) << "a new sound replaces the one playing";
 
@@ -99,6 +99,37 @@ TEST_F(SdlAudioTest, BrokenTuneFailsToOpen)
     EXPECT_EQ(audio.tuneMode(), TuneMode::NotOpen);
 }
 
+TEST_F(SdlAudioTest, SoundPlaysUntilItHasPlayedOut)
+{
+    ASSERT_TRUE(audio.playSound(testing::toneWav(200)));
+    EXPECT_TRUE(audio.soundPlaying());
+    EXPECT_TRUE(testing::waitUntil([this] { return !audio.soundPlaying(); }));
+}
+
+TEST_F(SdlAudioTest, RestingDevicePlaysNothingUntilItWakes)
+{
+    ASSERT_TRUE(audio.openTune(testing::oneNoteMidi()));
+    ASSERT_TRUE(audio.playTune());
+    ASSERT_TRUE(audio.playSound(testing::toneWav(500)));
+
+    audio.restDevice();
+    EXPECT_FALSE(audio.deviceAwake());
+    EXPECT_FALSE(audio.soundPlaying()) << "resting stops the sound";
+    EXPECT_EQ(audio.tuneMode(), TuneMode::Stopped) << "the tune stops and stays open";
+    EXPECT_FALSE(audio.playSound(testing::toneWav(50)));
+    EXPECT_FALSE(audio.playTune());
+    ASSERT_TRUE(audio.openTune(testing::oneNoteMidi())) << "a tune opens while the device rests";
+
+    ASSERT_TRUE(audio.wakeDevice());
+    EXPECT_TRUE(audio.deviceAwake());
+    EXPECT_TRUE(audio.playSound(testing::toneWav(50)));
+    ASSERT_TRUE(audio.playTune());
+    EXPECT_EQ(audio.tuneMode(), TuneMode::Playing);
+    ASSERT_TRUE(testing::waitUntil([this] { return endNotices > 0; }, kEndNoticeDeadline))
+        << "a tune played after waking tells its end";
+    EXPECT_EQ(endNotices, 1);
+}
+
 TEST(SdlAudioFallbackTest, UnusableDriverFallsBackToTheSilentOne)
 {
     const char* before = std::getenv("SDL_AUDIODRIVER");
@@ -106,7 +137,7 @@ TEST(SdlAudioFallbackTest, UnusableDriverFallsBackToTheSilentOne)
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         SdlAudio audio;
-        EXPECT_TRUE(audio.deviceOpen());
+        EXPECT_TRUE(audio.driverOpen());
         EXPECT_EQ(audio.driverName(), "dummy");
         EXPECT_TRUE(audio.playSound(testing::toneWav(20)));
     }

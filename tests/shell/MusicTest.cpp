@@ -221,7 +221,7 @@ TEST(MusicOnSdlTest, RealTunePlaysToItsEndAndTheNextOneStarts)
         }
     }
     platform::SdlAudio audio;
-    ASSERT_TRUE(audio.deviceOpen());
+    ASSERT_TRUE(audio.driverOpen());
     corvandel::testing::TestRandom random {3};
     ShellState state;
     fixtures::RecordingScreenServices services;

@@ -18,12 +18,45 @@ void RecordingAudio::finishTune()
     tuneEnded();
 }
 
+common::Status RecordingAudio::wakeDevice()
+{
+    if (m_awake) {
+        return common::success();
+    }
+    if (m_wakeFails) {
+        return common::failure("the device did not wake, as the test asked");
+    }
+    m_deviceCalls.emplace_back("wake");
+    m_awake = true;
+    return common::success();
+}
+
+void RecordingAudio::restDevice()
+{
+    if (!m_awake) {
+        return;
+    }
+    m_deviceCalls.emplace_back("rest");
+    m_awake = false;
+    if (m_soundPlaying) {
+        m_soundPlaying = false;
+        ++m_soundsCut;
+    }
+    if (m_mode == TuneMode::Playing) {
+        stopTune();
+    }
+}
+
 common::Status RecordingAudio::playSound(std::span<const unsigned char> wav)
 {
+    if (!m_awake) {
+        return common::failure("the sound device rests");
+    }
     if (m_soundsFail) {
         return common::failure("the sound failed, as the test asked");
     }
     m_soundsPlayed.emplace_back(wav.begin(), wav.end());
+    m_soundPlaying = true;
     return common::success();
 }
 
@@ -45,6 +78,9 @@ common::Status RecordingAudio::playTune()
     m_tuneCalls.emplace_back("play");
     if (m_mode == TuneMode::NotOpen) {
         return common::failure("no tune is open");
+    }
+    if (!m_awake) {
+        return common::failure("the sound device rests");
     }
     if (m_tunesFail) {
         return common::failure("the tune failed, as the test asked");
