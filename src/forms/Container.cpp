@@ -2,6 +2,7 @@
 #include "forms/Container.h"
 
 #include "forms/Control.h"
+#include "forms/Window.h"
 
 #include <algorithm>
 #include <cassert>
@@ -33,22 +34,24 @@ void Container::setScaleMode(ScaleMode scaleMode)
 void Container::addChild(Control& child)
 {
     m_children.push_back(&child);
+    window().noteControlsChanged();
 }
 
 void Container::removeChild(Control& child)
 {
     std::erase(m_children, &child);
+    window().noteControlsChanged();
 }
 
 void Container::raiseChild(Control& child)
 {
-    removeChild(child);
+    std::erase(m_children, &child);
     m_children.push_back(&child);
 }
 
 void Container::lowerChild(Control& child)
 {
-    removeChild(child);
+    std::erase(m_children, &child);
     m_children.insert(m_children.begin(), &child);
 }
 

@@ -56,6 +56,8 @@ public:
     std::uint64_t minimizeRequests() const { return m_minimizeRequests; }
     // Grows by one at every change that shows.
     std::uint64_t revision() const { return m_revision; }
+    // Grows by one whenever a control is made or goes away anywhere inside the window.
+    std::uint64_t controlsRevision() const { return m_controlsRevision; }
 
     Window& window() override { return *this; }
     const Window& window() const override { return *this; }
@@ -114,6 +116,7 @@ public:
     void addTimer(Timer& timer);
     void removeTimer(Timer& timer);
     void forgetControl(const Control& control);
+    void noteControlsChanged() { ++m_controlsRevision; }
 
 private:
     void setVisible(bool visible);
@@ -133,6 +136,7 @@ private:
     std::vector<Timer*> m_timers;
     std::uint64_t m_minimizeRequests = 0;
     std::uint64_t m_revision = 0;
+    std::uint64_t m_controlsRevision = 0;
 };
 
 } // namespace corvandel::forms

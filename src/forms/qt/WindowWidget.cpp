@@ -193,14 +193,15 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 
 void WindowWidget::syncNativeControls()
 {
-    std::vector<Control*> controls;
-    collectControls(m_window, controls);
-    std::set<const Control*> live;
-    for (Control* control : controls) {
-        if (!hasNativeInput(*control)) {
-            continue;
-        }
-        live.insert(control);
+    if (m_nativeControlsRevision != m_window.controlsRevision()) {
+        std::vector<Control*> controls;
+        collectControls(m_window, controls);
+        std::erase_if(controls, [](const Control* control) { return !hasNativeInput(*control); });
+        m_nativeControls = std::move(controls);
+        m_nativeControlsRevision = m_window.controlsRevision();
+    }
+    const std::set<const Control*> live(m_nativeControls.begin(), m_nativeControls.end());
+    for (Control* control : m_nativeControls) {
         auto found = m_natives.find(control);
         if (found == m_natives.end()) {
             found = m_natives.emplace(control, createNativeInput(*control, this)).first;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace corvandel::forms {
 class Control;
@@ -48,6 +50,10 @@ private:
     std::uint64_t m_minimizeRequestsSeen = 0;
     // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.
     std::map<const Control*, QWidget*> m_natives;
+    // The window's controls that show as native inputs, looked for again only when its controls
+    // changed: a sync then costs nothing for the hundreds of others.
+    std::vector<Control*> m_nativeControls;
+    std::optional<std::uint64_t> m_nativeControlsRevision;
 };
 
 } // namespace corvandel::forms::qt
