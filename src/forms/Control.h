@@ -95,6 +95,11 @@ public:
 
     // Paints the control into its rectangle, given in pixels of the window being painted.
     virtual void paint(QPainter& painter, const QRect& area) const = 0;
+    // How far painting may reach past the rectangle, in pixels (a thick pen).
+    virtual int paintOverhang() const { return 1; }
+    // Whether painting fills every pixel of the rectangle with opaque colour: what lies under
+    // the control then needs no painting.
+    virtual bool coversItsArea() const { return false; }
 
     // Set by ControlArray for its elements.
     void setIndex(int index) { m_index = index; }
@@ -102,8 +107,6 @@ public:
 protected:
     // Marks the control's area of the window for repainting after a property changed.
     void changed() const;
-    // How far painting may reach past the rectangle, in pixels (a thick pen).
-    virtual int paintOverhang() const { return 1; }
 
 private:
     Container& m_container;

@@ -37,6 +37,8 @@ public:
     void setBorderStyle(BorderStyle style);
 
     void paint(QPainter& painter, const QRect& area) const override;
+    // Its back colour fills it.
+    bool coversItsArea() const override { return true; }
 
 private:
     std::string m_caption;

@@ -55,6 +55,16 @@ void Image::paint(QPainter& painter, const QRect& area) const
     }
 }
 
+bool Image::coversItsArea() const
+{
+    if (!m_picture || m_picture->image().hasAlphaChannel()) {
+        return false;
+    }
+    return m_stretch
+        || (m_picture->width().value >= width().pixels().value
+            && m_picture->height().value >= height().pixels().value);
+}
+
 void Image::fitToPicture()
 {
     if (m_stretch || !m_picture) {

@@ -26,6 +26,10 @@ public:
     void setBorderStyle(BorderStyle style);
 
     void paint(QPainter& painter, const QRect& area) const override;
+    // The picture and the border stay inside the rectangle.
+    int paintOverhang() const override { return 0; }
+    // An opaque picture stretched over the rectangle, or at least as large as it.
+    bool coversItsArea() const override;
 
 private:
     void fitToPicture();

@@ -144,7 +144,11 @@ void Label::paint(QPainter& painter, const QRect& area) const
     if (m_borderStyle == BorderStyle::FixedSingle) {
         drawSingleBorder(painter, area, colours::kBlack);
     }
-    drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, wraps());
+    if (wraps()) {
+        drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, m_wrapped);
+    } else {
+        drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, false);
+    }
 }
 
 QRect Label::textArea(const QRect& area) const

@@ -8,6 +8,7 @@
 #include "forms/Control.h"
 #include "forms/Font.h"
 #include "forms/Styles.h"
+#include "forms/TextWrap.h"
 
 #include <string>
 
@@ -46,6 +47,9 @@ public:
     void setWidth(Length width) override;
 
     void paint(QPainter& painter, const QRect& area) const override;
+    // The caption, the back and the border stay inside the rectangle.
+    int paintOverhang() const override { return 0; }
+    bool coversItsArea() const override { return m_backStyle == BackStyle::Opaque; }
     // Where the caption is laid out, in the window's pixels, for the label's place `area`:
     // inside its border and, when the caption wraps, a pixel clear of it and across no more
     // than its containers show, so a label that runs past the edge of its window or frame
@@ -66,6 +70,8 @@ private:
     bool m_wordWrap = false;
     bool m_autoSize = false;
     BorderStyle m_borderStyle = BorderStyle::None;
+    // The caption's lines from the last paint.
+    mutable WrappedLines m_wrapped;
 };
 
 } // namespace corvandel::forms

@@ -31,8 +31,6 @@ public:
     void setBorderStyle(LineStyle style);
 
     void paint(QPainter& painter, const QRect& area) const override;
-
-protected:
     int paintOverhang() const override { return m_borderWidth / 2 + 1; }
 
 private:

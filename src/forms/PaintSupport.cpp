@@ -8,6 +8,45 @@
 
 namespace corvandel::forms {
 
+namespace {
+
+int textFlags(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Right:
+        return Qt::AlignTop | Qt::AlignRight;
+    case Alignment::Center:
+        return Qt::AlignTop | Qt::AlignHCenter;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignTop | Qt::AlignLeft;
+}
+
+// Clipped to the area, in the font and colour; `draw` then draws the text.
+template <typename Draw>
+void paintText(QPainter& painter, const QRect& area, const Font& font, Colour colour, Draw draw)
+{
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setFont(toQFont(font));
+    painter.setPen(toQColor(colour));
+    draw();
+    painter.restore();
+}
+
+void drawLines(QPainter& painter, const QRect& area, const QStringList& lines, int flags)
+{
+    const int height = painter.fontMetrics().height();
+    QRect line(area.left(), area.top(), area.width(), height);
+    for (const QString& lineText : lines) {
+        painter.drawText(line, flags, lineText);
+        line.translate(0, height);
+    }
+}
+
+} // namespace
+
 void drawText(QPainter& painter,
     const QRect& area,
     const std::string& text,
@@ -19,34 +58,44 @@ void drawText(QPainter& painter,
     if (text.empty()) {
         return;
     }
-    int flags = Qt::AlignTop;
-    switch (alignment) {
-    case Alignment::Left:
-        flags |= Qt::AlignLeft;
-        break;
-    case Alignment::Right:
-        flags |= Qt::AlignRight;
-        break;
-    case Alignment::Center:
-        flags |= Qt::AlignHCenter;
-        break;
-    }
-    painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.setFont(toQFont(font));
-    painter.setPen(toQColor(colour));
-    const QString shown = QString::fromStdString(text);
-    if (wordWrap) {
-        const QFontMetrics metrics = painter.fontMetrics();
-        QRect line(area.left(), area.top(), area.width(), metrics.height());
-        for (const QString& lineText : wrapText(shown, metrics, area.width())) {
-            painter.drawText(line, flags, lineText);
-            line.translate(0, metrics.height());
+    paintText(painter, area, font, colour, [&] {
+        const QString shown = QString::fromStdString(text);
+        if (wordWrap) {
+            drawLines(painter,
+                area,
+                wrapText(shown, painter.fontMetrics(), area.width()),
+                textFlags(alignment));
+        } else {
+            painter.drawText(area, textFlags(alignment), shown);
         }
-    } else {
-        painter.drawText(area, flags, shown);
+    });
+}
+
+void drawText(QPainter& painter,
+    const QRect& area,
+    const std::string& text,
+    const Font& font,
+    Colour colour,
+    Alignment alignment,
+    WrappedLines& wrapped)
+{
+    if (text.empty()) {
+        return;
     }
-    painter.restore();
+    paintText(painter, area, font, colour, [&] {
+        const int height = painter.fontMetrics().height();
+        int top = area.top();
+        for (const QStaticText& line :
+            wrapped.lines(text, painter.font(), painter.fontMetrics(), area.width())) {
+            const double free = area.width() - line.size().width();
+            const double left = area.left()
+                + (alignment == Alignment::Center       ? free / 2
+                        : alignment == Alignment::Right ? free
+                                                        : 0.0);
+            painter.drawStaticText(QPointF(left, top), line);
+            top += height;
+        }
+    });
 }
 
 void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour)

@@ -14,6 +14,8 @@
 
 namespace corvandel::forms {
 
+class WrappedLines;
+
 inline QColor toQColor(Colour colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
@@ -28,6 +30,14 @@ void drawText(QPainter& painter,
     Colour colour,
     Alignment alignment,
     bool wordWrap);
+// The same text broken over its width by `wrapped`, which keeps the lines for the next paint.
+void drawText(QPainter& painter,
+    const QRect& area,
+    const std::string& text,
+    const Font& font,
+    Colour colour,
+    Alignment alignment,
+    WrappedLines& wrapped);
 
 // A single-pixel line around the inside of a rectangle.
 void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour);

@@ -128,6 +128,15 @@ void PictureBox::paint(QPainter& painter, const QRect& area) const
     painter.restore();
 }
 
+bool PictureBox::coversItsArea() const
+{
+    // A border needs room for its two rings of lines.
+    constexpr int kSmallestBordered = 2 * kBorderPixels;
+    return m_borderStyle == BorderStyle::None
+        || (width().pixels().value >= kSmallestBordered
+            && height().pixels().value >= kSmallestBordered);
+}
+
 void PictureBox::fitToPicture()
 {
     if (!m_autoSize || !m_picture) {

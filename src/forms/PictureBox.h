@@ -51,6 +51,8 @@ public:
     void paintPicture(const Picture& picture, Point at);
 
     void paint(QPainter& painter, const QRect& area) const override;
+    // Its back colour fills it, inside a border when it has one.
+    bool coversItsArea() const override;
 
 private:
     void fitToPicture();

@@ -61,8 +61,6 @@ public:
     void setBorderWidth(int pixels);
 
     void paint(QPainter& painter, const QRect& area) const override;
-
-protected:
     int paintOverhang() const override { return m_borderWidth / 2 + 1; }
 
 private:

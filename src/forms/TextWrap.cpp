@@ -84,4 +84,21 @@ QStringList wrapText(const QString& text, const QFontMetrics& metrics, int width
     return lines;
 }
 
+std::span<const QStaticText> WrappedLines::lines(
+    const std::string& text, const QFont& font, const QFontMetrics& metrics, int widthPx)
+{
+    if (widthPx != m_widthPx || text != m_text || font != m_font) {
+        m_lines.clear();
+        for (const QString& line : wrapText(QString::fromStdString(text), metrics, widthPx)) {
+            QStaticText& laidOut = m_lines.emplace_back(line);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), font);
+        }
+        m_text = text;
+        m_font = font;
+        m_widthPx = widthPx;
+    }
+    return m_lines;
+}
+
 } // namespace corvandel::forms

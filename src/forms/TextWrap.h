@@ -6,12 +6,34 @@
 // reaches the edge. Blanks that open the text stay on its first line: when they leave no room
 // for the first word, that line stays blank.
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
+
+#include <span>
+#include <string>
+#include <vector>
 
 namespace corvandel::forms {
 
 [[nodiscard]] QStringList wrapText(const QString& text, const QFontMetrics& metrics, int widthPx);
+
+// A text broken into lines and laid out, kept for its font and width: a label painted again and
+// again, as a pulsing prompt is many times a second, measures and shapes its words only when one
+// of them changes.
+class WrappedLines
+{
+public:
+    std::span<const QStaticText> lines(
+        const std::string& text, const QFont& font, const QFontMetrics& metrics, int widthPx);
+
+private:
+    std::string m_text;
+    QFont m_font;
+    int m_widthPx = -1;
+    std::vector<QStaticText> m_lines;
+};
 
 } // namespace corvandel::forms

@@ -8,15 +8,17 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace corvandel::forms {
 
 namespace {
 
-// Past the rectangle of a control, as far as the thickest pen reaches.
-constexpr int kOverhang = 8;
-
-// The children of a container whose inside starts at a point of the window (twips, exact).
-void paintChildren(QPainter& painter, const Container& container, Point inside, const QRect& clip)
+// Calls visit(control, area, clip) for each shown control that painting `clip` reaches, in the
+// order they are painted, back to front, and goes on into the containers among them; `area` is
+// the control's rectangle and `clip` what its container lets it paint, both in window pixels.
+template <typename Visit>
+void forEachReached(const Container& container, Point inside, const QRect& clip, Visit& visit)
 {
     for (const Control* child : container.childrenBackToFront()) {
         if (!child->visible()) {
@@ -31,13 +33,11 @@ void paintChildren(QPainter& painter, const Container& container, Point inside, 
             (left + child->width()).pixels().value - x,
             (top + child->height()).pixels().value - y);
         // What lies outside the area being painted, its children with it, is left as it is.
-        if (!area.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang).intersects(clip)) {
+        const int overhang = child->paintOverhang();
+        if (!area.adjusted(-overhang, -overhang, overhang, overhang).intersects(clip)) {
             continue;
         }
-        painter.save();
-        painter.setClipRect(clip, Qt::IntersectClip);
-        child->paint(painter, area);
-        painter.restore();
+        visit(*child, area, clip);
         if (const auto* inner = dynamic_cast<const Container*>(child)) {
             const Point origin = inner->clientOrigin();
             const QRect innerClip = area.adjusted(origin.x.pixels().value,
@@ -45,9 +45,25 @@ void paintChildren(QPainter& painter, const Container& container, Point inside, 
                                             -origin.x.pixels().value,
                                             -origin.y.pixels().value)
                                         .intersected(clip);
-            paintChildren(painter, *inner, Point {left + origin.x, top + origin.y}, innerClip);
+            forEachReached(*inner, Point {left + origin.x, top + origin.y}, innerClip, visit);
         }
     }
+}
+
+// The place in painting order of the topmost control that covers the whole clip with opaque
+// colour: nothing painted before it would show. None when the window's back shows somewhere.
+std::optional<int> topmostCover(const Window& window, const QRect& clip)
+{
+    std::optional<int> cover;
+    int order = 0;
+    auto visit = [&](const Control& control, const QRect& area, const QRect& allowed) {
+        if (allowed == clip && area.contains(clip) && control.coversItsArea()) {
+            cover = order;
+        }
+        ++order;
+    };
+    forEachReached(window, Point {}, clip, visit);
+    return cover;
 }
 
 } // namespace
@@ -65,16 +81,30 @@ QImage paintWindow(const Window& window)
 
 void paintWindowArea(const Window& window, QPainter& painter, const QRect& clip)
 {
+    // A pulsing label over a table of pictures repaints its own few pixels, not the table's.
+    const std::optional<int> cover = topmostCover(window, clip);
     painter.save();
     painter.setClipRect(clip);
-    painter.fillRect(clip, toQColor(window.backColor()));
-    if (window.picture()) {
-        painter.drawImage(0, 0, window.picture()->image());
+    if (!cover) {
+        painter.fillRect(clip, toQColor(window.backColor()));
+        if (window.picture()) {
+            painter.drawImage(0, 0, window.picture()->image());
+        }
+        if (!window.surface().isBlank()) {
+            painter.drawImage(0, 0, window.surface().image());
+        }
     }
-    if (!window.surface().isBlank()) {
-        painter.drawImage(0, 0, window.surface().image());
-    }
-    paintChildren(painter, window, Point {}, clip);
+    int order = 0;
+    auto paint = [&](const Control& control, const QRect& area, const QRect& allowed) {
+        if (order++ < cover.value_or(0)) {
+            return;
+        }
+        painter.save();
+        painter.setClipRect(allowed, Qt::IntersectClip);
+        control.paint(painter, area);
+        painter.restore();
+    };
+    forEachReached(window, Point {}, clip, paint);
     painter.restore();
 }
 

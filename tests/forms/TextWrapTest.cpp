@@ -62,5 +62,37 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextWrapTest, ::testing::ValuesIn(kWraps), [](co
     return std::string(info.param.name);
 });
 
+std::vector<std::string> toStrings(std::span<const QStaticText> lines)
+{
+    std::vector<std::string> strings;
+    for (const QStaticText& line : lines) {
+        strings.push_back(line.text().toStdString());
+    }
+    return strings;
+}
+
+TEST(WrappedLinesTest, BreaksAgainWhenTheTextTheFontOrTheWidthChanges)
+{
+    using Lines = std::vector<std::string>;
+    const QFont small = toQFont(Font {"Courier New", 10, false});
+    const QFont large = toQFont(Font {"Courier New", 20, false});
+    const QFontMetrics smallMetrics(small);
+    const QFontMetrics largeMetrics(large);
+    const int eight = smallMetrics.horizontalAdvance(QString(8, u'x'));
+    const int fourteen = smallMetrics.horizontalAdvance(QString(14, u'x'));
+    WrappedLines wrapped;
+
+    EXPECT_EQ(toStrings(wrapped.lines("one two three", small, smallMetrics, eight)),
+        (Lines {"one two", "three"}));
+    EXPECT_EQ(toStrings(wrapped.lines("one two three", small, smallMetrics, eight)),
+        (Lines {"one two", "three"}));
+    EXPECT_EQ(toStrings(wrapped.lines("one two three", small, smallMetrics, fourteen)),
+        (Lines {"one two three"}));
+    EXPECT_EQ(toStrings(wrapped.lines("three two one", small, smallMetrics, fourteen)),
+        (Lines {"three two one"}));
+    EXPECT_EQ(toStrings(wrapped.lines("three two one", large, largeMetrics, eight)),
+        (Lines {"thre", "e", "two", "one"}));
+}
+
 } // namespace
 } // namespace corvandel::forms

@@ -15,12 +15,34 @@
 #include "forms/Window.h"
 #include "support/TestOutput.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace corvandel::forms {
 namespace {
 
 using namespace literals;
+
+// A control that counts how often it is painted and paints a grey square.
+class CountingControl final : public Control
+{
+public:
+    using Control::Control;
+    bool isGraphical() const override { return true; }
+    void paint(QPainter& painter, const QRect& area) const override
+    {
+        ++paints;
+        painter.fillRect(area, QColor(128, 128, 128));
+    }
+    mutable int paints = 0;
+};
+
+QImage opaqueTile()
+{
+    QImage tile(10, 10, QImage::Format_RGB32);
+    tile.fill(QColor(255, 0, 0));
+    return tile;
+}
 
 class WindowPainterTest : public ::testing::Test
 {
@@ -193,6 +215,60 @@ TEST_F(WindowPainterTest, DrawingOnTheWindowIsKeptAndMarksItForRepaint)
     EXPECT_EQ(painted.pixelColor(30, 40), QColor(255, 128, 0));
     EXPECT_EQ(painted.pixelColor(50, 60), QColor(0, 0, 128));
 }
+
+struct CoverRow
+{
+    const char* name;
+    bool opaquePicture;
+    bool areaInsideThePicture;
+    bool underneathPainted;
+};
+
+constexpr CoverRow kCovers[] = {
+    {"OpaquePictureHidesWhatLiesUnder", true, true, false},
+    {"PictureWithAlphaShowsWhatLiesUnder", false, true, true},
+    {"AreaPastThePictureShowsWhatLiesUnder", true, false, true},
+};
+
+class WindowPainterCoverTest : public WindowPainterTest,
+                               public ::testing::WithParamInterface<CoverRow>
+{ };
+
+TEST_P(WindowPainterCoverTest, PaintsWhatShowsAndTheSamePixels)
+{
+    const CoverRow& row = GetParam();
+    CountingControl underneath(window, "underneath");
+    underneath.move(0_px, 0_px, 200_px, 120_px);
+    Image table(window, "table");
+    table.move(20_px, 20_px, 100_px, 60_px);
+    table.setStretch(true);
+    QImage tile = opaqueTile();
+    if (!row.opaquePicture) {
+        tile = tile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    table.setPicture(Picture::fromImage(tile));
+    Label prompt(window, "prompt");
+    prompt.move(30_px, 40_px, 80_px, 20_px);
+    prompt.setBackStyle(BackStyle::Transparent);
+    prompt.setCaption("Cut");
+    const QImage whole = paintWindow(window);
+    underneath.paints = 0;
+
+    const QRect area = row.areaInsideThePicture ? prompt.areaInWindow() : QRect(10, 30, 40, 20);
+    QImage part = whole.copy();
+    part.fill(Qt::transparent);
+    QPainter painter(&part);
+    paintWindowArea(window, painter, area);
+    painter.end();
+
+    EXPECT_EQ(underneath.paints > 0, row.underneathPainted);
+    EXPECT_EQ(part.copy(area), whole.copy(area));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, WindowPainterCoverTest, ::testing::ValuesIn(kCovers), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(WindowPainterTest, LineRunsBetweenItsEnds)
 {
