@@ -31,6 +31,14 @@ constexpr Pixels kCardAreaHeight {273};
 // Where the pattern box waits while the backdrop shows its pattern.
 constexpr Pixels kPatternBoxAside {3000};
 
+// A background tiled from an opaque tile is opaque too: windows then copy it rather than blend it
+// each time they paint it. Without a tile it stays transparent.
+QImage::Format tiledFormat(const QImage& tile)
+{
+    return tile.isNull() || tile.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                   : QImage::Format_RGB32;
+}
+
 // A tile drawn at a scale, or the tile itself.
 QImage scaledTile(const forms::Picture& tile, std::optional<double> factor)
 {
@@ -100,7 +108,7 @@ void BackgroundTiler::TilePicture(
 QImage BackgroundTiler::tiledImage(const QImage& tile, Pixels W, Pixels H)
 {
     // The tiles cover the whole image, so it needs no clearing first.
-    QImage image(W.value, H.value, QImage::Format_ARGB32_Premultiplied);
+    QImage image(W.value, H.value, tiledFormat(tile));
     TilePicture(image, W, H, tile, Pixels {tile.width()}, Pixels {tile.height()});
     return image;
 }
@@ -270,7 +278,7 @@ void BackgroundTiler::tileCasino()
         return;
     }
     // One more column and row than fit: they cover the whole picture.
-    QImage casino(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage casino(width, height, tiledFormat(tile->image()));
     QPainter painter(&casino);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int i = 0; i <= width / w + 1; ++i) {
