@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "windows/Form1.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace corvandel::layout {
@@ -170,7 +171,7 @@ void StatusPulse::ApplyPulseColour()
     if (m_state.PulseLevel < 0) {
         m_state.PulseLevel = 0;
     }
-    const forms::Colour shade = pulseShade(m_state.PulseColourName, m_state.PulseLevel);
+    const forms::Colour shade = shadeAt(m_state.PulseLevel);
     if (m_state.PulseTarget == PulseTarget::LblDiscardNfoLblinfo2) {
         m_form1.table.LblDiscardNfo.setForeColor(shade);
     } else if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
@@ -181,6 +182,17 @@ void StatusPulse::ApplyPulseColour()
     } else if (m_state.PulseLevel >= kPalest) {
         m_state.PulseDirection = PulseDirection::MIN;
     }
+}
+
+forms::Colour StatusPulse::shadeAt(int level)
+{
+    if (m_shadesOf != m_state.PulseColourName) {
+        for (std::size_t at = 0; at < m_shades.size(); ++at) {
+            m_shades[at] = pulseShade(m_state.PulseColourName, static_cast<int>(at));
+        }
+        m_shadesOf = m_state.PulseColourName;
+    }
+    return m_shades[static_cast<std::size_t>(std::clamp(level, 0, 255))];
 }
 
 void StatusPulse::stopPulse()

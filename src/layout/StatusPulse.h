@@ -4,8 +4,11 @@
 // and back on the timer `TimerNotAllow`, twice or, with "KeepMSG", until a later step releases it;
 // refusals pulse the status line in red.
 
+#include "forms/Colour.h"
 #include "layout/LayoutState.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,11 +64,17 @@ private:
     void choosePulseColour();
     void choose(PulseColour colour);
     void stopPulse();
+    // The shade of `PulseColourName` at a fade level.
+    forms::Colour shadeAt(int level);
 
     LayoutState& m_state;
     windows::Form1& m_form1;
     platform::Random& m_random;
     StatusPulseServices& m_services;
+    // The shades of one pulse colour at every level, worked out when that colour first pulses
+    // rather than at each step.
+    std::array<forms::Colour, 256> m_shades {};
+    std::optional<PulseColour> m_shadesOf;
 };
 
 } // namespace corvandel::layout

@@ -3,6 +3,7 @@
 
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
+#include "forms/Timer.h"
 #include "support/ScriptedRandom.h"
 #include "windows/Form1.h"
 
@@ -114,6 +115,71 @@ TEST_F(StatusPulseTest, PromptHoldsThreeSecondsFadesTwiceThenHides)
     EXPECT_FALSE(form1.layout.TimerNotAllow.enabled());
     EXPECT_EQ(form1.layout.TimerNotAllow.interval(), 200ms);
 }
+
+struct RepaintRow
+{
+    const char* name;
+    bool refusal;
+    // Ticks that leave the colour as it was: the refusal's first shows the red it starts in.
+    int unchangedTicksAtLeast;
+};
+
+constexpr RepaintRow kRepaints[] = {
+    {"Prompt", false, 0},
+    {"Refusal", true, 1},
+};
+
+class StatusPulseRepaintTest : public StatusPulseTest,
+                               public ::testing::WithParamInterface<RepaintRow>
+{ };
+
+TEST_P(StatusPulseRepaintTest, StepsRepaintOnlyThePulsingLabelAndOnlyWhenItsColourChanges)
+{
+    std::vector<QRect> repainted;
+    desktop.setChangeListener([&](const forms::Window* window, const QRect& area) {
+        if (window == &form1 && !area.isEmpty()) {
+            repainted.push_back(area);
+        }
+    });
+    int ticks = 0;
+    forms::Timer& timer = form1.layout.TimerNotAllow;
+    timer.onTimer = [&, step = timer.onTimer] {
+        ++ticks;
+        step();
+    };
+    const forms::Label& label =
+        GetParam().refusal ? form1.table.Lblinfo2 : form1.table.LblDiscardNfo;
+    if (GetParam().refusal) {
+        random.pushRoll(4, 6);
+        pulse.startRefusalPulse("Game Still Being Played, Cribbage Options Presently Unavailable");
+    } else {
+        startPrompt(PulseKeep::None);
+    }
+
+    int unchangedTicks = 0;
+    // Two whole fades, up to the last tick before the pulse ends.
+    for (auto at = 0ms; at + 10ms < kSecondFadeEnds; at += 10ms) {
+        const forms::Colour before = label.foreColor();
+        const int ticksBefore = ticks;
+        repainted.clear();
+        scheduler.advance(10ms);
+        if (label.foreColor() == before) {
+            EXPECT_TRUE(repainted.empty()) << "at " << at.count() << " ms";
+            unchangedTicks += ticks - ticksBefore;
+        } else {
+            EXPECT_EQ(repainted, std::vector<QRect> {label.areaInWindow()})
+                << "at " << at.count() << " ms";
+        }
+    }
+    EXPECT_GE(unchangedTicks, GetParam().unchangedTicksAtLeast);
+    EXPECT_GT(ticks, 2 * 27);
+    desktop.setChangeListener({});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pulses, StatusPulseRepaintTest, ::testing::ValuesIn(kRepaints), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(StatusPulseTest, KeptPromptPulsesUntilReleasedThenStopsAtItsNextTick)
 {
