@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kept drawing of a window or picture box: pictures drawn into it stay until it is cleared,
-// and it can be copied from (rectangle copies) and taken as a new picture.
+// and it can be copied from (rectangle copies) and taken as a new picture. A blank surface holds
+// no pixels, and a picture drawn whole over a blank one is shared rather than copied: most
+// windows are never drawn on, and the desktop backdrop is one screen-sized picture, not two.
 
 #include "forms/Picture.h"
 #include "forms/Units.h"
@@ -20,9 +22,9 @@ public:
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
-    Pixels width() const { return Pixels {m_image.width()}; }
-    Pixels height() const { return Pixels {m_image.height()}; }
-    // Transparent where nothing was drawn.
+    Pixels width() const { return Pixels {m_width}; }
+    Pixels height() const { return Pixels {m_height}; }
+    // Transparent where nothing was drawn; no image while the surface is blank.
     const QImage& image() const { return m_image; }
     bool isBlank() const { return m_blank; }
 
@@ -45,8 +47,16 @@ public:
         Pixels destTop);
 
 private:
+    // The image to draw on: a transparent one for a blank surface, one of its own for a shared
+    // one.
+    QImage& drawable();
+
     std::function<void()> m_drawn;
+    int m_width = 0;
+    int m_height = 0;
     QImage m_image;
+    // The image is a picture's, drawn whole over the blank surface.
+    bool m_shared = false;
     bool m_blank = true;
 };
 

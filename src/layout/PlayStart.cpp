@@ -36,6 +36,13 @@ forms::PicturePtr backdropImage(const windows::Form3& backdrop)
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
+    const QImage& drawn = backdrop.surface().image();
+    // A drawing that covers the whole window with opaque colour is all it shows: shared, not
+    // copied.
+    if (!backdrop.surface().isBlank() && !drawn.hasAlphaChannel()
+        && drawn.size() == QSize(width, height)) {
+        return forms::Picture::fromImage(drawn);
+    }
     const forms::Colour back = backdrop.backColor();
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(back.red, back.green, back.blue));
