@@ -57,7 +57,7 @@ void Image::paint(QPainter& painter, const QRect& area) const
 
 bool Image::coversItsArea() const
 {
-    if (!m_picture || m_picture->image().hasAlphaChannel()) {
+    if (!m_picture || !m_picture->opaque()) {
         return false;
     }
     return m_stretch

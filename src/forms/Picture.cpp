@@ -11,8 +11,34 @@
 namespace corvandel::forms {
 
 Picture::Picture(QImage image)
-    : m_image(std::move(image))
+    : m_size(image.size())
+    , m_format(image.format())
+    , m_image(std::move(image))
 { }
+
+Picture::Picture(QSize size, QImage::Format format, std::function<QImage()> make)
+    : m_size(size)
+    , m_format(format)
+    , m_make(std::move(make))
+{ }
+
+const QImage& Picture::image() const
+{
+    if (m_make) {
+        m_image = m_make();
+        m_make = nullptr;
+    }
+    return m_image;
+}
+
+bool Picture::opaque() const
+{
+    // The colours of an indexed picture may hold alpha, which only its pixels tell.
+    if (made()) {
+        return !m_image.hasAlphaChannel();
+    }
+    return QImage::toPixelFormat(m_format).alphaUsage() != QPixelFormat::UsesAlpha;
+}
 
 common::Result<PicturePtr> Picture::fromBytes(std::span<const std::byte> bytes)
 {
@@ -45,11 +71,16 @@ PicturePtr Picture::fromImage(QImage image)
     return std::make_shared<const Picture>(std::move(image));
 }
 
+PicturePtr Picture::deferred(QSize size, QImage::Format format, std::function<QImage()> make)
+{
+    return std::make_shared<const Picture>(size, format, std::move(make));
+}
+
 common::Status Picture::save(const std::string& path) const
 {
     const QString name = QString::fromStdString(path);
     const char* format = QFileInfo(name).suffix().isEmpty() ? "BMP" : nullptr;
-    if (!m_image.save(name, format)) {
+    if (!image().save(name, format)) {
         return common::failure("cannot write the picture to " + path);
     }
     return common::success();

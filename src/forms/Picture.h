@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A loaded picture: an image with an identity. Controls share one picture by holding the same
-// pointer, and code recognises a picture by that identity, never by its pixels.
+// pointer, and code recognises a picture by that identity, never by its pixels. A deferred picture
+// knows its size and format at once and makes its pixels the first time they are needed: of the
+// many backgrounds a skin prepares, only those shown then take memory.
 
 #include "common/Result.h"
 #include "forms/Units.h"
@@ -9,6 +11,7 @@
 #include <QImage>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +26,7 @@ class Picture
 public:
     // Use the factories: a picture is only ever held through a PicturePtr.
     explicit Picture(QImage image);
+    Picture(QSize size, QImage::Format format, std::function<QImage()> make);
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
@@ -31,18 +35,29 @@ public:
     [[nodiscard]] static common::Result<PicturePtr> fromBytes(std::span<const std::byte> bytes);
     [[nodiscard]] static common::Result<PicturePtr> fromFile(const std::string& path);
     static PicturePtr fromImage(QImage image);
+    // `make` returns an image of that size and format; it runs once, when the pixels are first
+    // needed, and is dropped then.
+    static PicturePtr deferred(QSize size, QImage::Format format, std::function<QImage()> make);
 
-    const QImage& image() const { return m_image; }
+    // Makes the pixels of a deferred picture.
+    const QImage& image() const;
     // The natural size: the picture's own pixels.
-    Pixels width() const { return Pixels {m_image.width()}; }
-    Pixels height() const { return Pixels {m_image.height()}; }
+    Pixels width() const { return Pixels {m_size.width()}; }
+    Pixels height() const { return Pixels {m_size.height()}; }
     Size size() const { return Size {width(), height()}; }
+    // Every pixel fully opaque, as its format tells.
+    bool opaque() const;
+    // Whether its pixels are made (always, for a picture that is not deferred).
+    bool made() const { return !m_make; }
 
     // Writes the picture as a file whose format follows the name's extension (BMP when none).
     [[nodiscard]] common::Status save(const std::string& path) const;
 
 private:
-    QImage m_image;
+    QSize m_size;
+    QImage::Format m_format;
+    mutable QImage m_image;
+    mutable std::function<QImage()> m_make;
 };
 
 } // namespace corvandel::forms

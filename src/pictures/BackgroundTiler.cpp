@@ -39,6 +39,25 @@ QImage::Format tiledFormat(const QImage& tile)
                                                    : QImage::Format_RGB32;
 }
 
+void paintTiles(QImage& destination, Pixels W, Pixels H, const QImage& source, Pixels w, Pixels h)
+{
+    if (w.value <= 0 || h.value <= 0) {
+        destination.fill(Qt::transparent);
+    } else {
+        QPainter painter(&destination);
+        copyTileGrid(painter, W, H, source, w, h);
+    }
+}
+
+// A new W x H image with the tile repeated over it.
+QImage tileOver(const QImage& tile, Pixels W, Pixels H)
+{
+    // The tiles cover the whole image, so it needs no clearing first.
+    QImage image(W.value, H.value, tiledFormat(tile));
+    paintTiles(image, W, H, tile, Pixels {tile.width()}, Pixels {tile.height()});
+    return image;
+}
+
 // A tile drawn at a scale, or the tile itself.
 QImage scaledTile(const forms::Picture& tile, std::optional<double> factor)
 {
@@ -94,22 +113,14 @@ void BackgroundTiler::BuildTiledBackgrounds()
 void BackgroundTiler::TilePicture(
     QImage& destination, Pixels W, Pixels H, const QImage& source, Pixels w, Pixels h)
 {
-    if (w.value <= 0 || h.value <= 0) {
-        destination.fill(Qt::transparent);
-    } else {
-        QPainter painter(&destination);
-        copyTileGrid(painter, W, H, source, w, h);
-    }
-    if (m_state.TilingJob == kTubesJob) {
-        m_state.TilingJob.clear();
-    }
+    paintTiles(destination, W, H, source, w, h);
+    endTubesJob();
 }
 
 QImage BackgroundTiler::tiledImage(const QImage& tile, Pixels W, Pixels H)
 {
-    // The tiles cover the whole image, so it needs no clearing first.
-    QImage image(W.value, H.value, tiledFormat(tile));
-    TilePicture(image, W, H, tile, Pixels {tile.width()}, Pixels {tile.height()});
+    QImage image = tileOver(tile, W, H);
+    endTubesJob();
     return image;
 }
 
@@ -246,14 +257,25 @@ void BackgroundTiler::tileInto(forms::Image& background,
     Pixels H,
     std::optional<double> factor)
 {
+    endTubesJob();
     const forms::PicturePtr& picture = tile.picture();
     if (!picture) {
-        QImage nothing;
-        TilePicture(nothing, W, H, nothing, Pixels {0}, Pixels {0});
         return;
     }
-    background.setPicture(
-        forms::Picture::fromImage(tiledImage(scaledTile(*picture, factor), W, H)));
+    // Tiled when first shown: a skin's many backgrounds are ready at once, and only those that
+    // show take the memory of a table.
+    QImage scaled = scaledTile(*picture, factor);
+    const QImage::Format format = tiledFormat(scaled);
+    background.setPicture(forms::Picture::deferred(QSize(W.value, H.value),
+        format,
+        [scaled = std::move(scaled), W, H] { return tileOver(scaled, W, H); }));
+}
+
+void BackgroundTiler::endTubesJob()
+{
+    if (m_state.TilingJob == kTubesJob) {
+        m_state.TilingJob.clear();
+    }
 }
 
 std::optional<double> BackgroundTiler::drawScale(TileScaleDraw draw)
@@ -277,17 +299,20 @@ void BackgroundTiler::tileCasino()
     if (w <= 0 || h <= 0) {
         return;
     }
-    // One more column and row than fit: they cover the whole picture.
-    QImage casino(width, height, tiledFormat(tile->image()));
-    QPainter painter(&casino);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int i = 0; i <= width / w + 1; ++i) {
-        for (int j = 0; j <= height / h + 1; ++j) {
-            painter.drawImage(i * w, j * h, tile->image());
-        }
-    }
-    painter.end();
-    skin.ImgMainCasino.setPicture(forms::Picture::fromImage(std::move(casino)));
+    const QImage::Format format = tiledFormat(tile->image());
+    skin.ImgMainCasino.setPicture(
+        forms::Picture::deferred(QSize(width, height), format, [tile, width, height, w, h, format] {
+            // One more column and row than fit: they cover the whole picture.
+            QImage casino(width, height, format);
+            QPainter painter(&casino);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (int i = 0; i <= width / w + 1; ++i) {
+                for (int j = 0; j <= height / h + 1; ++j) {
+                    painter.drawImage(i * w, j * h, tile->image());
+                }
+            }
+            return casino;
+        }));
 }
 
 Pixels BackgroundTiler::tableWidth() const

@@ -85,9 +85,12 @@ private:
     void secondPatternsStage();
     void backdropStage();
     void endOfSkinStage();
+    // A tiling ends a tubes job, whatever it tiles.
+    void endTubesJob();
 
-    // Tiles a pattern tile, scaled by a factor or not, into a background of the given size; a
-    // store without a picture leaves the background as it was.
+    // Tiles a pattern tile, scaled by a factor or not, into a background of the given size,
+    // when the background is first shown; a store without a picture leaves the background as it
+    // was.
     void tileInto(forms::Image& background,
         const forms::Image& tile,
         forms::Pixels W,

@@ -158,6 +158,39 @@ TEST(Picture, ControlsShareOnePictureAndCompareByIdentity)
     EXPECT_NE(other.picture(), back.picture());
 }
 
+TEST(Picture, DeferredPictureMakesItsPixelsOnceWhenFirstNeeded)
+{
+    int made = 0;
+    const PicturePtr picture = Picture::deferred(QSize(30, 20), QImage::Format_RGB32, [&] {
+        ++made;
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(QColor(0, 128, 0));
+        return image;
+    });
+    EXPECT_EQ(picture->size(), (Size {30_px, 20_px}));
+    EXPECT_TRUE(picture->opaque());
+    EXPECT_FALSE(picture->made());
+    EXPECT_EQ(made, 0);
+
+    EXPECT_EQ(picture->image().pixelColor(29, 19), QColor(0, 128, 0));
+    EXPECT_EQ(picture->image().size(), QSize(30, 20));
+    EXPECT_TRUE(picture->made());
+    EXPECT_EQ(made, 1);
+}
+
+TEST(Picture, OpaqueFollowsTheFormatAndTheColourTable)
+{
+    QImage clear(4, 4, QImage::Format_Indexed8);
+    clear.setColorTable({qRgba(0, 0, 0, 0)});
+    QImage solid(4, 4, QImage::Format_Indexed8);
+    solid.setColorTable({qRgb(0, 0, 0)});
+    EXPECT_FALSE(Picture::fromImage(clear)->opaque());
+    EXPECT_TRUE(Picture::fromImage(solid)->opaque());
+    EXPECT_FALSE(Picture::deferred(QSize(4, 4), QImage::Format_ARGB32_Premultiplied, [] {
+        return QImage(4, 4, QImage::Format_ARGB32_Premultiplied);
+    })->opaque());
+}
+
 TEST(Picture, ImageWithoutStretchTakesTheNaturalSizeInItsContainersUnit)
 {
     VirtualClock clock;

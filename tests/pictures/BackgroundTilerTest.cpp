@@ -144,5 +144,22 @@ TEST(BackgroundTilerTest, TilesThatFailToLoadStillEndTheStartup)
     EXPECT_EQ(rig.skin.state().TilingJob, "");
 }
 
+TEST(BackgroundTilerTest, BackgroundIsTiledWhenFirstShownAndRepeatsItsTile)
+{
+    SkinRig rig;
+    rig.startUp(Gold);
+    const forms::PicturePtr& tessel = rig.form3.skin.ImgMainTessel.picture();
+    ASSERT_NE(tessel, nullptr);
+    EXPECT_FALSE(tessel->made()) << "nothing has shown it yet";
+    EXPECT_TRUE(tessel->opaque());
+
+    const QImage& tile = rig.form3.backdrop.ImgisTessel.picture()->image();
+    const QImage& tiled = tessel->image();
+    EXPECT_TRUE(tessel->made());
+    EXPECT_EQ(tiled.size(), QSize(984, 728));
+    EXPECT_EQ(tiled.pixel(0, 0), tile.pixel(0, 0));
+    EXPECT_EQ(tiled.pixel(2 * tile.width() + 1, tile.height() + 2), tile.pixel(1, 2));
+}
+
 } // namespace
 } // namespace corvandel::pictures
