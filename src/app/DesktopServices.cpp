@@ -8,6 +8,7 @@
 #include "platform/GeneratorRandom.h"
 #include "platform/HttpDownload.h"
 #include "platform/HttpPageText.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SdlAudio.h"
 #include "platform/Settings.h"
 #include "platform/TcpPeerSocket.h"
@@ -20,6 +21,7 @@ namespace corvandel::app {
 PlatformServices desktopServices(
     std::optional<std::filesystem::path> dataFolder, std::ostream& diagnostics)
 {
+    platform::returnLargeBlocksToTheSystem();
     auto machine = std::make_unique<platform::DesktopMachine>(std::move(dataFolder), diagnostics);
     // A second copy on one machine keeps its page fetches and its link to an address of its own.
     // Read once the machine has made the data folder; without a usable one there are no settings.
