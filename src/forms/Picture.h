@@ -41,6 +41,8 @@ public:
 
     // Makes the pixels of a deferred picture.
     const QImage& image() const;
+    // Makes them now, ahead of the picture's first showing.
+    void prepare() const { image(); }
     // The natural size: the picture's own pixels.
     Pixels width() const { return Pixels {m_size.width()}; }
     Pixels height() const { return Pixels {m_size.height()}; }

@@ -55,6 +55,7 @@ private:
     bool drawTable();
     void drawCardAreasAndDeck(bool casinoFourSuits);
     void drawOptionsPanelStyle();
+    void prepareTheDrawnBackgrounds();
     void endStartup();
     void endSkinChange();
     void switchBackdrop();

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace corvandel::pictures {
 namespace {
@@ -148,14 +151,27 @@ TEST(BackgroundTilerTest, BackgroundIsTiledWhenFirstShownAndRepeatsItsTile)
 {
     SkinRig rig;
     rig.startUp(Gold);
-    const forms::PicturePtr& tessel = rig.form3.skin.ImgMainTessel.picture();
-    ASSERT_NE(tessel, nullptr);
-    EXPECT_FALSE(tessel->made()) << "nothing has shown it yet";
-    EXPECT_TRUE(tessel->opaque());
+    const windows::Form3Skin& skin = rig.form3.skin;
+    const windows::Form3Backdrop& tiles = rig.form3.backdrop;
+    const windows::Form1Table& table = rig.form1.table;
+    // A table background of a tile at its own size that the start-up did not choose to show.
+    const std::pair<const forms::Image*, const forms::Image*> unscaled[] = {
+        {&skin.ImgMainTessel, &tiles.ImgisTessel},
+        {&skin.ImgMainVelour, &tiles.ImgisVelour},
+        {&skin.ImgMainShell, &tiles.ImgisShellFan},
+    };
+    const auto notShown = std::find_if(std::begin(unscaled), std::end(unscaled), [&](auto pair) {
+        return pair.first->picture() != table.ImgBckPic.picture();
+    });
+    ASSERT_NE(notShown, std::end(unscaled));
+    const forms::PicturePtr& background = notShown->first->picture();
+    ASSERT_NE(background, nullptr);
+    EXPECT_FALSE(background->made()) << "nothing has shown it yet";
+    EXPECT_TRUE(background->opaque());
 
-    const QImage& tile = rig.form3.backdrop.ImgisTessel.picture()->image();
-    const QImage& tiled = tessel->image();
-    EXPECT_TRUE(tessel->made());
+    const QImage& tile = notShown->second->picture()->image();
+    const QImage& tiled = background->image();
+    EXPECT_TRUE(background->made());
     EXPECT_EQ(tiled.size(), QSize(984, 728));
     EXPECT_EQ(tiled.pixel(0, 0), tile.pixel(0, 0));
     EXPECT_EQ(tiled.pixel(2 * tile.width() + 1, tile.height() + 2), tile.pixel(1, 2));

@@ -30,6 +30,18 @@ TEST(BackgroundsTest, AfterStartupTheEntryOpensTheChooser)
     EXPECT_TRUE(rig.services.sounds.empty());
 }
 
+TEST(BackgroundsTest, StartupTilesTheBackgroundsItDrawsBeforeTheGameWindowShows)
+{
+    SkinRig rig;
+    rig.startUp(Green);
+    const windows::Form1Table& table = rig.form1.table;
+    for (const forms::Image* background :
+        {&table.ImgBckPic, &table.ImgBackPyrCards, &table.ImgBackPCcards, &table.ImgBackDeck}) {
+        ASSERT_NE(background->picture(), nullptr) << background->name();
+        EXPECT_TRUE(background->picture()->made()) << background->name();
+    }
+}
+
 TEST(BackgroundsTest, TheEntryIsRefusedWhileASkinChangeRuns)
 {
     SkinRig rig;
