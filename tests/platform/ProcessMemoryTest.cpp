@@ -9,18 +9,20 @@
 namespace corvandel::platform {
 namespace {
 
-// Without a fixed threshold the C library would, after freeing the large block, take the next
-// smaller one from its heap, where freeing it returns nothing to the system.
+// Without a fixed threshold the C library would, after freeing the larger block, take the next
+// one from a grown heap, where freeing it returns nothing to the system. Both are larger than all
+// the heap holds free, which the library would hand out first.
 TEST(ProcessMemoryTest, LargeBlockGetsAMappingOfItsOwnAfterALargerOneWasFreed)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer has an allocator of its own";
 #endif
     returnLargeBlocksToTheSystem();
-    void* volatile larger = std::malloc(8 << 20);
+    const std::size_t heapFree = mallinfo2().fordblks;
+    void* volatile larger = std::malloc(heapFree + (16 << 20));
     std::free(larger);
     const std::size_t before = mallinfo2().hblks;
-    void* volatile block = std::malloc(1 << 20);
+    void* volatile block = std::malloc(heapFree + (8 << 20));
     const std::size_t during = mallinfo2().hblks;
     std::free(block);
     EXPECT_EQ(during, before + 1);
