@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long one skin change takes in the game window at 1024 x 768: the whole work of the
-// skin-style entry's click (a new colour set, its pictures, the tiled backgrounds, the new random
-// backgrounds and the desktop backdrop), which runs in one event; and the desktop backdrop alone.
+// How long a skin change takes in the game window at 1024 x 768: the whole work of the skin-style
+// entry's click (a new colour set, its pictures, the backgrounds, the new random backgrounds and
+// the desktop backdrop), which runs in one event, and the game window painted after it: the first
+// change after a fresh start, as the player meets it, and the changes after it; and the desktop
+// backdrop alone. scripts/bench-idle times the same on the real program under a window system.
 
 #include "app/App.h"
 #include "forms/Input.h"
+#include "forms/WindowPainter.h"
 #include "pictures/DesignPictures.h"
 #include "support/TestApp.h"
 
@@ -12,13 +15,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
 using namespace std::chrono_literals;
 using corvandel::testing::TestApp;
+using corvandel::testing::TestAppOptions;
 
 // Takes the game to the game window, no game running.
 bool reachTheGameWindow(TestApp& game)
@@ -29,13 +35,44 @@ bool reachTheGameWindow(TestApp& game)
         && corvandel::forms::click(game->form1().start.LblLtsPlay);
 }
 
-void skinChange(benchmark::State& state, TestApp& game)
+// The click, and the game window painted as the player then sees it.
+bool changeTheSkin(TestApp& game)
+{
+    game->skin().LblSetColor_Click();
+    benchmark::DoNotOptimize(corvandel::forms::paintWindow(game->form1()));
+    return game->form1().options.LblSetColor.enabled();
+}
+
+void firstSkinChange(benchmark::State& state)
+{
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<TestApp>(TestAppOptions {{1024, 768}, seed++});
+        if (!reachTheGameWindow(*game)) {
+            state.SkipWithError("the game window did not open");
+            break;
+        }
+        benchmark::DoNotOptimize(corvandel::forms::paintWindow((*game)->form1()));
+        state.ResumeTiming();
+        const bool ended = changeTheSkin(*game);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+        if (!ended) {
+            state.SkipWithError("the skin change did not end");
+            break;
+        }
+    }
+}
+
+void laterSkinChange(benchmark::State& state, TestApp& game)
 {
     for (auto _ : state) {
-        game->skin().LblSetColor_Click();
-    }
-    if (!game->form1().options.LblSetColor.enabled()) {
-        state.SkipWithError("the skin change did not end");
+        if (!changeTheSkin(game)) {
+            state.SkipWithError("the skin change did not end");
+            break;
+        }
     }
 }
 
@@ -65,7 +102,10 @@ int main(int argc, char** argv)
     if (!reachTheGameWindow(game)) {
         return 1;
     }
-    benchmark::RegisterBenchmark("skinChange", skinChange, std::ref(game))
+    benchmark::RegisterBenchmark("firstSkinChange", firstSkinChange)
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("laterSkinChange", laterSkinChange, std::ref(game))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("skinDesignPictures", skinDesignPictures, std::ref(game))
         ->Unit(benchmark::kMillisecond);

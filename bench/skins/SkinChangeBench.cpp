@@ -15,6 +15,7 @@
 #include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "engine/EngineState.h"
+#include "support/MemoryWatch.h"
 #include "windows/Form1.h"
 #include "windows/Form3.h"
 
@@ -27,29 +28,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <string>
 #include <vector>
 
 namespace {
 
 using namespace corvandel;
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return -1;
-}
 
 bool atTheGameWindow(app::App& game)
 {
@@ -129,7 +113,8 @@ int main(int argc, char** argv)
             std::printf("first-change-ms %.1f\n", took.front());
             std::printf("slowest-later-change-ms %.1f\n",
                 took.size() > 1 ? *std::max_element(took.begin() + 1, took.end()) : 0.0);
-            std::printf("rss-after-changes-kb %ld\n", residentKilobytes());
+            std::printf("rss-after-changes-kb %lld\n",
+                static_cast<long long>(testing::residentBytes() / 1024));
             std::fflush(stdout);
             game.quit();
         });

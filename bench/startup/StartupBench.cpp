@@ -12,6 +12,7 @@
 #include "app/DesktopServices.h"
 #include "forms/Clock.h"
 #include "forms/qt/Presenter.h"
+#include "support/MemoryWatch.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -43,21 +44,6 @@ long long millisecondsSinceLaunch()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const long long nowMs = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
     return nowMs - startTicks * 1000 / sysconf(_SC_CLK_TCK);
-}
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return -1;
 }
 
 } // namespace
@@ -98,7 +84,7 @@ int main(int argc, char** argv)
     }
     start->repaint();
     QCoreApplication::processEvents();
-    std::cout << "start-window-rss-kb " << residentKilobytes() << '\n';
+    std::cout << "start-window-rss-kb " << testing::residentBytes() / 1024 << '\n';
 
     game.quit();
     return 0;

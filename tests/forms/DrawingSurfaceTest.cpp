@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/DrawingSurface.h"
 
+#include "support/PlainPicture.h"
+
 #include <QColor>
 #include <gtest/gtest.h>
 
@@ -9,12 +11,7 @@ namespace {
 
 using namespace literals;
 
-PicturePtr solidPicture(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return Picture::fromImage(std::move(image));
-}
+using testing::plainPicture;
 
 class DrawingSurfaceTest : public ::testing::Test
 {
@@ -35,13 +32,13 @@ TEST_F(DrawingSurfaceTest, BlankSurfaceHoldsNoPixels)
 
 TEST_F(DrawingSurfaceTest, PictureDrawnWholeIsSharedUntilTheSurfaceIsDrawnOn)
 {
-    const PicturePtr backdrop = solidPicture(100, 50, Qt::blue);
+    const PicturePtr backdrop = plainPicture(100, 50, Qt::blue);
     surface.drawPicture(*backdrop, Point {0_px, 0_px});
     EXPECT_FALSE(surface.isBlank());
     EXPECT_EQ(surface.image().constBits(), backdrop->image().constBits());
     EXPECT_EQ(drawings, 1);
 
-    const PicturePtr mark = solidPicture(10, 10, Qt::red);
+    const PicturePtr mark = plainPicture(10, 10, Qt::red);
     surface.copyRect(mark->image(), 0_px, 0_px, 10_px, 10_px, 0_px, 0_px);
     EXPECT_EQ(surface.image().pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(surface.image().pixelColor(50, 25), QColor(Qt::blue));
@@ -51,12 +48,12 @@ TEST_F(DrawingSurfaceTest, PictureDrawnWholeIsSharedUntilTheSurfaceIsDrawnOn)
 
 TEST_F(DrawingSurfaceTest, ClearedSurfaceIsTransparentAgainWhereNothingIsDrawn)
 {
-    surface.drawPicture(*solidPicture(100, 50, Qt::blue), Point {0_px, 0_px});
+    surface.drawPicture(*plainPicture(100, 50, Qt::blue), Point {0_px, 0_px});
     surface.clear();
     EXPECT_TRUE(surface.isBlank());
     EXPECT_TRUE(surface.image().isNull());
 
-    surface.drawPicture(*solidPicture(10, 10, Qt::red), Point {20_px, 20_px});
+    surface.drawPicture(*plainPicture(10, 10, Qt::red), Point {20_px, 20_px});
     EXPECT_EQ(surface.image().pixelColor(25, 25), QColor(Qt::red));
     EXPECT_EQ(surface.image().pixelColor(5, 5).alpha(), 0);
     EXPECT_EQ(surface.image().size(), QSize(100, 50));
@@ -64,7 +61,7 @@ TEST_F(DrawingSurfaceTest, ClearedSurfaceIsTransparentAgainWhereNothingIsDrawn)
 
 TEST_F(DrawingSurfaceTest, ResizeKeepsWhatIsDrawn)
 {
-    surface.drawPicture(*solidPicture(100, 50, Qt::blue), Point {0_px, 0_px});
+    surface.drawPicture(*plainPicture(100, 50, Qt::blue), Point {0_px, 0_px});
     surface.resize(120_px, 60_px);
     EXPECT_EQ(surface.image().size(), QSize(120, 60));
     EXPECT_EQ(surface.image().pixelColor(10, 10), QColor(Qt::blue));

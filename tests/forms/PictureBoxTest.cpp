@@ -4,6 +4,7 @@
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "forms/Window.h"
+#include "support/PlainPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,7 @@ namespace {
 
 using namespace literals;
 
-PicturePtr filled(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return Picture::fromImage(std::move(image));
-}
+using testing::plainPicture;
 
 class PictureBoxTest : public ::testing::Test
 {
@@ -38,7 +34,7 @@ protected:
 
 TEST_F(PictureBoxTest, PictureDrawnScaledIsTakenAsANewPicture)
 {
-    const PicturePtr tile = filled(10, 10, Qt::red);
+    const PicturePtr tile = plainPicture(10, 10, Qt::red);
 
     box.paintPicture(*tile, Rect {20_px, 10_px, 40_px, 30_px});
     const PicturePtr taken = box.image();
@@ -54,7 +50,7 @@ TEST_F(PictureBoxTest, PictureDrawnScaledIsTakenAsANewPicture)
 TEST_F(PictureBoxTest, TwipsBoxPlacesDrawingsInTwips)
 {
     box.setScaleMode(ScaleMode::Twips);
-    const PicturePtr tile = filled(4, 4, Qt::green);
+    const PicturePtr tile = plainPicture(4, 4, Qt::green);
 
     box.paintPicture(*tile,
         Point {Length::inScale(box.scaleMode(), 150), Length::inScale(box.scaleMode(), 300)});
@@ -66,7 +62,7 @@ TEST_F(PictureBoxTest, TwipsBoxPlacesDrawingsInTwips)
 
 TEST_F(PictureBoxTest, RectangleCopiesClipAtTheEdge)
 {
-    const PicturePtr source = filled(60, 60, Qt::blue);
+    const PicturePtr source = plainPicture(60, 60, Qt::blue);
 
     // A grid of 60 x 60 copies over 100 x 60: the second column reaches past the right edge.
     for (int column = 0; column <= 100 / 60; ++column) {
@@ -81,8 +77,8 @@ TEST_F(PictureBoxTest, RectangleCopiesClipAtTheEdge)
 
 TEST_F(PictureBoxTest, ClearingKeepsTheBackAndThePicture)
 {
-    box.setPicture(filled(10, 10, Qt::yellow));
-    box.paintPicture(*filled(5, 5, Qt::red), Point {50_px, 50_px});
+    box.setPicture(plainPicture(10, 10, Qt::yellow));
+    box.paintPicture(*plainPicture(5, 5, Qt::red), Point {50_px, 50_px});
 
     box.cls();
 
@@ -102,7 +98,7 @@ TEST_F(PictureBoxTest, BorderShrinksTheInsideAndMovesItsControls)
 TEST_F(PictureBoxTest, AutoSizeFitsThePicture)
 {
     box.setAutoSize(true);
-    box.setPicture(filled(33, 44, Qt::red));
+    box.setPicture(plainPicture(33, 44, Qt::red));
     EXPECT_EQ(box.width(), Length(33_px));
     EXPECT_EQ(box.height(), Length(44_px));
 }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 namespace corvandel::testing {
-namespace {
 
 std::int64_t residentBytes()
 {
@@ -16,8 +15,6 @@ std::int64_t residentBytes()
     statm >> pages >> resident;
     return resident * ::sysconf(_SC_PAGESIZE);
 }
-
-} // namespace
 
 MemoryWatch::MemoryWatch()
     : m_start(residentBytes())

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Watches the test process's resident memory from a thread of its own while code under test
-// runs, and tells how far it grew above where it stood at the start.
+// The process's resident memory, and a watch on it from a thread of its own while code under test
+// runs, which tells how far it grew above where it stood at the start.
 
 #include <atomic>
 #include <cstdint>
 #include <thread>
 
 namespace corvandel::testing {
+
+// The process's resident memory now.
+[[nodiscard]] std::int64_t residentBytes();
 
 class MemoryWatch
 {
