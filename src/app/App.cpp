@@ -35,7 +35,7 @@ App::App(PlatformServices services)
           m_engine,
           m_chooser,
           m_form2})
-    , m_skin({m_form1, m_form2, m_form3, m_frmPeriod},
+    , m_skin({m_form1, m_form2, m_form3, m_frmPeriod, m_formClient},
           m_picturesState,
           m_pictureLoader,
           *m_services.random,

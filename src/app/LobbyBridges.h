@@ -90,6 +90,7 @@ public:
         std::string_view PictureRequestKey, std::string_view resourceName) override;
     [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
     [[nodiscard]] forms::Colour SkinTextColour() const override;
+    void skinTheLobby() override;
     void startButtonGlow() override;
     [[nodiscard]] bool stopButtonGlow() override;
 

@@ -59,6 +59,11 @@ void ScreenBridge::openUpdater()
     (void)m_parts.updater.Open({});
 }
 
+void ScreenBridge::colourStatisticsTexts()
+{
+    m_parts.skin.texts().statistics();
+}
+
 bool ScreenBridge::NoGameRunning() const
 {
     return m_parts.engine.state().NoGameRunning;

@@ -100,7 +100,11 @@ bool readsOn(Colour text, Colour ground, const Font& font)
 
 Colour nearestReadable(Colour text, Colour ground, const Font& font)
 {
-    const double needed = neededContrast(font);
+    return nearestReadable(text, ground, neededContrast(font));
+}
+
+Colour nearestReadable(Colour text, Colour ground, double needed)
+{
     if (contrastRatio(text, ground) >= needed) {
         return text;
     }

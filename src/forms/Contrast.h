@@ -21,5 +21,7 @@ namespace corvandel::forms {
 // `text` itself when it reads on `ground`; otherwise the colour closest to it (mixed towards
 // black or towards white, whichever changes it less) that does.
 [[nodiscard]] Colour nearestReadable(Colour text, Colour ground, const Font& font);
+// The same for a contrast of `needed`.
+[[nodiscard]] Colour nearestReadable(Colour text, Colour ground, double needed);
 
 } // namespace corvandel::forms

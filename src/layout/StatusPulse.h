@@ -9,6 +9,11 @@
 #include <string>
 #include <string_view>
 
+namespace corvandel::forms {
+class Image;
+class Label;
+} // namespace corvandel::forms
+
 namespace corvandel::platform {
 class Random;
 } // namespace corvandel::platform
@@ -61,11 +66,18 @@ private:
     void choosePulseColour();
     void choose(PulseColour colour);
     void stopPulse();
+    // The pulse's full colour on the ground of the label that pulses, readable there.
+    [[nodiscard]] forms::Colour readableFullColour(
+        forms::Colour full, const forms::Label& label, const forms::Image& ground) const;
+    // A colour of the status line, readable on the bottom bar.
+    [[nodiscard]] forms::Colour readableOnBar(forms::Colour full) const;
 
     LayoutState& m_state;
     windows::Form1& m_form1;
     platform::Random& m_random;
     StatusPulseServices& m_services;
+    // What stands in for the pulse colour's shade at level 0.
+    forms::Colour m_fullShade;
 };
 
 } // namespace corvandel::layout

@@ -95,6 +95,7 @@ void OnlineEntry::LblWebOpponent_Click()
     lobby.LblGoOnline.setEnabled(true);
     lobby.FrameOpponents.setVisible(true);
     lobby.FrameOpponents.bringToFront();
+    m_needs.skinTheLobby();
     placeOverTheHand();
 
     const bool french = m_needs.LanguageIsFrench();

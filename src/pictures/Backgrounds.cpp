@@ -5,6 +5,7 @@
 #include "pictures/DesktopBackdrop.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "pictures/SkinServices.h"
+#include "pictures/SkinTexts.h"
 #include "platform/Random.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
@@ -19,6 +20,7 @@ Backgrounds::Backgrounds(SkinState& state,
     Windows windows,
     ResourcePictureLoader& loader,
     DesktopBackdrop& backdrop,
+    SkinTexts& texts,
     platform::Random& random,
     SkinServices& services)
     : m_state(state)
@@ -26,6 +28,7 @@ Backgrounds::Backgrounds(SkinState& state,
     , m_windows(windows)
     , m_loader(loader)
     , m_backdrop(backdrop)
+    , m_texts(texts)
     , m_random(random)
     , m_services(services)
 {
@@ -70,6 +73,8 @@ void Backgrounds::LblBoardColor_Click()
     windows::Form1Table& table = form1.table;
     const bool textColour = tableFrameTakesTextColour(m_random.roll(5));
     table.FrameBoxes.setBackColor(textColour ? m_state.SkinTextColour : m_state.SkinPanelColour);
+    // The panels, BEGIN and the board have their pictures now: every text reads on its ground.
+    m_texts.all();
 
     if (StartupState == "CribGameLoaded") {
         m_services.SonsHear("KXBOOR1");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/QuitCountdown.h"
 
+#include "forms/ReadableText.h"
 #include "platform/Log.h"
 #include "platform/PageText.h"
 #include "platform/Random.h"
@@ -88,7 +89,10 @@ void QuitCountdown::ImgCloseWndw2_Click()
     status.setCaption(
         std::string(m_state.LanguageIsFrench ? kFrenchMessages[kFrenchByDraw[draw]]
                                              : kEnglishMessages[kEnglishByDraw[draw]]));
-    status.setForeColor(forms::colours::kBlack);
+    forms::showReadable(status,
+        forms::colours::kBlack,
+        m_form1.layout.ImgBottom2.picture(),
+        forms::kAlongTheMiddle);
     status.setVisible(true);
 
     m_quit.QuitCountdown = 6;

@@ -132,6 +132,7 @@ void StatisticsScreen::LblHighScores_Click()
     hideOtherPanels(m_form2, screen.FrameHighScores);
 
     writeStatistics();
+    m_services.colourStatisticsTexts();
     showCloseBox(false);
 
     screen.FrameHighScores.move(0_tw, 0_tw, 5540_tw, 5540_tw);
