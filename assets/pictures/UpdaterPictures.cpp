@@ -18,8 +18,8 @@ constexpr QSize kBackdropSize {325, 325};
 QImage updaterBackdrop()
 {
     return stoneSurface(kBackdropSize,
-        withLuminance(QColor(70, 100, 170), 2 * kDeepGround),
-        withLuminance(QColor(30, 50, 110), 0.5 * kDeepGround),
+        withLuminance(QColor(70, 100, 170), kDeepGround),
+        withLuminance(QColor(30, 50, 110), 0.3 * kDeepGround),
         seedFromName("updater"));
 }
 

@@ -62,7 +62,7 @@ QImage lyingBar(const ColourFamily& colour, std::uint32_t seed)
             const double lit = std::sin(std::numbers::pi * fromEdge / kRail);
             return scaled(mix(colour.base, colour.light, 0.7 * lit), 1.0 + 0.08 * brushed);
         }
-        return scaled(channel, 1.0 + 0.1 * brushed);
+        return scaled(channel, 1.0 + 0.04 * brushed);
     });
 }
 

@@ -12,10 +12,23 @@ namespace {
 constexpr double kNormalContrast = 4.5;
 constexpr double kLargeContrast = 3.0;
 
+// sRGB channel values in linear light, looked up: every text and ground pixel needs three.
+const std::array<double, 256>& linearChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values {};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double c = static_cast<double>(i) / 255.0;
+            values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table;
+}
+
 double linearChannel(std::uint8_t value)
 {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return linearChannels()[value];
 }
 
 Colour mixed(Colour from, Colour to, double share)
@@ -49,8 +62,9 @@ double distance(Colour first, Colour second)
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
-// The least mix of `text` towards `end` that reads, none when even `end` does not.
-std::optional<Colour> leastMixThatReads(Colour text, Colour end, Colour ground, double needed)
+} // namespace
+
+std::optional<Colour> mixToRead(Colour text, Colour end, Colour ground, double needed)
 {
     if (contrastRatio(end, ground) < needed) {
         return std::nullopt;
@@ -67,8 +81,6 @@ std::optional<Colour> leastMixThatReads(Colour text, Colour end, Colour ground, 
     }
     return mixed(text, end, low / 255.0);
 }
-
-} // namespace
 
 double relativeLuminance(Colour colour)
 {
@@ -108,8 +120,8 @@ Colour nearestReadable(Colour text, Colour ground, double needed)
     if (contrastRatio(text, ground) >= needed) {
         return text;
     }
-    const std::optional<Colour> darker = leastMixThatReads(text, colours::kBlack, ground, needed);
-    const std::optional<Colour> lighter = leastMixThatReads(text, colours::kWhite, ground, needed);
+    const std::optional<Colour> darker = mixToRead(text, colours::kBlack, ground, needed);
+    const std::optional<Colour> lighter = mixToRead(text, colours::kWhite, ground, needed);
     if (darker && lighter) {
         return distance(*darker, text) <= distance(*lighter, text) ? *darker : *lighter;
     }

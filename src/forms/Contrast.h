@@ -7,6 +7,8 @@
 #include "forms/Colour.h"
 #include "forms/Font.h"
 
+#include <optional>
+
 namespace corvandel::forms {
 
 // 0 for black to 1 for white.
@@ -23,5 +25,9 @@ namespace corvandel::forms {
 [[nodiscard]] Colour nearestReadable(Colour text, Colour ground, const Font& font);
 // The same for a contrast of `needed`.
 [[nodiscard]] Colour nearestReadable(Colour text, Colour ground, double needed);
+// The least mix of `text` towards `end` (black or white) that reaches `needed` on `ground`; none
+// when even `end` does not.
+[[nodiscard]] std::optional<Colour> mixToRead(
+    Colour text, Colour end, Colour ground, double needed);
 
 } // namespace corvandel::forms

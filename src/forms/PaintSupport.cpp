@@ -8,17 +8,10 @@
 
 namespace corvandel::forms {
 
-void drawText(QPainter& painter,
-    const QRect& area,
-    const std::string& text,
-    const Font& font,
-    Colour colour,
-    Alignment alignment,
-    bool wordWrap)
+namespace {
+
+int alignmentFlags(Alignment alignment)
 {
-    if (text.empty()) {
-        return;
-    }
     int flags = Qt::AlignTop;
     switch (alignment) {
     case Alignment::Left:
@@ -31,6 +24,47 @@ void drawText(QPainter& painter,
         flags |= Qt::AlignHCenter;
         break;
     }
+    return flags;
+}
+
+} // namespace
+
+QRect textBounds(const QRect& area,
+    const std::string& text,
+    const Font& font,
+    Alignment alignment,
+    bool wordWrap)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int flags = alignmentFlags(alignment);
+    const QFontMetrics metrics(toQFont(font));
+    const QString shown = QString::fromStdString(text);
+    if (!wordWrap) {
+        return metrics.boundingRect(area, flags, shown).intersected(area);
+    }
+    QRect bounds;
+    QRect line(area.left(), area.top(), area.width(), metrics.height());
+    for (const QString& lineText : wrapText(shown, metrics, area.width())) {
+        bounds |= metrics.boundingRect(line, flags, lineText);
+        line.translate(0, metrics.height());
+    }
+    return bounds.intersected(area);
+}
+
+void drawText(QPainter& painter,
+    const QRect& area,
+    const std::string& text,
+    const Font& font,
+    Colour colour,
+    Alignment alignment,
+    bool wordWrap)
+{
+    if (text.empty()) {
+        return;
+    }
+    const int flags = alignmentFlags(alignment);
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setFont(toQFont(font));

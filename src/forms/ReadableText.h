@@ -38,6 +38,9 @@ void showReadable(Label& text, Colour wanted, const Image& ground);
 // `wanted` on the part `share` of `ground`; `wanted` itself without a picture.
 void showReadable(Label& text, Colour wanted, const PicturePtr& ground, QRectF share);
 void showReadable(Label& text, Colour wanted, Colour ground);
+// `wanted` on what the window shows under the text now, for a caption shown over changing
+// things: cards, piles, the table's patterns.
+void showReadableWhereShown(Label& text, Colour wanted);
 // A text box's own back colour is its ground.
 void showReadable(TextBox& box, Colour wanted);
 // The colour `text` shows for `wanted` on `ground`, with the margin.

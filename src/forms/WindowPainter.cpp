@@ -16,10 +16,14 @@ namespace {
 constexpr int kOverhang = 8;
 
 // The children of a container whose inside starts at a point of the window (twips, exact).
-void paintChildren(QPainter& painter, const Container& container, Point inside, const QRect& clip)
+void paintChildren(QPainter& painter,
+    const Container& container,
+    Point inside,
+    const QRect& clip,
+    const Control* leftOut)
 {
     for (const Control* child : container.childrenBackToFront()) {
-        if (!child->visible()) {
+        if (!child->visible() || child == leftOut) {
             continue;
         }
         const Length left = inside.x + child->left();
@@ -45,7 +49,8 @@ void paintChildren(QPainter& painter, const Container& container, Point inside, 
                                             -origin.x.pixels().value,
                                             -origin.y.pixels().value)
                                         .intersected(clip);
-            paintChildren(painter, *inner, Point {left + origin.x, top + origin.y}, innerClip);
+            paintChildren(
+                painter, *inner, Point {left + origin.x, top + origin.y}, innerClip, leftOut);
         }
     }
 }
@@ -63,7 +68,8 @@ QImage paintWindow(const Window& window)
     return image;
 }
 
-void paintWindowArea(const Window& window, QPainter& painter, const QRect& clip)
+void paintWindowArea(
+    const Window& window, QPainter& painter, const QRect& clip, const Control* leftOut)
 {
     painter.save();
     painter.setClipRect(clip);
@@ -74,7 +80,7 @@ void paintWindowArea(const Window& window, QPainter& painter, const QRect& clip)
     if (!window.surface().isBlank()) {
         painter.drawImage(0, 0, window.surface().image());
     }
-    paintChildren(painter, window, Point {}, clip);
+    paintChildren(painter, window, Point {}, clip, leftOut);
     painter.restore();
 }
 

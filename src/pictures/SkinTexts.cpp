@@ -112,9 +112,6 @@ void SkinTexts::gameWindowFrame()
                       {&table.LblPyrSayGo, &table.ImgDiscard},
                       {&table.LblBrasser, &table.ImgDiscard}},
         m_state.SkinTextColour);
-    // The table's own black "GO" captions lie on the card areas the backgrounds choice drew.
-    forms::showReadable(table.LblGOPlyr, forms::colours::kBlack, table.ImgBackPyrCards);
-    forms::showReadable(table.LblGOPC, forms::colours::kBlack, table.ImgBackPCcards);
 }
 
 void SkinTexts::optionsPanelAndHighlights()
@@ -161,13 +158,18 @@ void SkinTexts::optionsPanelAndHighlights()
 void SkinTexts::boardLabels()
 {
     windows::Form1Table& table = m_windows.form1.table;
-    showOn({&table.LblWinner,
-               &table.LblOnBoardPC,
+    const forms::Colour colour = m_state.derived.BoardLabelColour;
+    showOn({&table.LblOnBoardPC,
                &table.LblOnBoardPyr,
                &table.LblOnBoardPtsPC,
                &table.LblOnBoardPtsPyr},
-        m_state.derived.BoardLabelColour,
+        colour,
         table.ImageBoard1);
+    // The winner's word shows at the game's end on a plate like the names', wherever the board
+    // puts it.
+    if (const auto plate = forms::pictureColourUnder(table.LblOnBoardPC, table.ImageBoard1)) {
+        forms::showReadable(table.LblWinner, colour, *plate);
+    }
 }
 
 void SkinTexts::statistics()

@@ -116,17 +116,18 @@ std::optional<TextGround> textGround(forms::Control& control)
         control.setVisible(false);
         const QImage behind = paintArea(window, area);
         control.setVisible(true);
-        std::vector<forms::Colour> pixels;
+        std::vector<std::pair<double, forms::Colour>> pixels;
         for (int y = ink.top(); y <= ink.bottom(); ++y) {
             for (int x = ink.left(); x <= ink.right(); ++x) {
-                pixels.push_back(colourOf(behind.pixel(x, y)));
+                const forms::Colour pixel = colourOf(behind.pixel(x, y));
+                pixels.emplace_back(forms::relativeLuminance(pixel), pixel);
             }
         }
         const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
-        std::nth_element(pixels.begin(), middle, pixels.end(), [](auto a, auto b) {
-            return forms::relativeLuminance(a) < forms::relativeLuminance(b);
+        std::nth_element(pixels.begin(), middle, pixels.end(), [](const auto& a, const auto& b) {
+            return a.first < b.first;
         });
-        ground = *middle;
+        ground = middle->second;
     }
     return TextGround {ink.translated(area.topLeft()), text->foreColor, ground, text->font};
 }
