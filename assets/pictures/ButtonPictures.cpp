@@ -45,7 +45,7 @@ const std::array<SkinButton, 20> kSkinButtons {{
 }};
 
 // The ratio the buttons' small captions keep to their face, a little over what they need.
-constexpr double kButtonContrast = 4.8;
+constexpr double kButtonContrast = 5.6;
 
 // The face in the button's hue on which `text` reads: as light as a light text allows, as deep as
 // a dark one allows, so the button keeps as much of its colour as it can.
@@ -105,11 +105,11 @@ struct GlowFamily
 
 // The picture buttons' store: the still element and the four glow frames of each family.
 const std::array<GlowFamily, 8> kGlowFamilies {{
-    {2, 6, QColor(52, 112, 226), QColor(150, 200, 255), 0.12},
-    {34, 35, QColor(24, 150, 196), QColor(150, 232, 255), 0.12},
-    {39, 40, QColor(196, 160, 56), QColor(255, 236, 150), 0.12},
-    {44, 45, QColor(60, 150, 66), QColor(180, 246, 170), 0.12},
-    {49, 50, QColor(226, 122, 40), QColor(255, 210, 150), 0.12},
+    {2, 6, QColor(52, 112, 226), QColor(150, 200, 255), 0.1},
+    {34, 35, QColor(24, 150, 196), QColor(150, 232, 255), 0.1},
+    {39, 40, QColor(196, 160, 56), QColor(255, 236, 150), 0.1},
+    {44, 45, QColor(60, 150, 66), QColor(180, 246, 170), 0.1},
+    {49, 50, QColor(226, 122, 40), QColor(255, 210, 150), 0.1},
     {54, 55, QColor(214, 84, 150), QColor(255, 196, 226), 0.02},
     {59, 60, QColor(124, 76, 200), QColor(220, 196, 255), 0.08},
     {64, 65, QColor(178, 180, 188), QColor(250, 250, 252), 0.6},

@@ -16,6 +16,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -159,6 +160,11 @@ struct Row
     std::string window;
     std::string control;
 };
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << pictures::colourSetWord(row.set) << " " << row.window << " " << row.control;
+}
 
 std::vector<Row> allRows()
 {

@@ -34,7 +34,8 @@ bool onTheWayTo(forms::Colour shown, forms::Colour from, forms::Colour end)
         return false;
     }
     const double share = double(s[widest] - a[widest]) / (b[widest] - a[widest]);
-    if (share <= 0.0 || share > 1.0) {
+    // Not the end itself: a text shown in plain black or white stands in for any colour.
+    if (share <= 0.0 || share >= 0.98) {
         return false;
     }
     for (std::size_t c = 0; c < 3; ++c) {

@@ -16,8 +16,8 @@ void PrintTo(const Colour& colour, std::ostream* out);
 
 namespace corvandel::testing {
 
-// `wanted` itself, or `wanted` mixed some way towards black or towards white: the colour nearest
-// to it that reads where it does not.
+// `wanted` itself, or `wanted` mixed some way, short of the end, towards black or towards white:
+// the colour nearest to it that reads where it does not.
 [[nodiscard]] bool showsOrStandsIn(forms::Colour shown, forms::Colour wanted);
 
 } // namespace corvandel::testing
