@@ -142,8 +142,9 @@ void Backgrounds::drawCardAreasAndDeck(bool casinoFourSuits)
 
     const int deckFaces = deckBackdropFaces(tableKind, m_state.CardAreaPairing);
     const int deckDraw = deckFaces > 1 ? m_random.roll(deckFaces) : 1;
-    table.ImgBackDeck.setPicture(
-        pictureOf(deckBackdropOf(tableKind, m_state.CardAreaPairing, deckDraw)));
+    const AreaPattern deckPattern = deckBackdropOf(tableKind, m_state.CardAreaPairing, deckDraw);
+    m_state.deckBackdropKind = std::string(cardAreaKindWord(deckPattern));
+    table.ImgBackDeck.setPicture(pictureOf(deckPattern));
 }
 
 void Backgrounds::drawOptionsPanelStyle()
@@ -183,7 +184,8 @@ void Backgrounds::switchBackdrop()
     m_services.switchDecorationsByBackgroundsChoice();
     if (m_state.SkinChangePending.empty()) {
         const std::string BackdropKind = m_services.BackdropKind();
-        if (BackdropKind == m_state.TableBackgroundKind || BackdropKind == m_state.CardAreaKind) {
+        if (BackdropKind == m_state.TableBackgroundKind || BackdropKind == m_state.CardAreaKind
+            || BackdropKind == m_state.deckBackdropKind) {
             m_backdrop.DrawDesktopBackdrop();
         }
         return;

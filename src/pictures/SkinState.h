@@ -55,6 +55,8 @@ struct SkinState
     std::string TableBackgroundKind;
     std::string CardAreaKind;
     std::string CardAreaPairing;
+    // The deck's pattern kind: "Velour", "Tessel" or "Tubes".
+    std::string deckBackdropKind;
     std::string OptionsPanelStyle;
 
     // The tiler's requests and progress.

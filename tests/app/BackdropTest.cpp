@@ -220,5 +220,29 @@ TEST_F(WideBackdropTest, BackgroundsEntrySwitchesTheDecorations)
     EXPECT_TRUE(game->form3().backdrop.TimerSuits.enabled());
 }
 
+// Around the play area the deck never lies on the backdrop's own pattern, where it would look like
+// a hole through the table; a few launches, each with its own draws.
+TEST(WideBackdropDeckTest, TheDeckNeverShowsTheBackdropsPattern)
+{
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        testing::TestApp game({.screen = {1920, 1080}, .seed = seed});
+        game->start();
+        game.advance(testing::kStartWindowReady);
+        ASSERT_TRUE(forms::click(game->form1().start.Option1Agree));
+        ASSERT_TRUE(forms::click(game->form1().start.LblLtsPlay));
+        const windows::Form1Table& table = game->form1().table;
+        const windows::Form3Skin& skin = game->form3().skin;
+        ASSERT_TRUE(table.FrameDeck.visible());
+        const forms::PicturePtr& deck = table.ImgBackDeck.picture();
+        ASSERT_NE(deck, nullptr);
+        const std::string& backdrop = game->layout().state().BackdropKind;
+        EXPECT_FALSE(backdrop == "Tessel" && deck == skin.ImgPlyrzTessel.picture());
+        EXPECT_FALSE(backdrop == "Velour" && deck == skin.ImgPlyrzVelour.picture());
+        EXPECT_FALSE(backdrop == "Tubes"
+            && (deck == skin.ImgPlyrzTubesH.picture() || deck == skin.ImgPlyrzTubesV.picture()));
+    }
+}
+
 } // namespace
 } // namespace corvandel::app
