@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Button pictures: the twenty skin buttons the menus and panels lie on, each as deep or as pale
 // as its skin's text colour needs to read on it, the still and glowing frames of the picture
-// buttons per colour family, and the about box's link buttons.
+// buttons per colour family, and the about box's link buttons, deep like the card they lie on.
 
 #include "Canvas.h"
 #include "Palette.h"
@@ -47,13 +47,26 @@ const std::array<SkinButton, 20> kSkinButtons {{
 // The ratio the buttons' small captions keep to their face, a little over what they need.
 constexpr double kButtonContrast = 5.6;
 
+// A face of the hue at the luminance; a deep one with a fuller saturation, which keeps its colour
+// where darkening alone would turn it grey.
+QColor faceOf(const QColor& hue, double luminance)
+{
+    QColor fuller = hue.toHsv();
+    if (luminance < relativeLuminance(hue) && fuller.hsvSaturation() > 40) {
+        fuller.setHsv(fuller.hsvHue(),
+            fuller.hsvSaturation() + (255 - fuller.hsvSaturation()) / 2,
+            fuller.value());
+    }
+    return withLuminance(fuller.toRgb(), luminance);
+}
+
 // The face in the button's hue on which `text` reads: as light as a light text allows, as deep as
 // a dark one allows, so the button keeps as much of its colour as it can.
 QColor faceFor(const QColor& hue, const QColor& text)
 {
     const double textLuminance = relativeLuminance(text);
     if (textLuminance >= 0.3) {
-        return withLuminance(hue, (textLuminance + 0.05) / kButtonContrast - 0.05);
+        return faceOf(hue, (textLuminance + 0.05) / kButtonContrast - 0.05);
     }
     return withLuminance(hue, std::min(0.95, kButtonContrast * (textLuminance + 0.05) - 0.05));
 }
@@ -130,7 +143,7 @@ void addButtonPictures(TaskList& tasks)
                      pill({96, 24}, faceFor(button.accent, button.text), button.accent, 0)});
              }
              for (const GlowFamily& family : kGlowFamilies) {
-                 const QColor face = withLuminance(family.hue, family.face);
+                 const QColor face = faceOf(family.hue, family.face);
                  pictures.push_back({"DESIGN_ImgBtnz_" + std::to_string(family.still),
                      PictureKind::Png,
                      pill(kGlowButtonSize, face, family.light, 0)});
@@ -143,7 +156,7 @@ void addButtonPictures(TaskList& tasks)
              }
              pictures.push_back({"DESIGN_ImgUpdater",
                  PictureKind::Png,
-                 pill({117, 21}, QColor(232, 234, 240), QColor(255, 255, 255), 0)});
+                 pill({117, 21}, QColor(26, 28, 34), QColor(190, 196, 210), 0)});
              return pictures;
          }});
 }

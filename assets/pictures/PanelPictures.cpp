@@ -102,7 +102,13 @@ QImage chooserBackdrop(const ColourFamily& colour)
         seedFromName(("vbc" + std::string(colour.code)).c_str()));
     QPainter painter(&image);
     prepare(painter);
-    frame(painter, kSize, colour.base, 6);
+    // A rim of the colour at the sides and the bottom; along the top, where the title and the
+    // message line lie, only a thin line.
+    constexpr int kRim = 6;
+    painter.fillRect(0, 0, kRim, kSize.height(), colour.base);
+    painter.fillRect(kSize.width() - kRim, 0, kRim, kSize.height(), colour.base);
+    painter.fillRect(0, kSize.height() - kRim, kSize.width(), kRim, colour.base);
+    painter.fillRect(0, 0, kSize.width(), 2, colour.base);
     frame(painter, kSize, colour.dark, 1.5);
     return image;
 }

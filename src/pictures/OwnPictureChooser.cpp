@@ -167,6 +167,7 @@ void OwnPictureChooser::openChooser()
     showCloseBox(false);
     m_folders.refreshLists();
     m_loader.requestPicture("VBC-pix", backdropName(m_services.CurrentColourSet()));
+    m_services.colourChooserTexts();
 
     form2.bringToFront();
     form2.showModal([] {});

@@ -4,6 +4,7 @@
 #include "forms/MessageBox.h"
 #include "platform/Machine.h"
 #include "platform/Random.h"
+#include "shell/AboutTexts.h"
 #include "shell/LanguageCaptionTable.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -157,6 +158,7 @@ void StartupChain::showSplash()
     const platform::ScreenSize screen = m_services.machine.screenSize();
     form2.move(centredOn(forms::toTwips(forms::Pixels {screen.widthPx}), 3320_tw),
         centredOn(forms::toTwips(forms::Pixels {screen.heightPx}), 3620_tw));
+    showAboutTextsReadable(about);
     form2.show();
     form2.setEnabled(false);
     form2.bringToFront();

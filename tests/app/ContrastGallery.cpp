@@ -236,6 +236,38 @@ void readUpdater(Reader& reader, TestApp& game, bool everyBackdrop)
     }
 }
 
+// The about box from the menu, with each of its two credits; the links at rest.
+void readAbout(Reader& reader, TestApp& game)
+{
+    windows::Form1Options& options = game->form1().options;
+    ASSERT_TRUE(forms::click(options.LblMainOps));
+    ASSERT_TRUE(forms::click(options.LblAboutPix));
+    windows::Form2& form2 = game->form2();
+    ASSERT_TRUE(form2.about.FrameAbout.shown());
+    reader.read("about box", "About", form2.about.FrameAbout);
+    // The credits change once, then the box closes.
+    game.advance(3600ms);
+    reader.read("about box, other credits", "About", form2.about.FrameAbout);
+    game.advance(4000ms);
+    EXPECT_FALSE(form2.visible());
+}
+
+// The own-picture chooser from the menu.
+void readChooser(Reader& reader, TestApp& game)
+{
+    windows::Form1Options& options = game->form1().options;
+    ASSERT_TRUE(forms::click(options.LblMainOps));
+    ASSERT_TRUE(forms::click(options.LblBoardColor));
+    windows::Form2Chooser& chooser = game->form2().chooser;
+    ASSERT_TRUE(chooser.FramePuzzleOps.shown());
+    // The picture's numbers, as a pick from the folder shows them.
+    chooser.LabelWidth.setCaption("   Width   1560");
+    chooser.LabelHeight.setCaption("  Height  520");
+    chooser.LabelISize.setCaption("       Size       12,345");
+    reader.read("chooser", "Chooser", chooser.FramePuzzleOps);
+    ASSERT_TRUE(forms::click(chooser.ImgHidePuzz));
+}
+
 void readQuitCountdown(Reader& reader, TestApp& game)
 {
     windows::Form1& form1 = game->form1();
@@ -380,6 +412,8 @@ std::vector<TextReading> readTextsOfColourSet(ColourSet set)
             }
         }
         readUpdater(reader, game, everyState);
+        readAbout(reader, game);
+        readChooser(reader, game);
         if (everyState) {
             readStatistics(reader, game);
             readQuitCountdown(reader, game);

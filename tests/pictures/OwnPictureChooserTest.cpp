@@ -68,12 +68,14 @@ public:
         painter.end();
         return forms::Picture::fromImage(surface);
     }
+    void colourChooserTexts() override { ++textColourings; }
 
     bool french = false;
     bool noGameRunning = true;
     std::string colourSet = "Gold";
     std::filesystem::path home;
     int backgroundDraws = 0;
+    int textColourings = 0;
     std::function<void()> onBackgrounds;
     std::vector<std::pair<int, int>> tilings;
 };
@@ -169,6 +171,8 @@ TEST_F(OwnPictureChooserTest, OpensModallyInTheHomeFolderOnTheTable)
     EXPECT_TRUE(form2.enabled());
     EXPECT_FALSE(form1.enabled());
     EXPECT_EQ(form2.caption(), "Backgrounds");
+    // Its texts take the skin's colours on the backdrop it has just been given.
+    EXPECT_EQ(services.textColourings, 1);
     EXPECT_EQ(form2.width(), forms::Length(6520_tw));
     EXPECT_EQ(form2.height(), forms::Length(4430_tw));
     EXPECT_TRUE(form2.chooser.FramePuzzleOps.visible());
