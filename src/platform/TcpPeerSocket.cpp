@@ -20,6 +20,13 @@ std::string addressText(const QHostAddress& address)
     return (isIpv4 ? QHostAddress(ipv4) : address).toString().toStdString();
 }
 
+// Messages are small and each is answered: with Nagle's algorithm a message written while the
+// one before is unacknowledged waits for the peer's delayed acknowledgement (40 ms on Linux).
+void sendAtOnce(QTcpSocket* socket)
+{
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
 } // namespace
 
 TcpPeerSocket::TcpPeerSocket(std::string localAddress, std::chrono::milliseconds connectTimeout)
@@ -74,6 +81,7 @@ common::Status TcpPeerSocket::accept()
     m_remoteAddress = addressText(socket->peerAddress());
     m_state = PeerSocketState::Connected;
     adopt(socket);
+    sendAtOnce(socket);
     // Text the requester sent before the accept waits in the socket without a new signal.
     if (socket->bytesAvailable() > 0) {
         QMetaObject::invokeMethod(
@@ -94,6 +102,7 @@ common::Status TcpPeerSocket::connectTo(const std::string& host, std::uint16_t p
     auto* socket = new QTcpSocket(m_context.get()); // owned by m_context
     adopt(socket);
     QObject::connect(socket, &QTcpSocket::connected, m_context.get(), [this, socket] {
+        sendAtOnce(socket);
         m_remoteAddress = addressText(socket->peerAddress());
         m_state = PeerSocketState::Connected;
         connected();
