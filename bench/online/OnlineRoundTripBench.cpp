@@ -50,6 +50,7 @@ public:
     void onAgreementMessage(LinkRole, std::span<const std::string>) override { }
     void onRefusalSent() override { }
     void onAcceptanceSent() override { }
+    void onCallerDropped() override { }
     void RemoveRequest() override { }
     void hideRequestPanel() override { }
 };
@@ -107,6 +108,8 @@ int main(int argc, char** argv)
     const std::uint16_t port = freePort();
     Side acceptor(port);
     Side requester(port);
+    // The two have agreed a game: the acceptor's caller is its opponent.
+    acceptor.mailbox.MyRole = "Server";
     acceptor.link.btnListenServer_Click();
     requester.link.txtIPClient = "127.0.0.1";
     requester.link.btnConnectClient_Click();
@@ -122,6 +125,7 @@ int main(int argc, char** argv)
         if (message.kind == corvandel::online::MessageKind::Recue) {
             ++answers;
         }
+        return true;
     });
     std::vector<long long> microseconds;
     microseconds.reserve(static_cast<std::size_t>(messages));

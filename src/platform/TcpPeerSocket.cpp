@@ -55,6 +55,11 @@ std::uint16_t TcpPeerSocket::listeningPort() const
     return m_server->isListening() ? m_server->serverPort() : 0;
 }
 
+std::size_t TcpPeerSocket::bufferedBytes() const
+{
+    return m_socket == nullptr ? 0 : static_cast<std::size_t>(m_socket->bytesAvailable());
+}
+
 common::Status TcpPeerSocket::listen(std::uint16_t port)
 {
     close();
@@ -84,14 +89,7 @@ common::Status TcpPeerSocket::accept()
     sendAtOnce(socket);
     // Text the requester sent before the accept waits in the socket without a new signal.
     if (socket->bytesAvailable() > 0) {
-        QMetaObject::invokeMethod(
-            m_context.get(),
-            [this, socket] {
-                if (m_socket == socket) {
-                    readArrivals(socket);
-                }
-            },
-            Qt::QueuedConnection);
+        readLater(socket);
     }
     return common::success();
 }
@@ -100,6 +98,7 @@ common::Status TcpPeerSocket::connectTo(const std::string& host, std::uint16_t p
 {
     close();
     auto* socket = new QTcpSocket(m_context.get()); // owned by m_context
+    socket->setReadBufferSize(qint64(kMaxUnreadBytes));
     adopt(socket);
     QObject::connect(socket, &QTcpSocket::connected, m_context.get(), [this, socket] {
         sendAtOnce(socket);
@@ -130,6 +129,9 @@ common::Status TcpPeerSocket::send(const std::string& text)
     if (m_state != PeerSocketState::Connected || m_socket == nullptr) {
         return common::failure("the link is not connected");
     }
+    if (static_cast<std::size_t>(m_socket->bytesToWrite()) + text.size() > kMaxUnsentBytes) {
+        return common::failure("the peer reads nothing of what was sent");
+    }
     if (m_socket->write(text.data(), qint64(text.size())) != qint64(text.size())) {
         return common::failure("cannot send: " + m_socket->errorString().toStdString());
     }
@@ -157,10 +159,28 @@ void TcpPeerSocket::close()
     m_state = PeerSocketState::Closed;
 }
 
+void TcpPeerSocket::abort()
+{
+    if (m_request != nullptr) {
+        m_request->abort();
+        m_request->deleteLater();
+        m_request = nullptr;
+    }
+    m_server->close();
+    if (m_socket != nullptr) {
+        QTcpSocket* socket = m_socket;
+        detach(socket);
+        socket->abort();
+        socket->deleteLater();
+    }
+    m_state = PeerSocketState::Closed;
+}
+
 void TcpPeerSocket::takeConnectionRequests()
 {
     while (m_server->hasPendingConnections()) {
         QTcpSocket* incoming = m_server->nextPendingConnection();
+        incoming->setReadBufferSize(qint64(kMaxUnreadBytes));
         if (m_state != PeerSocketState::Listening || m_request != nullptr) {
             incoming->abort();
             incoming->deleteLater();
@@ -208,10 +228,33 @@ void TcpPeerSocket::detach(QTcpSocket* socket)
 
 void TcpPeerSocket::readArrivals(QTcpSocket* socket)
 {
-    const QByteArray bytes = socket->readAll();
+    const QByteArray bytes = socket->read(qint64(kMaxArrivalBytes));
     if (!bytes.isEmpty()) {
         dataArrived(bytes.toStdString());
     }
+    // The receiver may have closed the link meanwhile.
+    if (m_socket == socket && socket->bytesAvailable() > 0) {
+        readLater(socket);
+    }
+}
+
+void TcpPeerSocket::readLater(QTcpSocket* socket)
+{
+    if (m_readPostedFor == socket) {
+        return;
+    }
+    m_readPostedFor = socket;
+    QMetaObject::invokeMethod(
+        m_context.get(),
+        [this, socket] {
+            if (m_readPostedFor == socket) {
+                m_readPostedFor = nullptr;
+            }
+            if (m_socket == socket) {
+                readArrivals(socket);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TcpPeerSocket::socketFailed(QTcpSocket* socket, int number, const std::string& description)

@@ -4,9 +4,13 @@
 #include "support/Deadline.h"
 
 #include <QAbstractSocket>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <chrono>
@@ -103,6 +107,96 @@ TEST_F(TcpPeerSocketTest, ListeningAgainEndsTheOpenLink)
         testing::waitUntil([this] { return requester.state() == PeerSocketState::Closed; }));
     EXPECT_EQ(requesterEvents.log, (std::vector<std::string> {"connect", "close"}));
     EXPECT_EQ(acceptor.state(), PeerSocketState::Listening);
+}
+
+// A peer on a plain Qt socket that sends what it is given as fast as the link takes it.
+class PlainPeer
+{
+public:
+    explicit PlainPeer(std::uint16_t port)
+    {
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    QTcpSocket& socket() { return m_socket; }
+
+private:
+    QTcpSocket m_socket;
+};
+
+TEST_F(TcpPeerSocketTest, MuchTextArrivesWholeInBoundedPiecesWithABoundedAmountUnread)
+{
+    ASSERT_TRUE(acceptor.listen(0));
+    PlainPeer peer(acceptor.listeningPort());
+    ASSERT_TRUE(testing::waitUntil([&] { return acceptor.state() == PeerSocketState::Connected; }));
+    std::size_t largestPiece = 0;
+    std::size_t mostUnread = 0;
+    std::string received;
+    acceptor.setOnDataArrival([&](const std::string& text) {
+        largestPiece = std::max(largestPiece, text.size());
+        mostUnread = std::max(mostUnread, acceptor.bufferedBytes());
+        received += text;
+    });
+    std::string sent;
+    for (int line = 0; sent.size() < 1024 * 1024; ++line) {
+        sent += "Card-Played|" + std::to_string(line % 4 + 1);
+    }
+    peer.socket().write(sent.data(), qint64(sent.size()));
+
+    ASSERT_TRUE(testing::waitUntil([&] { return received.size() == sent.size(); }));
+    EXPECT_EQ(received, sent);
+    EXPECT_LE(largestPiece, TcpPeerSocket::kMaxArrivalBytes);
+    EXPECT_LE(mostUnread, TcpPeerSocket::kMaxUnreadBytes);
+}
+
+TEST_F(TcpPeerSocketTest, AnAbortReadsNothingMoreAndTellsNothing)
+{
+    link();
+    int arrivals = 0;
+    acceptor.setOnDataArrival([&](const std::string&) {
+        ++arrivals;
+        acceptor.abort();
+    });
+    ASSERT_TRUE(requester.send(std::string(4 * TcpPeerSocket::kMaxArrivalBytes, 'x')));
+
+    ASSERT_TRUE(testing::waitUntil([&] { return requester.state() == PeerSocketState::Closed; }));
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(acceptor.state(), PeerSocketState::Closed);
+    EXPECT_EQ(acceptor.bufferedBytes(), 0U);
+    EXPECT_EQ(acceptorEvents.log, std::vector<std::string> {"request 127.0.0.1"});
+    EXPECT_EQ(requesterEvents.log, (std::vector<std::string> {"connect", "close"}));
+}
+
+TEST(TcpPeerSocketSilentPeerTest, SendingFailsOnceThePeerLeavesTooMuchUnread)
+{
+    // A peer whose connection the system takes and whose program never reads from it.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int smallBuffer = 4096;
+    ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    TcpPeerSocket requester;
+    ASSERT_TRUE(requester.connectTo("127.0.0.1", ntohs(address.sin_port)));
+    ASSERT_TRUE(
+        testing::waitUntil([&] { return requester.state() == PeerSocketState::Connected; }));
+
+    const std::string message(1000, 'x');
+    std::size_t sent = 0;
+    common::Status last = common::success();
+    while (last && sent < 64 * 1024 * 1024) {
+        last = requester.send(message);
+        sent += message.size();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(last) << "still sending after " << sent << " bytes";
+    EXPECT_EQ(requester.state(), PeerSocketState::Connected) << "the caller decides what follows";
+    requester.close();
+    ::close(listener);
 }
 
 TEST(TcpPeerSocketRefusalTest, RequestNotAcceptedIsDroppedAndTheEndKeepsListening)

@@ -81,8 +81,10 @@ void enterLobbyAs(TestApp& game, const std::string& name, bool speedGame)
 void goOnlineAgain(TestApp& game)
 {
     windows::Form1& form1 = game->form1();
-    if (!form1.options.LblWebOpponent.visible()) {
-        ASSERT_TRUE(forms::click(form1.options.LblMainOps));
+    if (!form1.options.LblWebOpponent.receivesInput()) {
+        if (!form1.options.LblShowCribOptions.receivesInput()) {
+            ASSERT_TRUE(forms::click(form1.options.LblMainOps));
+        }
         ASSERT_TRUE(forms::click(form1.options.LblShowCribOptions));
     }
     ASSERT_TRUE(forms::click(form1.options.LblWebOpponent));
@@ -134,7 +136,7 @@ void LoopbackPair::agree(const std::string& hostName)
     }
     ASSERT_NE(row, 0) << hostName << " is in the guest's list";
     ASSERT_TRUE(forms::click(guestLobby.LblPickOpponent[row]));
-    ASSERT_TRUE(bothUntil([&] { return hostLobby.LblRequestYes.visible(); }));
+    ASSERT_TRUE(bothUntil([&] { return hostLobby.LblRequestYes.receivesInput(); }));
     ASSERT_TRUE(forms::click(hostLobby.LblRequestYes));
     ASSERT_TRUE(bothUntil([&] { return guestLobby.LblBeginNow.visible(); }));
     ASSERT_TRUE(forms::click(guestLobby.LblBeginNow));
@@ -142,32 +144,43 @@ void LoopbackPair::agree(const std::string& hostName)
     ASSERT_TRUE(m_guest->onlineMailbox().OnlineGame);
 }
 
-void LoopbackPair::playToTheEnd()
+void LoopbackPair::playUntil(const std::function<bool()>& stop)
 {
-    DealRecorder& hostViews = m_hostViews;
-    DealRecorder& guestViews = m_guestViews;
     TestApp& host = m_host;
     TestApp& guest = m_guest;
-    for (auto passed = 0ms; passed < 2h && !(gameEnded(host) && gameEnded(guest));
-         passed += kLoopbackStep) {
-        while (playerActsOn(host->form1(), host->engine(), host->onlineMailbox().OnlineGame)
-            || playerActsOn(guest->form1(), guest->engine(), false)) {
-            ASSERT_TRUE(waitUntil([&] { return quiet(); }));
+    for (auto passed = 0ms; passed < 2h; passed += kLoopbackStep) {
+        bool acted = true;
+        while (acted && !stop()) {
+            acted = playerActsOn(host->form1(), host->engine(), host->onlineMailbox().OnlineGame)
+                || playerActsOn(guest->form1(), guest->engine(), false);
+            if (acted) {
+                ASSERT_TRUE(waitUntil([&] { return quiet(); }));
+            }
+        }
+        if (stop()) {
+            return;
         }
         host.advance(kLoopbackStep);
         guest.advance(kLoopbackStep);
         ASSERT_TRUE(waitUntil([&] { return quiet(); }));
         QCoreApplication::processEvents();
-        hostViews.look(host->engine());
-        guestViews.look(guest->engine());
+        m_hostViews.look(host->engine());
+        m_guestViews.look(guest->engine());
         ASSERT_TRUE(host->onlineMailbox().OnlineGame || gameEnded(host)) << "the link held";
         ASSERT_TRUE(guest->onlineMailbox().OnlineGame || gameEnded(guest)) << "the link held";
     }
-    ASSERT_TRUE(gameEnded(host) && gameEnded(guest));
-    ASSERT_EQ(hostViews.views.size(), guestViews.views.size());
-    EXPECT_GE(hostViews.views.size(), 2U) << "a whole deal at least";
-    for (std::size_t i = 0; i < hostViews.views.size(); ++i) {
-        EXPECT_EQ(hostViews.views[i], mirrored(guestViews.views[i])) << "view " << i;
+    FAIL() << "two hours of play";
+}
+
+void LoopbackPair::playToTheEnd()
+{
+    TestApp& host = m_host;
+    TestApp& guest = m_guest;
+    ASSERT_NO_FATAL_FAILURE(playUntil([&] { return gameEnded(host) && gameEnded(guest); }));
+    ASSERT_EQ(m_hostViews.views.size(), m_guestViews.views.size());
+    EXPECT_GE(m_hostViews.views.size(), 2U) << "a whole deal at least";
+    for (std::size_t i = 0; i < m_hostViews.views.size(); ++i) {
+        EXPECT_EQ(m_hostViews.views[i], mirrored(m_guestViews.views[i])) << "view " << i;
     }
     const engine::EngineState& a = host->engine();
     const engine::EngineState& b = guest->engine();

@@ -61,8 +61,11 @@ public:
     // The guest asks the player named `hostName` in its list, the host accepts, the guest plays
     // now; returns once both games run.
     void agree(const std::string& hostName);
-    // Both players play until both games have ended with the link holding; both tables showed
-    // the same deals, each from its side, and agree on the scores.
+    // Both players play, each as soon as its table takes a move, with the link holding, until
+    // `stop` holds between two moves.
+    void playUntil(const std::function<bool()>& stop);
+    // Both players play until both games have ended; both tables showed the same deals, each
+    // from its side, and agree on the scores.
     void playToTheEnd();
     // The deal views the host's table showed in `playToTheEnd`.
     [[nodiscard]] std::size_t viewsSeen() const { return m_hostViews.views.size(); }
