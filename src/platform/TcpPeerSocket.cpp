@@ -140,26 +140,15 @@ common::Status TcpPeerSocket::send(const std::string& text)
 
 void TcpPeerSocket::close()
 {
-    if (m_request != nullptr) {
-        m_request->abort();
-        m_request->deleteLater();
-        m_request = nullptr;
-    }
-    m_server->close();
-    if (m_socket != nullptr) {
-        QTcpSocket* socket = m_socket;
-        detach(socket);
-        // Text already handed to the socket still goes out before it closes.
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromHost();
-        if (socket->state() == QAbstractSocket::UnconnectedState) {
-            socket->deleteLater();
-        }
-    }
-    m_state = PeerSocketState::Closed;
+    shut(Shutdown::AfterSending);
 }
 
 void TcpPeerSocket::abort()
+{
+    shut(Shutdown::AtOnce);
+}
+
+void TcpPeerSocket::shut(Shutdown how)
 {
     if (m_request != nullptr) {
         m_request->abort();
@@ -170,8 +159,17 @@ void TcpPeerSocket::abort()
     if (m_socket != nullptr) {
         QTcpSocket* socket = m_socket;
         detach(socket);
-        socket->abort();
-        socket->deleteLater();
+        if (how == Shutdown::AtOnce) {
+            socket->abort();
+            socket->deleteLater();
+        } else {
+            // Text already handed to the socket still goes out before it closes.
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromHost();
+            if (socket->state() == QAbstractSocket::UnconnectedState) {
+                socket->deleteLater();
+            }
+        }
     }
     m_state = PeerSocketState::Closed;
 }

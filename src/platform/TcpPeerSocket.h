@@ -49,6 +49,13 @@ public:
     void abort() override;
 
 private:
+    enum class Shutdown
+    {
+        AfterSending,
+        AtOnce,
+    };
+
+    void shut(Shutdown how);
     void takeConnectionRequests();
     void adopt(QTcpSocket* socket);
     void detach(QTcpSocket* socket);

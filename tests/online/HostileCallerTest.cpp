@@ -9,7 +9,6 @@
 #include "forms/Input.h"
 #include "lobbyserver/LobbyHttpServer.h"
 #include "online/LobbyRequests.h"
-#include "online/MessageReader.h"
 #include "platform/TcpPeerSocket.h"
 #include "rig/LoopbackPlayers.h"
 #include "support/BoundHttpClient.h"
@@ -23,10 +22,10 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <netinet/in.h>
 #include <random>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -95,8 +94,8 @@ std::string junkBytes()
     return junk;
 }
 
-// A caller on a plain socket from an address of its own, on a thread of its own: it sends as
-// fast as the host takes its bytes, whatever the host's event loop does.
+// A caller on a plain socket from an address of its own. What it sends goes out from a
+// thread of its own, as fast as the host takes it, whatever the host's event loop does.
 class RawCaller
 {
 public:
@@ -104,15 +103,31 @@ public:
         : m_head(row.head)
         , m_text(row.text)
         , m_burst(row.behaviour == Behaviour::Junk ? junkBytes() : std::string())
-        , m_go(!row.listed)
-        , m_thread([this, port] { run(port); })
-    { }
+        , m_link(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, kCallerAddress, &address.sin_addr);
+        const auto* at = reinterpret_cast<const sockaddr*>(&address);
+        EXPECT_EQ(::bind(m_link, at, sizeof address), 0);
+        ::inet_pton(AF_INET, kHostAddress, &address.sin_addr);
+        address.sin_port = htons(port);
+        // On loopback the system completes the connection before the host's program takes it.
+        m_connected = ::connect(m_link, at, sizeof address) == 0;
+        if (!row.listed) {
+            go();
+        }
+    }
     RawCaller(const RawCaller&) = delete;
     RawCaller& operator=(const RawCaller&) = delete;
     ~RawCaller()
     {
-        m_stop = true;
-        m_thread.join();
+        // Ends a send or a receive under way at once.
+        ::shutdown(m_link, SHUT_RDWR);
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        ::close(m_link);
     }
 
     [[nodiscard]] bool connected() const { return m_connected; }
@@ -120,42 +135,29 @@ public:
     [[nodiscard]] bool dropped() const { return m_dropped; }
     // What the caller sends has gone out: all of it, or as much as the host took.
     [[nodiscard]] bool sent() const { return m_sent; }
-    // From now on the listed caller sends what its row says; an outside caller sends from the
+    // A listed caller sends what its row says from now on; an outside caller does from the
     // start.
-    void go() { m_go = true; }
+    void go()
+    {
+        if (m_connected && !m_thread.joinable()) {
+            m_thread = std::thread([this] { run(); });
+        }
+    }
 
 private:
-    void run(std::uint16_t port)
+    void run()
     {
-        const int link = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        ::inet_pton(AF_INET, kCallerAddress, &address.sin_addr);
-        const bool bound = ::bind(link, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::inet_pton(AF_INET, kHostAddress, &address.sin_addr);
-        address.sin_port = htons(port);
-        // Each wait of a send or a receive ends soon, so that the thread sees when to stop.
-        const timeval step {0, 50000};
-        ::setsockopt(link, SOL_SOCKET, SO_SNDTIMEO, &step, sizeof step);
-        ::setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &step, sizeof step);
-        if (bound && ::connect(link, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            m_connected = true;
-            while (!m_go && !m_stop) {
-                std::this_thread::sleep_for(5ms);
-            }
-            sendAll(link);
-            m_sent = true;
-            while (!m_stop && !m_dropped) {
-                std::array<char, 4096> discard {};
-                const ssize_t got = ::recv(link, discard.data(), discard.size(), 0);
-                m_dropped = got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR);
-            }
+        sendAll();
+        m_sent = true;
+        while (!m_dropped) {
+            std::array<char, 4096> discard {};
+            const ssize_t got = ::recv(m_link, discard.data(), discard.size(), 0);
+            m_dropped = got == 0 || (got < 0 && errno != EINTR);
         }
-        ::close(link);
     }
-    void sendAll(int link)
+    void sendAll()
     {
-        if (!put(link, m_head + m_burst) || m_text.empty()) {
+        if (!put(m_head + m_burst) || m_text.empty()) {
             return;
         }
         std::string block;
@@ -163,17 +165,18 @@ private:
             block += m_text;
         }
         const auto end = std::chrono::steady_clock::now() + kFloodTime;
-        while (!m_stop && std::chrono::steady_clock::now() < end && put(link, block)) { }
+        while (std::chrono::steady_clock::now() < end && put(block)) { }
     }
     // False once the host has closed the link.
-    bool put(int link, const std::string& bytes)
+    bool put(const std::string& bytes)
     {
         std::size_t at = 0;
-        while (at < bytes.size() && !m_stop) {
-            const ssize_t wrote = ::send(link, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+        while (at < bytes.size()) {
+            const ssize_t wrote =
+                ::send(m_link, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
             if (wrote > 0) {
                 at += static_cast<std::size_t>(wrote);
-            } else if (wrote < 0 && errno != EAGAIN && errno != EINTR) {
+            } else if (wrote < 0 && errno != EINTR) {
                 m_dropped = true;
                 return false;
             }
@@ -184,11 +187,10 @@ private:
     const std::string m_head;
     const std::string m_text;
     const std::string m_burst;
-    std::atomic<bool> m_connected {false};
+    const int m_link;
+    bool m_connected = false;
     std::atomic<bool> m_dropped {false};
     std::atomic<bool> m_sent {false};
-    std::atomic<bool> m_go;
-    std::atomic<bool> m_stop {false};
     std::thread m_thread;
 };
 
@@ -264,7 +266,7 @@ void HostileCallerTest::callOnRawSocket(const CallerRow& row)
         ASSERT_NO_FATAL_FAILURE(listCaller());
     }
     RawCaller caller(port, row);
-    ASSERT_TRUE(watchUntil([&] { return caller.connected(); }));
+    ASSERT_TRUE(caller.connected());
     if (row.listed) {
         ASSERT_TRUE(watchUntil([&] { return hostLobby.LblRequestYes.receivesInput(); }))
             << "the host takes the listed caller as a requester";
