@@ -123,7 +123,10 @@ void OnlinePlay::closeLinkQuietly()
 {
     const std::optional<LinkRole> role = m_context.myRole();
     forgetExchange();
-    if (role && m_link.state(*role) != platform::PeerSocketState::Closed) {
+    // A quiet close also silences a lost-link rule still to come.
+    if (role
+        && (m_link.state(*role) != platform::PeerSocketState::Closed
+            || m_link.lostLinkPending(*role))) {
         m_link.close(*role, CloseKind::Quiet);
     }
 }

@@ -70,6 +70,8 @@ public:
 
     platform::PeerSocketState state(LinkRole end) const;
     bool connected(LinkRole end) const;
+    // The end was lost and its lost-link rule waits for the running handler to return.
+    bool lostLinkPending(LinkRole role) const { return end(role).losing; }
     std::string remoteAddress(LinkRole end) const;
     std::uint16_t PeerPort() const { return m_PeerPort; }
     const std::string& txtLogClient() const { return end(LinkRole::Client).log; }

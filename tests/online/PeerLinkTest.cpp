@@ -105,6 +105,21 @@ TEST_P(LostLinkTest, NothingMoreIsReadOnceTheLinkIsLost)
     EXPECT_EQ(rig.lobby.openings, std::vector<std::string> {GetParam().lostWord});
 }
 
+TEST_P(LostLinkTest, ACancelInTheHandlerThatLostTheLinkShowsNoLostLink)
+{
+    OnlineRig rig(3, GetParam().role);
+    rig.connect();
+    rig.beginOnlineGame();
+    rig.desktop.runHandler([&rig] {
+        rig.online.link().peerFailed(rig.role, "a card the table cannot play", true);
+        rig.engine.LblCancelGame_Click();
+    });
+    EXPECT_EQ(rig.ownEnd().state(), platform::PeerSocketState::Closed);
+    EXPECT_TRUE(rig.lobby.openings.empty());
+    EXPECT_TRUE(rig.lobby.panels.empty());
+    EXPECT_EQ(rig.mailbox.LinkState, "");
+}
+
 TEST_P(LostLinkTest, AGoodMessageBetweenFailuresStartsTheCountAgain)
 {
     OnlineRig rig(3, GetParam().role);
