@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/StatisticsRecord.h"
 
+#include <algorithm>
+
 namespace corvandel::engine {
 namespace {
 
@@ -35,31 +37,37 @@ private:
     std::size_t m_offset = 0;
 };
 
+// Reads the fields in order; a field that does not wholly fit in the bytes keeps the value it has.
 class Reader
 {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes)
         : m_bytes(bytes)
     { }
-    std::uint8_t byte() { return m_bytes[m_offset++]; }
-    std::int16_t int16()
-    {
-        const auto low = static_cast<std::uint16_t>(byte());
-        const auto high = static_cast<std::uint16_t>(byte());
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-    }
-    std::int32_t int32()
-    {
-        std::uint32_t bits = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            bits |= static_cast<std::uint32_t>(byte()) << shift;
-        }
-        return static_cast<std::int32_t>(bits);
-    }
+    bool whole() const { return m_whole; }
+
+    void read(std::uint8_t& field) { readBits(field, 1); }
+    void read(std::int16_t& field) { readBits(field, 2); }
+    void read(std::int32_t& field) { readBits(field, 4); }
 
 private:
+    template <typename T> void readBits(T& field, std::size_t width)
+    {
+        if (m_bytes.size() - m_offset < width) {
+            m_offset = m_bytes.size();
+            m_whole = false;
+            return;
+        }
+        std::uint32_t bits = 0;
+        for (std::size_t k = 0; k < width; ++k) {
+            bits |= static_cast<std::uint32_t>(m_bytes[m_offset++]) << (8 * k);
+        }
+        field = static_cast<T>(bits);
+    }
+
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_offset = 0;
+    bool m_whole = true;
 };
 
 // Puts `fallback` in a field outside low..high, and counts it.
@@ -124,34 +132,33 @@ StatisticsBytes encodeStatisticsRecord(const StatisticsRecord& record)
     return bytes;
 }
 
-std::optional<DecodedStatisticsRecord> decodeStatisticsRecord(std::span<const std::uint8_t> bytes)
+DecodedStatisticsRecord decodeStatisticsRecord(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() < kStatisticsRecordSize) {
-        return std::nullopt;
-    }
-    Reader in(bytes.first(kStatisticsRecordSize));
+    Reader in(bytes.first(std::min(bytes.size(), kStatisticsRecordSize)));
+    // Fields past the end read as 0; the marathon length keeps its least value, which its range
+    // check would give a 0 anyway.
     StatisticsRecord record;
     Statistics& s = record.statistics;
-    record.languageCode = in.int16();
-    record.gameLengthCode = in.int16();
-    s.ComputerGamesWon = in.int32();
-    s.PlayerGamesWon = in.int32();
-    s.ComputerSkunks = in.int32();
-    s.PlayerSkunks = in.int32();
+    in.read(record.languageCode);
+    in.read(record.gameLengthCode);
+    in.read(s.ComputerGamesWon);
+    in.read(s.PlayerGamesWon);
+    in.read(s.ComputerSkunks);
+    in.read(s.PlayerSkunks);
     for (std::size_t i = 0; i < 12; ++i) {
-        s.PlayerScoreHistory[i] = in.byte();
-        s.ComputerScoreHistory[i] = in.byte();
+        in.read(s.PlayerScoreHistory[i]);
+        in.read(s.ComputerScoreHistory[i]);
     }
-    record.marathonCode = in.byte();
-    record.MarathonLength = in.int16();
-    record.PlayerMarathonWins = in.int16();
-    record.ComputerMarathonWins = in.int16();
+    in.read(record.marathonCode);
+    in.read(record.MarathonLength);
+    in.read(record.PlayerMarathonWins);
+    in.read(record.ComputerMarathonWins);
     for (std::size_t i = 0; i < 12; ++i) {
-        s.PlayerBestCountHistory[i] = in.byte();
-        s.ComputerBestCountHistory[i] = in.byte();
+        in.read(s.PlayerBestCountHistory[i]);
+        in.read(s.ComputerBestCountHistory[i]);
     }
     const int repaired = repairFields(record);
-    return DecodedStatisticsRecord {record, repaired};
+    return DecodedStatisticsRecord {record, repaired, in.whole()};
 }
 
 } // namespace corvandel::engine
