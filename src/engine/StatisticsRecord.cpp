@@ -2,6 +2,7 @@
 #include "engine/StatisticsRecord.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace corvandel::engine {
 namespace {
@@ -11,24 +12,19 @@ constexpr int kMaximumBestCount = 29;
 constexpr int kMaximumMarathonLength = 10;
 constexpr int kMaximumMarathonWins = 10;
 
+// Writes each field little-endian, in order.
 class Writer
 {
 public:
     explicit Writer(StatisticsBytes& bytes)
         : m_bytes(bytes)
     { }
-    void byte(std::uint8_t value) { m_bytes[m_offset++] = value; }
-    void int16(std::int16_t value)
+
+    template <typename T> void field(const T& value)
     {
-        const auto bits = static_cast<std::uint16_t>(value);
-        byte(static_cast<std::uint8_t>(bits & 0xFF));
-        byte(static_cast<std::uint8_t>(bits >> 8));
-    }
-    void int32(std::int32_t value)
-    {
-        const auto bits = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) {
-            byte(static_cast<std::uint8_t>((bits >> shift) & 0xFF));
+        const auto bits = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<T>>(value));
+        for (std::size_t k = 0; k < sizeof(T); ++k) {
+            m_bytes[m_offset++] = static_cast<std::uint8_t>((bits >> (8 * k)) & 0xFF);
         }
     }
 
@@ -37,7 +33,8 @@ private:
     std::size_t m_offset = 0;
 };
 
-// Reads the fields in order; a field that does not wholly fit in the bytes keeps the value it has.
+// Reads each field little-endian, in order; a field that does not wholly fit in the bytes keeps
+// the value it has.
 class Reader
 {
 public:
@@ -46,29 +43,49 @@ public:
     { }
     bool whole() const { return m_whole; }
 
-    void read(std::uint8_t& field) { readBits(field, 1); }
-    void read(std::int16_t& field) { readBits(field, 2); }
-    void read(std::int32_t& field) { readBits(field, 4); }
-
-private:
-    template <typename T> void readBits(T& field, std::size_t width)
+    template <typename T> void field(T& value)
     {
-        if (m_bytes.size() - m_offset < width) {
+        if (m_bytes.size() - m_offset < sizeof(T)) {
             m_offset = m_bytes.size();
             m_whole = false;
             return;
         }
         std::uint32_t bits = 0;
-        for (std::size_t k = 0; k < width; ++k) {
+        for (std::size_t k = 0; k < sizeof(T); ++k) {
             bits |= static_cast<std::uint32_t>(m_bytes[m_offset++]) << (8 * k);
         }
-        field = static_cast<T>(bits);
+        value = static_cast<T>(bits);
     }
 
+private:
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_offset = 0;
     bool m_whole = true;
 };
+
+// The layout: every field in file order, at its width, handed to a Writer or a Reader.
+template <typename Record, typename Fields> void walkFields(Record& record, Fields& fields)
+{
+    auto& s = record.statistics;
+    fields.field(record.languageCode);
+    fields.field(record.gameLengthCode);
+    fields.field(s.ComputerGamesWon);
+    fields.field(s.PlayerGamesWon);
+    fields.field(s.ComputerSkunks);
+    fields.field(s.PlayerSkunks);
+    for (std::size_t i = 0; i < 12; ++i) {
+        fields.field(s.PlayerScoreHistory[i]);
+        fields.field(s.ComputerScoreHistory[i]);
+    }
+    fields.field(record.marathonCode);
+    fields.field(record.MarathonLength);
+    fields.field(record.PlayerMarathonWins);
+    fields.field(record.ComputerMarathonWins);
+    for (std::size_t i = 0; i < 12; ++i) {
+        fields.field(s.PlayerBestCountHistory[i]);
+        fields.field(s.ComputerBestCountHistory[i]);
+    }
+}
 
 // Puts `fallback` in a field outside low..high, and counts it.
 template <typename T> void keepWithin(T& field, int low, int high, T fallback, int& repaired)
@@ -110,25 +127,7 @@ StatisticsBytes encodeStatisticsRecord(const StatisticsRecord& record)
 {
     StatisticsBytes bytes {};
     Writer out(bytes);
-    const Statistics& s = record.statistics;
-    out.int16(record.languageCode);
-    out.int16(record.gameLengthCode);
-    out.int32(s.ComputerGamesWon);
-    out.int32(s.PlayerGamesWon);
-    out.int32(s.ComputerSkunks);
-    out.int32(s.PlayerSkunks);
-    for (std::size_t i = 0; i < 12; ++i) {
-        out.byte(s.PlayerScoreHistory[i]);
-        out.byte(s.ComputerScoreHistory[i]);
-    }
-    out.byte(record.marathonCode);
-    out.int16(record.MarathonLength);
-    out.int16(record.PlayerMarathonWins);
-    out.int16(record.ComputerMarathonWins);
-    for (std::size_t i = 0; i < 12; ++i) {
-        out.byte(s.PlayerBestCountHistory[i]);
-        out.byte(s.ComputerBestCountHistory[i]);
-    }
+    walkFields(record, out);
     return bytes;
 }
 
@@ -138,25 +137,7 @@ DecodedStatisticsRecord decodeStatisticsRecord(std::span<const std::uint8_t> byt
     // Fields past the end read as 0; the marathon length keeps its least value, which its range
     // check would give a 0 anyway.
     StatisticsRecord record;
-    Statistics& s = record.statistics;
-    in.read(record.languageCode);
-    in.read(record.gameLengthCode);
-    in.read(s.ComputerGamesWon);
-    in.read(s.PlayerGamesWon);
-    in.read(s.ComputerSkunks);
-    in.read(s.PlayerSkunks);
-    for (std::size_t i = 0; i < 12; ++i) {
-        in.read(s.PlayerScoreHistory[i]);
-        in.read(s.ComputerScoreHistory[i]);
-    }
-    in.read(record.marathonCode);
-    in.read(record.MarathonLength);
-    in.read(record.PlayerMarathonWins);
-    in.read(record.ComputerMarathonWins);
-    for (std::size_t i = 0; i < 12; ++i) {
-        in.read(s.PlayerBestCountHistory[i]);
-        in.read(s.ComputerBestCountHistory[i]);
-    }
+    walkFields(record, in);
     const int repaired = repairFields(record);
     return DecodedStatisticsRecord {record, repaired, in.whole()};
 }
