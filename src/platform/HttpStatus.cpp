@@ -9,11 +9,6 @@
 
 namespace corvandel::platform {
 
-bool isSuccessStatus(int status)
-{
-    return status >= 200 && status <= 299;
-}
-
 bool isRedirectQtFollows(const QNetworkReply& reply)
 {
     // The statuses Qt redirects on, when the head names where to.

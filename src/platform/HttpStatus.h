@@ -7,7 +7,10 @@ class QNetworkReply;
 
 namespace corvandel::platform {
 
-[[nodiscard]] bool isSuccessStatus(int status);
+[[nodiscard]] constexpr bool isSuccessStatus(int status)
+{
+    return status >= 200 && status <= 299;
+}
 
 // The reply's head asks for another address that Qt's access manager then asks for itself, or
 // refuses with an error of its own.
