@@ -15,9 +15,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* kLoadPass = "Load4Test7";
 
+// Sixteen players to a network, as the lobby takes no more than a few dozen from one.
 std::string playerAddress(int i)
 {
-    return "127.0.1." + std::to_string(i + 1);
+    return "127.0." + std::to_string(1 + i / 16) + "." + std::to_string(1 + i % 16);
 }
 
 // Each player's requests go to one of the ten scripts, as the game spreads them.

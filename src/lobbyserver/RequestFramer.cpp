@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lobbyserver/RequestFramer.h"
+
+namespace corvandel::lobbyserver {
+namespace {
+
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+
+} // namespace
+
+RequestFramer::Step RequestFramer::next(std::string& head)
+{
+    // A head that trickles in is searched once, not again from its start at every byte.
+    const std::size_t from = m_searched >= kHeadEnd.size() ? m_searched - (kHeadEnd.size() - 1) : 0;
+    const std::size_t end = m_bytes.find(kHeadEnd, from);
+    if (end == std::string::npos) {
+        m_searched = m_bytes.size();
+        return m_bytes.size() >= m_maxHeadBytes + kHeadEnd.size() ? Step::TooLarge : Step::More;
+    }
+    if (end > m_maxHeadBytes) {
+        return Step::TooLarge;
+    }
+    head.assign(m_bytes, 0, end);
+    m_bytes.erase(0, end + kHeadEnd.size());
+    m_searched = 0;
+    if (m_bytes.empty()) {
+        std::string().swap(m_bytes);
+    }
+    return Step::Head;
+}
+
+} // namespace corvandel::lobbyserver
