@@ -61,7 +61,7 @@ struct LobbyHttpServer::Connection : QueueLinks<Connection>
     // When the connection entered its phase.
     std::chrono::milliseconds since {0};
     std::uint32_t watched = 0;
-    // The framer's bytes as last counted in the server's total.
+    // The framer's memory as last counted in the server's total.
     std::size_t heldBytes = 0;
     std::size_t droppedBytes = 0;
     bool closeAfterReply = false;
@@ -364,8 +364,8 @@ void LobbyHttpServer::watch(Connection& connection, std::uint32_t events)
 
 void LobbyHttpServer::updateHeldBytes(Connection& connection)
 {
-    m_heldHeadBytes = m_heldHeadBytes - connection.heldBytes + connection.framer.buffered();
-    connection.heldBytes = connection.framer.buffered();
+    m_heldHeadBytes = m_heldHeadBytes - connection.heldBytes + connection.framer.held();
+    connection.heldBytes = connection.framer.held();
 }
 
 void LobbyHttpServer::keepWithinBudgets()

@@ -33,8 +33,8 @@ struct HttpLimits
     std::size_t maxConnectionsPerAddress = 32;
     std::size_t maxHeadBytes = 8192;
     // Held across all connections: heads still coming, and replies their callers have not read.
-    std::size_t maxHeldHeadBytes = std::size_t {16} << 20;
-    std::size_t maxUnsentReplyBytes = std::size_t {16} << 20;
+    std::size_t maxHeldHeadBytes = std::size_t {8} << 20;
+    std::size_t maxUnsentReplyBytes = std::size_t {8} << 20;
     // A whole head must arrive within this time of its first byte.
     std::chrono::milliseconds headDeadline {10000};
     // A connection between two requests.

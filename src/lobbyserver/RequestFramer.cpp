@@ -1,12 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lobbyserver/RequestFramer.h"
 
+#include <algorithm>
+
 namespace corvandel::lobbyserver {
 namespace {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
 } // namespace
+
+void RequestFramer::append(std::string_view bytes)
+{
+    const std::size_t needed = m_bytes.size() + bytes.size();
+    if (needed > m_bytes.capacity()) {
+        // Room for a whole head at most: a head that trickles in holds no slack beyond it.
+        m_bytes.reserve(
+            std::max(needed, std::min(2 * m_bytes.capacity(), m_maxHeadBytes + kHeadEnd.size())));
+    }
+    m_bytes.append(bytes);
+}
 
 RequestFramer::Step RequestFramer::next(std::string& head)
 {

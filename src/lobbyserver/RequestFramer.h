@@ -26,8 +26,10 @@ public:
 
     // The bytes held, waiting for the rest of their head or their turn.
     [[nodiscard]] std::size_t buffered() const { return m_bytes.size(); }
+    // The memory they take.
+    [[nodiscard]] std::size_t held() const { return m_bytes.capacity(); }
 
-    void append(std::string_view bytes) { m_bytes.append(bytes); }
+    void append(std::string_view bytes);
     // Takes the next whole head out into `head` (its lines without the blank line after them).
     [[nodiscard]] Step next(std::string& head);
 
