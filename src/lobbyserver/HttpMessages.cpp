@@ -63,7 +63,10 @@ RequestHead readRequestHead(std::string_view head)
         lines.push_back(head.substr(0, end));
         head = end == std::string_view::npos ? std::string_view() : head.substr(end + 2);
     }
-    if (lines.empty()) {
+    // A lone carriage return or line feed would split the head differently for other readers.
+    if (lines.empty() || std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
+            return line.find_first_of("\r\n") != std::string_view::npos;
+        })) {
         return refused(400);
     }
     const std::string_view requestLine = lines.front();
@@ -75,7 +78,10 @@ RequestHead readRequestHead(std::string_view head)
     const std::string_view method = requestLine.substr(0, firstSpace);
     const std::string_view target = requestLine.substr(firstSpace + 1, lastSpace - firstSpace - 1);
     const std::string_view version = requestLine.substr(lastSpace + 1);
-    if (version != "HTTP/1.1" && version != "HTTP/1.0") {
+    if ((version != "HTTP/1.1" && version != "HTTP/1.0") || target.empty()
+        || std::any_of(target.begin(), target.end(), [](unsigned char c) {
+               return c <= 0x20U || c == 0x7FU;
+           })) {
         return refused(400);
     }
     bool keepAlive = version == "HTTP/1.1";

@@ -103,6 +103,10 @@ constexpr BadRequestRow kBadRequests[] = {
     {"NoVersion", "GET /\r\n\r\n", "HTTP/1.1 400"},
     {"OtherVersion", "GET / HTTP/2.0\r\n\r\n", "HTTP/1.1 400"},
     {"HeaderWithoutColon", "GET / HTTP/1.1\r\nBroken\r\n\r\n", "HTTP/1.1 400"},
+    {"LoneLineFeedInTheTarget", "GET /a\nb HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
+    {"LoneCarriageReturnInAHeader", "GET / HTTP/1.1\r\nHost: a\rb\r\n\r\n", "HTTP/1.1 400"},
+    {"ControlCharacterInTheTarget", "GET /a\x01 HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
+    {"TwoSpacesBeforeTheVersion", "GET /  HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
     {"OldVersionClosesAfterTheAnswer", "GET / HTTP/1.0\r\n\r\n", "HTTP/1.1 404"},
 };
 

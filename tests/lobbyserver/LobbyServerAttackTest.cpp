@@ -34,6 +34,13 @@ constexpr int kStepMs = 200;
 // back to within the second figure once the attackers have gone.
 constexpr std::int64_t kMaxGrowth = 24 * kMegabyte;
 constexpr std::int64_t kMaxLeftOver = 4 * kMegabyte;
+// AddressSanitizer holds freed memory back to catch late uses of it, so the server's memory tells
+// something in the plain build only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
 
 std::string siegeList(const std::string& name)
 {
@@ -293,12 +300,13 @@ TEST_P(LobbyServerAttackTest, ANewcomerIsListedAndMemoryStaysBounded)
         row.check(attackers);
     }
     EXPECT_EQ(failed, 0) << failed << " of " << newcomers << " newcomers were not listed";
-    EXPECT_LE(peak - before, kMaxGrowth) << "from " << before / kMegabyte << " MB";
-
     attackers.sockets.clear();
-    EXPECT_TRUE(
-        testing::waitUntil([&] { return lobby.residentBytes() - before <= kMaxLeftOver; }, 5s))
-        << "still " << (lobby.residentBytes() - before) / 1024 << " KB above the start";
+    if (kMemoryTells) {
+        EXPECT_LE(peak - before, kMaxGrowth) << "from " << before / kMegabyte << " MB";
+        EXPECT_TRUE(
+            testing::waitUntil([&] { return lobby.residentBytes() - before <= kMaxLeftOver; }, 5s))
+            << "still " << (lobby.residentBytes() - before) / 1024 << " KB above the start";
+    }
     EXPECT_TRUE(newcomerIsListed(lobby.port()));
     RecordProperty("peakGrowthKb", static_cast<int>((peak - before) / 1024));
     EXPECT_TRUE(lobby.terminate());
