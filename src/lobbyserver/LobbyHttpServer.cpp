@@ -2,7 +2,6 @@
 #include "lobbyserver/LobbyHttpServer.h"
 
 #include "lobbyserver/HttpMessages.h"
-#include "lobbyserver/RequestFramer.h"
 #include "lobbyserver/ServerSockets.h"
 
 #include <QSocketNotifier>
@@ -10,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -29,8 +27,10 @@ constexpr int kAcceptBatch = 64;
 constexpr std::size_t kReadChunk = 16384;
 // What a closing connection may still send before it is cut off.
 constexpr std::size_t kMaxDroppedBytes = 65536;
-// Connections closed before freed memory is handed back to the system in one go.
+// Connections closed before freed memory is handed back to the system in one go, at most this
+// often: going through the heap takes a moment that the requests then wait.
 constexpr std::size_t kClosesPerTrim = 256;
+constexpr std::chrono::milliseconds kTrimInterval {2000};
 
 // Epoll user data: the descriptor, and the connection's serial number (0 for a listening
 // socket), so that an event still in hand for a closed descriptor reused since is told apart.
@@ -40,39 +40,19 @@ std::uint64_t eventTag(int fd, std::uint32_t serial)
         | (static_cast<std::uint64_t>(serial) << 32);
 }
 
-} // namespace
-
-struct LobbyHttpServer::Connection : QueueLinks<Connection>
+bool wouldBlock()
 {
-    Connection(int socket, std::uint32_t number, std::string from, std::size_t maxHeadBytes)
-        : fd(socket)
-        , serial(number)
-        , address(std::move(from))
-        , framer(maxHeadBytes)
-    { }
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
 
-    int fd;
-    std::uint32_t serial;
-    std::string address;
-    RequestFramer framer;
-    // Reply bytes the socket has not taken yet.
-    std::string unsent;
-    Phase phase = Phase::Waiting;
-    // When the connection entered its phase.
-    std::chrono::milliseconds since {0};
-    std::uint32_t watched = 0;
-    // The framer's memory as last counted in the server's total.
-    std::size_t heldBytes = 0;
-    std::size_t droppedBytes = 0;
-    bool closeAfterReply = false;
-    bool open = true;
-};
+} // namespace
 
 LobbyHttpServer::LobbyHttpServer(LobbyScripts& scripts, HttpLimits limits)
     : m_scripts(scripts)
     , m_limits(limits)
     , m_start(std::chrono::steady_clock::now())
     , m_epoll(::epoll_create1(EPOLL_CLOEXEC))
+    , m_connections(limits)
     , m_notifier(std::make_unique<QSocketNotifier>(m_epoll, QSocketNotifier::Read))
     , m_sweep(std::make_unique<QTimer>())
 {
@@ -89,11 +69,6 @@ LobbyHttpServer::LobbyHttpServer(LobbyScripts& scripts, HttpLimits limits)
 LobbyHttpServer::~LobbyHttpServer()
 {
     m_notifier->setEnabled(false);
-    for (const auto& connection : m_connections) {
-        if (connection) {
-            ::close(connection->fd);
-        }
-    }
     for (const int listener : m_listeners) {
         ::close(listener);
     }
@@ -123,21 +98,6 @@ std::chrono::milliseconds LobbyHttpServer::now() const
         std::chrono::steady_clock::now() - m_start);
 }
 
-std::chrono::milliseconds LobbyHttpServer::timeLimit(Phase phase) const
-{
-    switch (phase) {
-    case Phase::Waiting:
-        return m_limits.idleTimeout;
-    case Phase::Head:
-        return m_limits.headDeadline;
-    case Phase::Replying:
-        return m_limits.replyDeadline;
-    case Phase::Closing:
-        return m_limits.closeDelay;
-    }
-    return m_limits.idleTimeout;
-}
-
 void LobbyHttpServer::handleEvents()
 {
     epoll_event events[kEventBatch];
@@ -147,12 +107,11 @@ void LobbyHttpServer::handleEvents()
         const auto serial = static_cast<std::uint32_t>(events[i].data.u64 >> 32);
         if (serial == 0) {
             takeConnections(fd);
-        } else if (static_cast<std::size_t>(fd) < m_connections.size() && m_connections[fd]
-            && m_connections[fd]->serial == serial) {
-            handleConnection(*m_connections[fd], events[i].events);
+        } else if (Connection* const connection = m_connections.find(fd, serial)) {
+            handleConnection(*connection, events[i].events);
         }
     }
-    m_closed.clear();
+    m_connections.releaseClosed();
 }
 
 void LobbyHttpServer::takeConnections(int listener)
@@ -163,44 +122,29 @@ void LobbyHttpServer::takeConnections(int listener)
         const int fd = ::accept4(
             listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
-            if ((errno == EMFILE || errno == ENFILE) && makeRoom()) {
+            if ((errno == EMFILE || errno == ENFILE) && m_connections.makeRoom()) {
                 continue;
             }
             return;
         }
-        std::string address = callerAddress(peer);
-        const auto fromThere = m_perAddress.find(address);
-        if ((fromThere != m_perAddress.end()
-                && fromThere->second >= m_limits.maxConnectionsPerAddress)
-            || (m_connectionCount >= m_limits.maxConnections && !makeRoom())) {
-            ::close(fd);
+        Connection* const connection = m_connections.add(fd, callerAddress(peer), now());
+        if (connection == nullptr) {
             continue;
         }
-        ++m_perAddress[address];
         const int yes = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-        if (static_cast<std::size_t>(fd) >= m_connections.size()) {
-            m_connections.resize(static_cast<std::size_t>(fd) + 1);
-        }
-        auto connection = std::make_unique<Connection>(
-            fd, m_nextSerial, std::move(address), m_limits.maxHeadBytes);
-        m_nextSerial = m_nextSerial == UINT32_MAX ? 1 : m_nextSerial + 1;
         epoll_event event {};
         event.events = EPOLLIN | EPOLLRDHUP;
         event.data.u64 = eventTag(fd, connection->serial);
         ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
         connection->watched = event.events;
-        connection->since = now();
-        m_phases[static_cast<std::size_t>(Phase::Waiting)].pushBack(connection.get());
-        m_connections[static_cast<std::size_t>(fd)] = std::move(connection);
-        ++m_connectionCount;
     }
 }
 
 void LobbyHttpServer::handleConnection(Connection& connection, std::uint32_t events)
 {
     if ((events & EPOLLERR) != 0) {
-        close(connection);
+        m_connections.close(connection);
         return;
     }
     if ((events & EPOLLOUT) != 0 && connection.phase == Phase::Replying) {
@@ -214,7 +158,7 @@ void LobbyHttpServer::handleConnection(Connection& connection, std::uint32_t eve
     } else if (connection.phase == Phase::Replying) {
         // Reading waits until the caller has taken the reply; only a hang-up counts now.
         if ((events & EPOLLHUP) != 0) {
-            close(connection);
+            m_connections.close(connection);
         }
     } else {
         readRequests(connection);
@@ -226,8 +170,8 @@ void LobbyHttpServer::readRequests(Connection& connection)
     char chunk[kReadChunk];
     const ssize_t got = ::recv(connection.fd, chunk, sizeof(chunk), 0);
     if (got <= 0) {
-        if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            close(connection);
+        if (got == 0 || !wouldBlock()) {
+            m_connections.close(connection);
         }
         return;
     }
@@ -237,8 +181,7 @@ void LobbyHttpServer::readRequests(Connection& connection)
     connection.framer.append(std::string_view(chunk, static_cast<std::size_t>(got)));
     answerRequests(connection);
     if (connection.open) {
-        updateHeldBytes(connection);
-        keepWithinBudgets();
+        m_connections.countHeldBytes(connection);
     }
 }
 
@@ -278,19 +221,17 @@ void LobbyHttpServer::answerRequests(Connection& connection)
 void LobbyHttpServer::send(Connection& connection, std::string bytes, bool keepAlive)
 {
     const ssize_t sent = ::send(connection.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-        close(connection);
+    if (sent < 0 && !wouldBlock()) {
+        m_connections.close(connection);
         return;
     }
     bytes.erase(0, static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
     connection.closeAfterReply = !keepAlive;
     if (!bytes.empty()) {
-        connection.unsent = std::move(bytes);
-        m_unsentBytes += connection.unsent.size();
         enter(connection, Phase::Replying);
         // Only whether the caller takes more: a caller that half-closed would wake us for ever.
         watch(connection, EPOLLOUT);
-        keepWithinBudgets();
+        m_connections.keepUnsent(connection, std::move(bytes));
         return;
     }
     if (!keepAlive) {
@@ -304,17 +245,15 @@ void LobbyHttpServer::sendRest(Connection& connection)
     const ssize_t sent =
         ::send(connection.fd, connection.unsent.data(), connection.unsent.size(), MSG_NOSIGNAL);
     if (sent < 0) {
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            close(connection);
+        if (!wouldBlock()) {
+            m_connections.close(connection);
         }
         return;
     }
-    m_unsentBytes -= static_cast<std::size_t>(sent);
-    connection.unsent.erase(0, static_cast<std::size_t>(sent));
+    m_connections.dropSent(connection, static_cast<std::size_t>(sent));
     if (!connection.unsent.empty()) {
         return;
     }
-    std::string().swap(connection.unsent);
     watch(connection, EPOLLIN | EPOLLRDHUP);
     if (connection.closeAfterReply) {
         ::shutdown(connection.fd, SHUT_WR);
@@ -325,7 +264,7 @@ void LobbyHttpServer::sendRest(Connection& connection)
     enter(connection, Phase::Head);
     answerRequests(connection);
     if (connection.open) {
-        updateHeldBytes(connection);
+        m_connections.countHeldBytes(connection);
     }
 }
 
@@ -333,21 +272,18 @@ void LobbyHttpServer::dropTheRest(Connection& connection)
 {
     char chunk[kReadChunk];
     const ssize_t got = ::recv(connection.fd, chunk, sizeof(chunk), 0);
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+    if (got < 0 && wouldBlock()) {
         return;
     }
     connection.droppedBytes += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
     if (got <= 0 || connection.droppedBytes > kMaxDroppedBytes) {
-        close(connection);
+        m_connections.close(connection);
     }
 }
 
 void LobbyHttpServer::enter(Connection& connection, Phase phase)
 {
-    m_phases[static_cast<std::size_t>(connection.phase)].remove(&connection);
-    connection.phase = phase;
-    connection.since = now();
-    m_phases[static_cast<std::size_t>(phase)].pushBack(&connection);
+    m_connections.enter(connection, phase, now());
 }
 
 void LobbyHttpServer::watch(Connection& connection, std::uint32_t events)
@@ -362,74 +298,18 @@ void LobbyHttpServer::watch(Connection& connection, std::uint32_t events)
     connection.watched = events;
 }
 
-void LobbyHttpServer::updateHeldBytes(Connection& connection)
-{
-    m_heldHeadBytes = m_heldHeadBytes - connection.heldBytes + connection.framer.held();
-    connection.heldBytes = connection.framer.held();
-}
-
-void LobbyHttpServer::keepWithinBudgets()
-{
-    while (m_heldHeadBytes > m_limits.maxHeldHeadBytes && closeOldest({Phase::Head})) { }
-    while (m_unsentBytes > m_limits.maxUnsentReplyBytes && closeOldest({Phase::Replying})) { }
-}
-
-bool LobbyHttpServer::makeRoom()
-{
-    // Connections that are done or stuck go first; a lobby window between two refreshes last.
-    return closeOldest({Phase::Closing, Phase::Replying, Phase::Head, Phase::Waiting});
-}
-
-bool LobbyHttpServer::closeOldest(std::initializer_list<Phase> phases)
-{
-    for (const Phase phase : phases) {
-        if (Connection* oldest = m_phases[static_cast<std::size_t>(phase)].first()) {
-            close(*oldest);
-            return true;
-        }
-    }
-    return false;
-}
-
-void LobbyHttpServer::close(Connection& connection)
-{
-    if (!connection.open) {
-        return;
-    }
-    connection.open = false;
-    m_phases[static_cast<std::size_t>(connection.phase)].remove(&connection);
-    m_heldHeadBytes -= connection.heldBytes;
-    m_unsentBytes -= connection.unsent.size();
-    const auto fromThere = m_perAddress.find(connection.address);
-    if (--fromThere->second == 0) {
-        m_perAddress.erase(fromThere);
-    }
-    ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, connection.fd, nullptr);
-    ::close(connection.fd);
-    --m_connectionCount;
-    ++m_closedSinceTrim;
-    // Freed once the events in hand are handled: one of them may still name this connection.
-    m_closed.push_back(std::move(m_connections[static_cast<std::size_t>(connection.fd)]));
-}
-
 void LobbyHttpServer::sweep()
 {
     const std::chrono::milliseconds at = now();
-    for (std::size_t p = 0; p < kPhases; ++p) {
-        const std::chrono::milliseconds limit = timeLimit(static_cast<Phase>(p));
-        while (Connection* oldest = m_phases[p].first()) {
-            if (at - oldest->since < limit) {
-                break;
-            }
-            close(*oldest);
-        }
-    }
-    m_closed.clear();
+    m_connections.closeExpired(at);
+    m_connections.releaseClosed();
     m_scripts.sweep(at);
-    if (m_closedSinceTrim >= kClosesPerTrim) {
+    m_closedSinceTrim += m_connections.takeClosedCount();
+    if (m_closedSinceTrim >= kClosesPerTrim && at - m_lastTrim >= kTrimInterval) {
         // The memory of many closed connections lies scattered in the heap: give it back.
         ::malloc_trim(0);
         m_closedSinceTrim = 0;
+        m_lastTrim = at;
     }
 }
 

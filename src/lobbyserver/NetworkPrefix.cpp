@@ -27,4 +27,10 @@ std::string networkPrefix(std::string_view address)
     return std::string(written) + "/24";
 }
 
+std::string connectionOrigin(std::string_view address)
+{
+    const std::string prefix = networkPrefix(address);
+    return prefix.ends_with("/64") ? prefix : std::string(address);
+}
+
 } // namespace corvandel::lobbyserver
