@@ -3,8 +3,6 @@
 // attack holds, a newcomer's list request must be answered and the server's memory must stay
 // bounded; once the attackers leave, its memory must come back down.
 
-#include "lobbyserver/LobbyHttpServer.h"
-#include "lobbyserver/LobbyRegistry.h"
 #include "support/Deadline.h"
 #include "support/LobbyServerProcess.h"
 #include "support/PlainSocket.h"
@@ -72,7 +70,9 @@ struct Attackers
     }
 };
 
-constexpr std::size_t kPerAddress = HttpLimits {}.maxConnectionsPerAddress;
+// The program's connections per address, and players listed per network.
+constexpr std::size_t kPerAddress = 32;
+constexpr int kPerNetwork = 32;
 
 // Slowloris: every address at its cap of connections, each with a long head still coming, one
 // byte more every step. Together they hold more than the server keeps of heads in progress.
@@ -205,7 +205,7 @@ void beginFillingFromOneNetwork(Attackers& attackers)
         ASSERT_TRUE(reply.has_value());
         listed += reply->body.find("#InsideDB Listed #OUINON") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(listed, static_cast<int>(RegistryLimits {}.maxPlayersPerNetwork));
+    EXPECT_EQ(listed, kPerNetwork);
 }
 
 struct AttackRow
