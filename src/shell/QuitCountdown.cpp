@@ -148,6 +148,11 @@ void QuitCountdown::TimerEndMe_Timer()
 void QuitCountdown::LblCancel_Click()
 {
     windows::Form1Quit& panel = m_form1.quit;
+    // Once the quit has begun (the last tick stops the countdown), a click that reaches the
+    // button late, while the lobby removal waits, must not take back a quit that goes on.
+    if (!panel.TimerEndMe.running()) {
+        return;
+    }
     m_quit.QuitCountdown = 9;
     panel.TimerEndMe.setEnabled(false);
     panel.FrameQuit.setVisible(false);

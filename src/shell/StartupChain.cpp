@@ -343,7 +343,7 @@ void StartupChain::tellWhenNothingIsKept()
         return;
     }
     const bool french = m_state.LanguageIsFrench;
-    forms::MessageBox::ask(m_windows.form1.desktop(),
+    forms::MessageBox::ask(m_windows.form1,
         french ? "Rideror de Corvandel" : "Corvandel Cribbage",
         (french ? "Les statistiques et les réglages ne seront pas conservés : "
                 : "Statistics and settings will not be kept: ")

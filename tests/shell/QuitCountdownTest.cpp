@@ -258,6 +258,24 @@ TEST_F(QuitCountdownTest, ListedPlayerLeavesTheLobbyWithinAFewSecondsBeforeTheQu
     EXPECT_EQ(services.programEnds, 1);
 }
 
+TEST_F(QuitCountdownTest, CancelReachingTheButtonOnceTheQuitHasBegunChangesNothing)
+{
+    services.listedFlag = "Listed";
+    bool cancelTaken = false;
+    pageText.setDuringFetch([&](const std::string&) {
+        // Another event handled during the wait enables the game window again.
+        form1.setEnabled(true);
+        cancelTaken = forms::click(form1.quit.LblCancel);
+    });
+    clickCloseBox();
+    random.pushRoll(1, 10);
+    scheduler.advance(6000ms);
+    EXPECT_TRUE(cancelTaken) << "the click reached the button";
+    EXPECT_EQ(quit.state().QuitCountdown, 0);
+    EXPECT_TRUE(form1.quit.FrameQuit.visible()) << "the panel stays until the program ends";
+    EXPECT_EQ(services.programEnds, 1);
+}
+
 TEST_F(QuitCountdownTest, LobbyThatDoesNotAnswerStillLetsTheGameQuit)
 {
     services.listedFlag = "Listed";
