@@ -448,10 +448,13 @@ TEST_F(PresenterTest, ModalShowIsWindowModalityUntilTheWindowCloses)
 TEST_F(PresenterTest, BackdropStaysOnTheBottomAndNeverTakesTheFocus)
 {
     dialog.setStaysBeneath(true);
+    dialog.setShowInTaskbar(false);
     dialog.show();
     presenter->sync();
     QWidget* backdrop = presenter->widgetFor(dialog);
     ASSERT_NE(backdrop, nullptr);
+    // A tool window that names no owner stands over every window of the program.
+    EXPECT_EQ(backdrop->windowType(), Qt::Window);
     EXPECT_TRUE(backdrop->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
     EXPECT_TRUE(backdrop->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_FALSE(presenter->widgetFor(dialog)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -100,10 +100,12 @@ bool WindowWidget::takeFrontRequest()
 
 void WindowWidget::syncStacking(QWidget* over)
 {
-    // Only a dialog or a tool window tells the window system whom it stands over.
-    const Qt::WindowType type = !m_window.showInTaskbar() ? Qt::Tool
-        : over != nullptr                                 ? Qt::Dialog
-                                                          : Qt::Window;
+    // Only a dialog or a tool window tells the window system whom it stands over; one that
+    // names nobody stands over every window of the program, so a backdrop is neither.
+    const Qt::WindowType type = m_window.staysBeneath() ? Qt::Window
+        : !m_window.showInTaskbar()                     ? Qt::Tool
+        : over != nullptr                               ? Qt::Dialog
+                                                        : Qt::Window;
     // A window manager puts a focused window that covers the monitor above all others: a
     // backdrop never takes the focus.
     const Qt::WindowFlags beneath = m_window.staysBeneath()
