@@ -174,8 +174,11 @@ void QuitCountdown::LblCancel_Click()
 void QuitCountdown::removeFromLobby(int script)
 {
     const platform::Settings& settings = m_services.settings;
-    const std::optional<std::string> address = lobbyRemoveAddress(
-        settings.WebSiteHost, settings.LobbyPassValue, m_services.quit.MyIp(), script);
+    // The lobby that listed the player, which need not be the web site.
+    const std::string& lobbyHost =
+        settings.LobbyHost.empty() ? settings.WebSiteHost : settings.LobbyHost;
+    const std::optional<std::string> address =
+        lobbyRemoveAddress(lobbyHost, settings.LobbyPassValue, m_services.quit.MyIp(), script);
     std::string reply;
     if (address) {
         reply = m_services.pageText.fetchPageTextWithin(*address, kLobbyRemovalBound);

@@ -276,6 +276,22 @@ TEST_F(QuitCountdownTest, CancelReachingTheButtonOnceTheQuitHasBegunChangesNothi
     EXPECT_EQ(services.programEnds, 1);
 }
 
+TEST_F(QuitCountdownTest, PlayerListedByALobbyOfItsOwnLeavesThatLobby)
+{
+    services.listedFlag = "Listed";
+    services.myIp = "192.0.2.44";
+    settings.LobbyHost = "http://192.168.1.20:8080";
+    const std::string removal = "http://192.168.1.20:8080/ZEZadoziva/Cribbage-Live-04.php"
+                                "?xPass=pass%20word&dowhat=Effacer&myip=192.0.2.44";
+    pageText.setPage(removal, "Effacer OK");
+    clickCloseBox();
+    random.pushRoll(4, 10);
+    scheduler.advance(6000ms);
+    EXPECT_EQ(pageText.requests(), std::vector<std::string> {removal});
+    EXPECT_EQ(services.lobbyReplies, std::vector<std::string> {"Effacer OK"});
+    EXPECT_EQ(services.programEnds, 1);
+}
+
 TEST_F(QuitCountdownTest, LobbyThatDoesNotAnswerStillLetsTheGameQuit)
 {
     services.listedFlag = "Listed";
