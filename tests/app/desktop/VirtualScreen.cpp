@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <utility>
 
 namespace corvandel::testing {
 
@@ -15,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kToolTimeoutMs = 10000;
+constexpr int kServerAttempts = 3;
 
 // Every "0x..." of an xprop answer, in its order.
 std::vector<XWindow> windowIds(const std::string& answer)
@@ -59,15 +61,16 @@ VirtualScreen::VirtualScreen(int width, int height, const std::string& windowMan
     : m_server(std::make_unique<QProcess>())
     , m_windowManager(std::make_unique<QProcess>())
 {
-    if (!startServer(width, height)) {
-        return;
+    // A server that two started at once both took may be gone as the tools first reach it:
+    // another one is started then, on another display.
+    for (int attempt = 0; attempt < kServerAttempts; ++attempt) {
+        stop(*m_server);
+        m_display.clear();
+        if (startServer(width, height) && toolsReachTheServer()) {
+            break;
+        }
     }
-    if (tool("xdotool", {"version"}).empty() || tool("xprop", {"-root"}).empty()) {
-        m_problem = "xdotool or xprop could not run on the virtual screen (scripts/setup "
-                    "installs xdotool and x11-utils)";
-        return;
-    }
-    if (!windowManager.empty()) {
+    if (m_problem.empty() && !windowManager.empty()) {
         (void)startWindowManager(windowManager);
     }
 }
@@ -162,18 +165,50 @@ void VirtualScreen::type(const std::string& text) const
 
 std::string VirtualScreen::tool(const QString& program, const QStringList& arguments) const
 {
+    return runTool(program, arguments).output;
+}
+
+VirtualScreen::ToolRun VirtualScreen::runTool(
+    const QString& program, const QStringList& arguments) const
+{
     if (m_display.isEmpty()) {
-        return {};
+        return {false, {}, "no display"};
     }
     QProcess process;
     process.setProcessEnvironment(environment());
     process.start(program, arguments);
-    if (!process.waitForFinished(kToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+    const bool finished = process.waitForFinished(kToolTimeoutMs);
+    if (!finished) {
         process.kill();
         process.waitForFinished();
-        return {};
     }
-    return process.readAllStandardOutput().toStdString();
+    ToolRun run;
+    run.output = process.readAllStandardOutput().toStdString();
+    run.ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!run.ok) {
+        run.error = (finished ? "exit code " + std::to_string(process.exitCode())
+                              : "no answer within the time-out")
+            + ", " + process.errorString().toStdString() + ": "
+            + QString::fromUtf8(process.readAllStandardError()).toStdString();
+        run.output.clear();
+    }
+    return run;
+}
+
+bool VirtualScreen::toolsReachTheServer()
+{
+    for (const auto& [program, arguments] :
+        {std::pair<QString, QStringList> {"xdotool", {"version"}},
+            {"xprop", {"-root", "_NET_SUPPORTED"}}}) {
+        if (const ToolRun run = runTool(program, arguments); !run.ok) {
+            m_problem = program.toStdString() + " could not run on the virtual screen "
+                + m_display.toStdString()
+                + " (scripts/setup installs xdotool and x11-utils): " + run.error;
+            return false;
+        }
+    }
+    m_problem.clear();
+    return true;
 }
 
 // The server picks a free display itself and names it on its standard output once it takes

@@ -74,9 +74,18 @@ public:
     void type(const std::string& text) const;
 
 private:
+    struct ToolRun
+    {
+        bool ok = false;
+        std::string output;
+        std::string error;
+    };
+
+    ToolRun runTool(const QString& program, const QStringList& arguments) const;
     // The standard output of an X tool run on this screen; "" when it failed.
     std::string tool(const QString& program, const QStringList& arguments) const;
     bool startServer(int width, int height);
+    bool toolsReachTheServer();
     bool startWindowManager(const std::string& program);
 
     TempFolder m_home;
