@@ -2,7 +2,7 @@
 #include "online/GameMessages.h"
 
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/LobbyServices.h"
 #include "online/MessageSync.h"
 #include "online/OnlineContext.h"

@@ -2,7 +2,7 @@
 #include "online/LobbyWindow.h"
 
 #include "common/LobbyFields.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyState.h"
 #include "online/LobbyTexts.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/OnlineEntry.h"
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "forms/Desktop.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyState.h"
