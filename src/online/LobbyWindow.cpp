@@ -343,7 +343,7 @@ void LobbyWindow::vaAviserJoueur()
     m_needs.unloadUpdater();
     if (!m_formClient.visible()) {
         m_form1.setEnabled(false);
-        m_formClient.showModal(nullptr);
+        m_formClient.showModal(m_form1, nullptr);
     }
 }
 

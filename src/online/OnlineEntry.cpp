@@ -109,7 +109,7 @@ void OnlineEntry::LblWebOpponent_Click()
 
     m_formClient.bringToFront();
     if (!m_formClient.visible()) {
-        m_formClient.showModal(nullptr);
+        m_formClient.showModal(m_form1, nullptr);
     }
 }
 

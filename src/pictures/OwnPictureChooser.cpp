@@ -169,7 +169,7 @@ void OwnPictureChooser::openChooser()
     m_loader.requestPicture("VBC-pix", backdropName(m_services.CurrentColourSet()));
 
     form2.bringToFront();
-    form2.showModal([] {});
+    form2.showModal(m_windows.form1, [] {});
 }
 
 void OwnPictureChooser::clearOwnCardBacks()
@@ -225,7 +225,7 @@ void OwnPictureChooser::pickFile()
 void OwnPictureChooser::askAgainForFile()
 {
     const bool french = m_services.LanguageIsFrench();
-    forms::MessageBox::ask(m_windows.form2.desktop(),
+    forms::MessageBox::ask(m_windows.form2,
         french ? "Erreur" : "Error",
         french ? "Ce Fichier est pas pret! Essai encore?" : "That File is not ready! Try again?",
         forms::MessageButtons::YesNo,

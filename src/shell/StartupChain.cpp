@@ -344,7 +344,7 @@ void StartupChain::tellWhenNothingIsKept()
     if (notice.empty()) {
         return;
     }
-    forms::MessageBox::ask(m_windows.form1.desktop(),
+    forms::MessageBox::ask(m_windows.form1,
         french ? "Rideror de Corvandel" : "Corvandel Cribbage",
         notice,
         forms::MessageButtons::Ok,
