@@ -224,6 +224,13 @@ void LobbyServicesBridge::onAcceptanceSent()
     }
 }
 
+void LobbyServicesBridge::onCallerDropped()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->agreement().onCallerDropped();
+    }
+}
+
 void LobbyServicesBridge::RemoveRequest()
 {
     if (m_lobby != nullptr) {

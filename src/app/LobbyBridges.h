@@ -118,6 +118,7 @@ public:
     void onAgreementMessage(online::LinkRole end, std::span<const std::string> fields) override;
     void onRefusalSent() override;
     void onAcceptanceSent() override;
+    void onCallerDropped() override;
     void RemoveRequest() override;
     void hideRequestPanel() override;
 

@@ -2,7 +2,7 @@
 #include "app/ScreenBridges.h"
 
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "layout/Layout.h"
 #include "pictures/ResourcePicture.h"
 #include "pictures/ResourcePictureLoader.h"

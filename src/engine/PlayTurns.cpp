@@ -143,11 +143,12 @@ bool PlayTurns::ImgHandCardPlyr_DblClick(int slot)
         || slot < 1 || slot > 4) {
         return false;
     }
-    c.setPulseKeep("");
-    // A card refused for passing 31 is no move: the move countdown goes on.
+    // A card refused for passing 31 is no move: the move countdown goes on, and so does the
+    // prompt that waits for the player's card.
     if (!fits(play.PlayCount, s.PlayerValues[slot])) {
         return false;
     }
+    c.setPulseKeep("");
     c.setMainWindowEnabled(false);
     c.clearPendingAction();
     table.LblGOPC.setVisible(false);

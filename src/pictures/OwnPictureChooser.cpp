@@ -170,7 +170,7 @@ void OwnPictureChooser::openChooser()
     m_services.colourChooserTexts();
 
     form2.bringToFront();
-    form2.showModal([] {});
+    form2.showModal(m_windows.form1, [] {});
 }
 
 void OwnPictureChooser::clearOwnCardBacks()
@@ -224,7 +224,7 @@ void OwnPictureChooser::pickFile()
 void OwnPictureChooser::askAgainForFile()
 {
     const bool french = m_services.LanguageIsFrench();
-    forms::MessageBox::ask(m_windows.form2.desktop(),
+    forms::MessageBox::ask(m_windows.form2,
         french ? "Erreur" : "Error",
         french ? "Ce Fichier est pas pret! Essai encore?" : "That File is not ready! Try again?",
         forms::MessageButtons::YesNo,

@@ -238,7 +238,7 @@ void AboutBox::LblAboutPix_Click()
         m_state.CreditsState = "Music";
     }
 
-    m_form2.show();
+    m_form2.show(m_form1);
     m_form2.setEnabled(true);
     m_form2.bringToFront();
 

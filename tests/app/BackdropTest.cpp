@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,9 +122,11 @@ TEST_F(BackdropTest, ClickOnTheBackdropBringsTheStartWindowToTheFront)
 {
     windows::Form3& backdrop = game->form3();
     backdrop.bringToFront();
-    ASSERT_TRUE(inFrontOf(backdrop, game->form1()));
+    EXPECT_TRUE(inFrontOf(game->form1(), backdrop)) << "the backdrop stays beneath";
+    const std::uint64_t requests = game->form1().frontRequests();
     ASSERT_TRUE(forms::clickAt(backdrop, forms::Point {Pixels {512}, Pixels {2}}));
     EXPECT_TRUE(inFrontOf(game->form1(), backdrop));
+    EXPECT_EQ(game->form1().frontRequests(), requests + 1);
 }
 
 TEST_F(BackdropTest, GameWindowWithoutMarginShowsNoDecorations)
