@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The about box's two pictures in the seventeen tube colours: the background ("CM-") and the
-// foreground the titles and links lie on ("BX-"), pale in its middle so the text reads.
+// foreground the titles and links lie on ("BX-"), deep in its middle so the skin's texts read.
 
 #include "Canvas.h"
 #include "Palette.h"
@@ -61,9 +61,9 @@ QImage aboutBackground(const ColourFamily& colour, std::uint32_t seed)
     return image;
 }
 
-// A pale card between tube-coloured rims and a spread of four suits near its corners. The card
-// runs off the top and the bottom: the about box's title and rights notice lie on those edges,
-// and no rim may cross them.
+// A deep card between tube-coloured rims and a spread of four suits near its corners: the skin's
+// texts, light for most sets, read on it. The card runs off the top and the bottom: the about
+// box's title and rights notice lie on those edges, and no rim may cross them.
 QImage aboutForeground(const ColourFamily& colour)
 {
     constexpr QSize kSize {396, 234};
@@ -75,15 +75,15 @@ QImage aboutForeground(const ColourFamily& colour)
     rim.setColorAt(1, colour.dark);
     painter.fillRect(image.rect(), rim);
     const QRectF card(10, -20, kSize.width() - 20, kSize.height() + 40);
-    QRadialGradient pale(card.center(), card.width() * 0.7);
-    pale.setColorAt(0, Qt::white);
-    pale.setColorAt(0.7, mix(Qt::white, colour.light, 0.35));
-    pale.setColorAt(1, mix(Qt::white, colour.light, 0.8));
+    QRadialGradient deep(card.center(), card.width() * 0.7);
+    deep.setColorAt(0, withLuminance(colour.dark, kDeepGround));
+    deep.setColorAt(0.7, withLuminance(colour.base, kDeepGround * 2));
+    deep.setColorAt(1, withLuminance(colour.base, kDeepGround * 5));
     painter.setPen(QPen(colour.dark, 1.5));
-    painter.setBrush(pale);
+    painter.setBrush(deep);
     painter.drawRoundedRect(card, 14, 14);
     QColor mark = colour.base;
-    mark.setAlpha(90);
+    mark.setAlpha(60);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mark);
     const std::array<std::pair<Suit, QPointF>, 4> corners {{{Suit::Spade, {20, 40}},

@@ -6,6 +6,7 @@
 #include "Palette.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace corvandel::assets {
 
@@ -17,6 +18,9 @@ inline constexpr QSize kBoardSize {171, 560};
 
 // Thermometer board 7 or 8 in a card-back colour.
 [[nodiscard]] QImage drawThermometerBoard(int style, const ColourFamily& back);
+
+// The deep plates under the players' names and points where board `style` puts them.
+void drawLabelPlates(QPainter& painter, int boardStyle, const QColor& plate, const QColor& rim);
 
 // Bar board 9..12, and the overlay laid over its two bars.
 [[nodiscard]] QImage drawBarBoard(int style);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The big count digits 0..9 in the eight digit sets of the server window's banks, drawn as shaded
-// numerals on a transparent ground so the highlights panel shows around them.
+// The big count digits 0..9 in the eight digit sets of the server window's banks: outlined numerals
+// on a transparent ground, hollow, so the highlights panel shows around and through them and the
+// score lines written over them keep the panel's deep ground.
 
 #include "Canvas.h"
 #include "Lettering.h"
@@ -53,12 +54,8 @@ QImage digit(int value, const QColor& colour)
     place.scale(std::min(scale, 1.0), std::min(scale, 1.0));
     place.translate(-bounds.center().x(), -bounds.center().y());
     const QPainterPath glyph = place.map(path);
-    QLinearGradient shade(0, 0, 0, kDigitSize.height());
-    shade.setColorAt(0, mix(colour, Qt::white, 0.55));
-    shade.setColorAt(0.5, colour);
-    shade.setColorAt(1, scaled(colour, 0.6));
-    painter.setPen(QPen(scaled(colour, 0.3), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(shade);
+    painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(glyph);
     return image;
 }

@@ -94,6 +94,44 @@ QColor scaled(const QColor& colour, double factor)
     return mix(colour, Qt::white, std::min(factor - 1.0, 1.0));
 }
 
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green())
+        + 0.0722 * linear(colour.blue());
+}
+
+QColor withLuminance(const QColor& colour, double luminance)
+{
+    const bool darker = relativeLuminance(colour) > luminance;
+    const QColor end = darker ? QColor(Qt::black) : QColor(Qt::white);
+    double low = 0.0;
+    double high = 1.0;
+    for (int step = 0; step < 24; ++step) {
+        const double middle = (low + high) / 2;
+        const double reached = relativeLuminance(mix(colour, end, middle));
+        if (darker ? reached > luminance : reached < luminance) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return mix(colour, end, high);
+}
+
+QColor deepGround(const ColourFamily& family)
+{
+    return withLuminance(family.base, kDeepGround);
+}
+
+QColor paleGround(const ColourFamily& family)
+{
+    return withLuminance(family.light, kPaleGround);
+}
+
 ColourFamily shadeOf(const ColourFamily& family, int variant)
 {
     if (variant <= 1) {

@@ -41,4 +41,17 @@ extern const std::array<QColor, 8> kPegColours;
 // The colour scaled in lightness by factor (1 = unchanged), kept in range.
 [[nodiscard]] QColor scaled(const QColor& colour, double factor);
 
+// The WCAG 2 relative luminance, 0 for black to 1 for white.
+[[nodiscard]] double relativeLuminance(const QColor& colour);
+// The colour mixed towards black or white until its relative luminance is `luminance`.
+[[nodiscard]] QColor withLuminance(const QColor& colour, double luminance);
+
+// Grounds for text. Most of the skins' text colours are light or middling: they read on a deep
+// ground of this luminance; the few dark ones read on a pale ground.
+inline constexpr double kDeepGround = 0.005;
+inline constexpr double kPaleGround = 0.9;
+// The family's own hue, as deep or as pale as a text ground.
+[[nodiscard]] QColor deepGround(const ColourFamily& family);
+[[nodiscard]] QColor paleGround(const ColourFamily& family);
+
 } // namespace corvandel::assets

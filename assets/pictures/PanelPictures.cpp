@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backgrounds of the panels that carry text: the options and highlights panels in three styles,
 // the picture chooser's backdrop, the statistics board and its frame, the instructions background
-// and the spare white bar. They stay pale where labels lie so every skin's text reads on them.
+// and the spare white bar. Where labels lie they are deep, in the colour's own hue, since the
+// skins' text colours are mostly light or middling; their frames carry the bright colour.
 
 #include "Canvas.h"
 #include "Palette.h"
@@ -10,6 +11,7 @@
 #include "Surfaces.h"
 #include "TileNoise.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -27,14 +29,14 @@ void frame(QPainter& painter, QSize size, const QColor& colour, double width)
     painter.drawRect(QRectF(width / 2, width / 2, size.width() - width, size.height() - width));
 }
 
-// Style 1: a pale tint of the card-back colour with fine diagonal pinstripes.
+// Style 1: the card-back colour, deep, with fine diagonal pinstripes.
 QImage pinstripePanel(QSize size, const ColourFamily& colour)
 {
-    QImage image = filledImage(size, mix(Qt::white, colour.light, 0.7));
+    QImage image = filledImage(size, deepGround(colour));
     QPainter painter(&image);
     prepare(painter);
     QColor stripe = colour.base;
-    stripe.setAlpha(45);
+    stripe.setAlpha(28);
     painter.setPen(QPen(stripe, 1.2));
     for (int d = -size.height(); d < size.width(); d += 8) {
         painter.drawLine(QPointF(d, 0), QPointF(d + size.height(), size.height()));
@@ -44,18 +46,18 @@ QImage pinstripePanel(QSize size, const ColourFamily& colour)
     return image;
 }
 
-// Style 2: a soft gradient with the four suits as a faint watermark.
+// Style 2: a soft deep gradient with the four suits as a faint watermark.
 QImage watermarkPanel(QSize size, const ColourFamily& colour)
 {
-    QImage image = filledImage(size, Qt::white);
+    QImage image = filledImage(size, Qt::black);
     QPainter painter(&image);
     prepare(painter);
     QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, mix(Qt::white, colour.light, 0.5));
-    shade.setColorAt(1, mix(colour.light, colour.base, 0.35));
+    shade.setColorAt(0, withLuminance(colour.base, kDeepGround * 1.4));
+    shade.setColorAt(1, withLuminance(colour.dark, kDeepGround * 0.6));
     painter.fillRect(image.rect(), shade);
     QColor mark = colour.base;
-    mark.setAlpha(40);
+    mark.setAlpha(30);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mark);
     constexpr std::array kSuits {Suit::Spade, Suit::Heart, Suit::Club, Suit::Diamond};
@@ -66,14 +68,14 @@ QImage watermarkPanel(QSize size, const ColourFamily& colour)
         }
         ++i;
     }
-    frame(painter, size, colour.dark, 2);
+    frame(painter, size, colour.base, 2);
     return image;
 }
 
-// Style 3: brushed metal in the colour set's light tone, with a rivet in each corner.
+// Style 3: dark brushed metal in the colour set's hue, with a rivet in each corner.
 QImage metalPanel(QSize size, const ColourFamily& colour, std::uint32_t seed)
 {
-    QImage image = brushedMetal(size, mix(colour.light, QColor(230, 232, 236), 0.4), seed);
+    QImage image = brushedMetal(size, deepGround(colour), seed);
     QPainter painter(&image);
     prepare(painter);
     frame(painter, size, scaled(colour.base, 0.9), 5);
@@ -95,28 +97,38 @@ QImage chooserBackdrop(const ColourFamily& colour)
 {
     constexpr QSize kSize {435, 295};
     QImage image = lacquerSurface(kSize,
-        mix(Qt::white, colour.light, 0.6),
-        colour.light,
+        withLuminance(colour.base, kDeepGround * 1.5),
+        withLuminance(colour.dark, kDeepGround * 0.6),
         seedFromName(("vbc" + std::string(colour.code)).c_str()));
     QPainter painter(&image);
     prepare(painter);
-    frame(painter, kSize, colour.base, 6);
+    // A rim of the colour at the sides and the bottom; along the top, where the title and the
+    // message line lie, only a thin line.
+    constexpr int kRim = 6;
+    painter.fillRect(0, 0, kRim, kSize.height(), colour.base);
+    painter.fillRect(kSize.width() - kRim, 0, kRim, kSize.height(), colour.base);
+    painter.fillRect(0, kSize.height() - kRim, kSize.width(), kRim, colour.base);
+    painter.fillRect(0, 0, kSize.width(), 2, colour.base);
     frame(painter, kSize, colour.dark, 1.5);
     return image;
 }
 
-// The statistics board and the about box's window: a pale sheet with a soft vignette.
+// The statistics board, the lobby's table and the about box's window: a deep cloudy sheet with a
+// glow of the colour at its edges.
 QImage scoreBackground(const ColourFamily& colour)
 {
     constexpr QSize kSize {350, 320};
     const TileNoise noise(seedFromName(("scrbck" + std::string(colour.code)).c_str()));
-    const QColor paper = mix(Qt::white, colour.light, 0.55);
+    const QColor sheet = deepGround(colour);
     return shadePixels(kSize, [&](int x, int y) {
         const double u = (x + 0.5) / kSize.width();
         const double v = (y + 0.5) / kSize.height();
-        const double edge = std::pow(std::max(std::abs(2 * u - 1), std::abs(2 * v - 1)), 6);
+        // The glow keeps to the outermost pixels, clear of the rows next to the edge.
+        const double fromEdge =
+            std::min({x + 0.5, kSize.width() - x - 0.5, y + 0.5, kSize.height() - y - 0.5});
+        const double edge = std::exp(-fromEdge / 2.5);
         const double cloud = noise.fractal(u, v, 6, 6, 3) - 0.5;
-        return mix(scaled(paper, 1.0 + 0.06 * cloud), colour.base, 0.55 * edge);
+        return mix(scaled(sheet, 1.0 + 0.25 * cloud), colour.base, 0.6 * edge);
     });
 }
 

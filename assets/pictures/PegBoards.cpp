@@ -167,6 +167,8 @@ QImage drawPegBoard(int style, int gameLength, const ColourFamily* family)
     painter.setPen(QPen(look.frameLine, 1.2));
     painter.drawRect(QRectF(7.5, 7.5, kBoardSize.width() - 15, kBoardSize.height() - 15));
 
+    // Under the grooves and holes, which stay in sight.
+    drawLabelPlates(painter, style, withLuminance(look.frame, kDeepGround), look.rim);
     const std::vector<int> holes = holesInUse(gameLength);
     for (const Track track : {Track::One, Track::Two}) {
         QColor groove = track == Track::One ? look.trackOne : look.trackTwo;

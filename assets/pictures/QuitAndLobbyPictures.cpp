@@ -73,10 +73,11 @@ QImage lobbyTableFrame()
         woodSurface(kSize, QColor(176, 116, 66), QColor(92, 52, 26), seedFromName("lobbytable"));
     QPainter painter(&image);
     prepare(painter);
-    // A narrow rim: the lobby's texts reach nearly to the frame's edge.
+    // A narrow rim: the lobby's texts reach nearly to the frame's edge. The table is deep, for the
+    // skins' light and middling text colours.
     const QRectF inner(5, 5, kSize.width() - 10, kSize.height() - 10);
     painter.setPen(QPen(QColor(214, 182, 98), 2));
-    painter.setBrush(QColor(248, 246, 238));
+    painter.setBrush(withLuminance(QColor(60, 40, 24), kDeepGround));
     painter.drawRect(inner);
     return image;
 }

@@ -70,6 +70,7 @@ QImage drawThermometerBoard(int style, const ColourFamily& back)
     const QColor edge = style == 7 ? back.dark : QColor(220, 224, 232);
     drawTube(painter, kTubeCentres[0], glass, edge, true);
     drawTube(painter, kTubeCentres[1], glass, edge, false);
+    drawLabelPlates(painter, style, withLuminance(back.dark, kDeepGround), frame);
     return image;
 }
 
@@ -133,6 +134,7 @@ QImage drawBarBoard(int style)
             painter.drawLine(QPointF(kSide, y), QPointF(kBoardSize.width() - kSide, y));
         }
     }
+    drawLabelPlates(painter, style, withLuminance(look.frame, kDeepGround), look.frameLine);
     return image;
 }
 

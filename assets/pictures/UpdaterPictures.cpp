@@ -2,6 +2,7 @@
 // The updater window's own backdrop, which shows when the skin gives it none.
 
 #include "Canvas.h"
+#include "Palette.h"
 #include "PictureFamilies.h"
 #include "Surfaces.h"
 #include "TileNoise.h"
@@ -12,11 +13,14 @@ namespace {
 // 4875 x 4875 twips, stretched over the whole window.
 constexpr QSize kBackdropSize {325, 325};
 
-// Pale cloudy stone, light enough for the window's blue text to read anywhere on it.
+// Deep blue cloudy stone, dark enough for the window's own blue text, and the skins' light and
+// middling ones, to read anywhere on it.
 QImage updaterBackdrop()
 {
-    return stoneSurface(
-        kBackdropSize, QColor(242, 245, 250), QColor(206, 216, 230), seedFromName("updater"));
+    return stoneSurface(kBackdropSize,
+        withLuminance(QColor(70, 100, 170), kDeepGround),
+        withLuminance(QColor(30, 50, 110), 0.3 * kDeepGround),
+        seedFromName("updater"));
 }
 
 } // namespace

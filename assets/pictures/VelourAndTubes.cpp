@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small repeating skins: velour tiles, the metal tubes (upright and lying) and the window's
-// close and minimise boxes, in the colour words and variant numbers their names carry.
+// close and minimise boxes, in the colour words and variant numbers their names carry. The velours
+// and tubes are deep, since the start window's small print and the updater's texts, mostly light
+// or middling colours, lie on them.
 
 #include "Canvas.h"
 #include "Palette.h"
@@ -97,19 +99,27 @@ ColourFamily shadeNamed(std::string_view name, std::string_view prefix)
     return shadeOf(familyByWord(word), variant);
 }
 
+// A deep velvet; the silver and white ones a pewter grey, on which white still reads.
 QImage velour(std::string_view name)
 {
-    return clothSurface(
-        {30, 18}, shadeNamed(name, "BCK").base, 0.08, seedFromName(std::string(name).c_str()));
+    const bool grey = name.starts_with("BCKSLVR") || name.starts_with("BCKWHT");
+    const QColor colour = withLuminance(shadeNamed(name, "BCK").base, grey ? 0.09 : 0.025);
+    return clothSurface({30, 18}, colour, 0.08, seedFromName(std::string(name).c_str()));
 }
 
-// An upright tube: lit from the left, with a joint ring every 70 pixels.
-QImage uprightTube(const ColourFamily& colour)
+// An upright tube of dark glass: lit from the left by a narrow streak of the colour, with a joint
+// ring every 70 pixels.
+QImage uprightTube(const ColourFamily& family)
 {
+    const ColourFamily colour {family.code,
+        family.boardCode,
+        withLuminance(family.base, 0.008),
+        withLuminance(family.dark, 0.001),
+        family.base};
     return shadePixels({18, 420}, [&](int x, int y) {
         const double across = (x + 0.5) / 18.0;
         const double body = std::pow(std::sin(std::numbers::pi * across), 0.8);
-        const double highlight = std::exp(-std::pow((across - 0.3) / 0.09, 2));
+        const double highlight = std::exp(-std::pow((across - 0.3) / 0.06, 2));
         const int along = y % 70;
         const double ring = along < 2 ? 0.86 : (along < 4 ? 1.08 : 1.0);
         QColor c = mix(colour.dark, colour.base, body);

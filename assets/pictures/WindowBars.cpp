@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen window bars of the backdrop window's store, lying (for the title and bottom strips)
-// and standing (for the sides): rounded metal rails in the skin colours, shown stretched.
+// and standing (for the sides): a deep channel between two bright rails in the skin colours, shown
+// stretched. The titles and the status line lie in the channel, so the light and middling text
+// colours of the skins read there.
 
 #include "Canvas.h"
 #include "Palette.h"
 #include "PictureFamilies.h"
 #include "TileNoise.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -40,18 +43,26 @@ constexpr std::array<Bar, 13> kBars {{{"ImgBarBlu1", "BLU", 1},
     {"ImgBarWht1", "WHT", 1},
     {"ImgBarWht2", "SLVR", 1}}};
 
+// Rows of each rail, top and bottom.
+constexpr int kRail = 3;
+
 QImage lyingBar(const ColourFamily& colour, std::uint32_t seed)
 {
     const TileNoise noise(seed);
+    const QColor channel = deepGround(colour);
     return shadePixels({kLength, kThickness}, [&](int x, int y) {
-        const double across = (y + 0.5) / kThickness;
-        const double body = std::pow(std::sin(std::numbers::pi * across), 0.7);
-        const double shine = std::exp(-std::pow((across - 0.28) / 0.1, 2));
-        const double brushed = noise.value((x + 0.5) / kLength, across, 64, 1) - 0.5;
-        QColor c = mix(colour.dark, colour.base, body);
-        c = mix(c, colour.light, 0.75 * shine);
-        const bool edge = y == 0 || y == kThickness - 1;
-        return edge ? colour.dark : scaled(c, 1.0 + 0.08 * brushed);
+        const double along = (x + 0.5) / kLength;
+        const double brushed = noise.value(along, (y + 0.5) / kThickness, 64, 1) - 0.5;
+        if (y == 0 || y == kThickness - 1) {
+            return colour.dark;
+        }
+        const int fromEdge = std::min(y, kThickness - 1 - y);
+        if (fromEdge < kRail) {
+            // A rounded rail: lit in its middle row.
+            const double lit = std::sin(std::numbers::pi * fromEdge / kRail);
+            return scaled(mix(colour.base, colour.light, 0.7 * lit), 1.0 + 0.08 * brushed);
+        }
+        return scaled(channel, 1.0 + 0.04 * brushed);
     });
 }
 

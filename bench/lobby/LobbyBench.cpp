@@ -1,38 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How fast the lobby server answers a list request while many players are listed: first the
-// scripts' own work for one list, in this process; then the server program pinned to one core,
-// with the players listed from addresses of their own on loopback, timed one request after
-// another and again from many players at once.
-//     lobby_bench [players=1000] [requests=5000] [core=7]
+// How fast the lobby server answers a list request, and how much memory it holds, as the lobby
+// grows. For each lobby size: the scripts' own work for one list, in this process; then the
+// server program pinned to one core, every player listed from an address of its own on loopback
+// and holding its connection open afterwards, as a lobby window does between two refreshes; the
+// players' refreshes timed one after another on their own connections, then fifty at once.
+//     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000]
 
 #include "lobbyserver/LobbyRegistry.h"
 #include "lobbyserver/LobbyScripts.h"
-#include "support/BoundHttpClient.h"
-#include "support/Deadline.h"
 #include "support/LobbyServerProcess.h"
+#include "support/PlainSocket.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
+#include <iomanip>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <sched.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using corvandel::testing::BoundHttpClient;
+using corvandel::testing::PlainSocket;
 
 constexpr const char* kPass = "Bench12345";
 
+// Sixteen players to a /24, as many households of one provider would be.
 std::string playerAddress(int i)
 {
-    return "127.0." + std::to_string(2 + i / 250) + "." + std::to_string(1 + i % 250);
+    return "127." + std::to_string(1 + i / 4096) + "." + std::to_string(i / 16 % 256) + "."
+        + std::to_string(1 + i % 16);
 }
 
 std::string listTarget(int i)
@@ -44,50 +49,123 @@ std::string listTarget(int i)
         + "%20%2F%203&xgroup=";
 }
 
+double milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 double percentile(std::vector<double> values, double share)
 {
+    if (values.empty()) {
+        return 0;
+    }
     std::sort(values.begin(), values.end());
     const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
     return values[at];
 }
 
-void report(const char* what, const std::vector<double>& ms, int failed)
+struct Timing
 {
-    std::cout << what << ": " << ms.size() << " answered, " << failed << " failed; p50 "
-              << percentile(ms, 0.50) << " ms, p99 " << percentile(ms, 0.99) << " ms, max "
-              << percentile(ms, 1.0) << " ms\n";
+    std::vector<double> ms;
+    int failed = 0;
+};
+
+void report(const char* what, const Timing& timing)
+{
+    std::cout << "  " << what << ": " << timing.ms.size() << " answered, " << timing.failed
+              << " failed; p50 " << percentile(timing.ms, 0.50) << " ms, p99 "
+              << percentile(timing.ms, 0.99) << " ms, max " << percentile(timing.ms, 1.0)
+              << " ms\n";
 }
 
-} // namespace
+bool fullList(const std::optional<corvandel::testing::PlainReply>& reply)
+{
+    return reply && reply->status == 200 && reply->body.find("#PyrNameX") != std::string::npos;
+}
 
 // The scripts' own work: a list request answered with `players` players listed.
-void timeTheScripts(int players, int requests)
+Timing timeTheScripts(int players, int requests)
 {
     corvandel::lobbyserver::LobbyRegistry registry;
     corvandel::lobbyserver::LobbyScripts scripts(registry, kPass);
     for (int i = 0; i < players; ++i) {
         (void)scripts.answer(listTarget(i), playerAddress(i), std::chrono::milliseconds(i));
     }
-    std::vector<double> ms;
+    Timing timing;
     for (int r = 0; r < requests; ++r) {
         const Clock::time_point start = Clock::now();
         const auto reply = scripts.answer(
-            listTarget(r % players), playerAddress(r % players), std::chrono::seconds(2));
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (reply.status != 200) {
-            std::cerr << "a list request failed\n";
-        }
+            listTarget(r % players), playerAddress(r % players), std::chrono::seconds(20));
+        timing.ms.push_back(milliseconds(Clock::now() - start));
+        timing.failed += reply.status == 200 ? 0 : 1;
     }
-    report("the scripts alone", ms, 0);
+    return timing;
 }
 
-int main(int argc, char** argv)
+struct Figures
 {
-    QCoreApplication application(argc, argv);
-    const int players = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const int requests = argc > 2 ? std::atoi(argv[2]) : 5000;
-    const int core = argc > 3 ? std::atoi(argv[3]) : 7;
-    timeTheScripts(players, requests);
+    int players = 0;
+    int listed = 0;
+    double memoryMb = 0;
+    double p99 = 0;
+    double cpuUsPerRequest = 0;
+    int failed = 0;
+};
+
+// One request after another, each on the next player's own held connection.
+Timing timeOneAfterAnother(std::vector<std::unique_ptr<PlainSocket>>& sockets, int requests)
+{
+    Timing timing;
+    const int players = static_cast<int>(sockets.size());
+    for (int r = 0; r < requests; ++r) {
+        // A stride that visits every player before any twice.
+        const int i = static_cast<int>((static_cast<long long>(r) * 7919) % players);
+        const Clock::time_point sent = Clock::now();
+        if (fullList(sockets[static_cast<std::size_t>(i)]->get(listTarget(i)))) {
+            timing.ms.push_back(milliseconds(Clock::now() - sent));
+        } else {
+            ++timing.failed;
+        }
+    }
+    return timing;
+}
+
+// Fifty players refreshing at once, each on its own held connection.
+Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int requests)
+{
+    Timing timing;
+    std::mutex gathered;
+    std::atomic<int> started {0};
+    std::vector<std::thread> players;
+    const int count = std::min<int>(50, static_cast<int>(sockets.size()));
+    for (int k = 0; k < count; ++k) {
+        players.emplace_back([&, k] {
+            Timing own;
+            while (started++ < requests) {
+                const Clock::time_point sent = Clock::now();
+                if (fullList(sockets[static_cast<std::size_t>(k)]->get(listTarget(k)))) {
+                    own.ms.push_back(milliseconds(Clock::now() - sent));
+                } else {
+                    ++own.failed;
+                }
+            }
+            const std::lock_guard lock(gathered);
+            timing.ms.insert(timing.ms.end(), own.ms.begin(), own.ms.end());
+            timing.failed += own.failed;
+        });
+    }
+    for (std::thread& player : players) {
+        player.join();
+    }
+    return timing;
+}
+
+Figures measure(int players, int requests, int core)
+{
+    Figures figures;
+    figures.players = players;
+    std::cout << players << " players\n";
+    report("the scripts alone", timeTheScripts(players, requests));
 
     corvandel::testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kPass, [core] {
         cpu_set_t cores;
@@ -97,87 +175,73 @@ int main(int argc, char** argv)
     });
     if (lobby.port() == 0) {
         std::cerr << "the lobby server did not start\n";
-        return 1;
+        return figures;
     }
+    const double startMb = static_cast<double>(lobby.residentBytes()) / 1e6;
 
-    // Everybody lists once, fifty at a time.
-    std::vector<std::unique_ptr<BoundHttpClient>> clients;
+    std::vector<std::unique_ptr<PlainSocket>> sockets;
+    const Clock::time_point listing = Clock::now();
     for (int i = 0; i < players; ++i) {
-        clients.push_back(
-            std::make_unique<BoundHttpClient>(playerAddress(i), "127.0.0.1", lobby.port()));
-    }
-    int listed = 0;
-    int answered = 0;
-    int next = 0;
-    std::function<void()> listNext = [&] {
-        if (next >= players) {
-            return;
+        sockets.push_back(
+            std::make_unique<PlainSocket>(playerAddress(i), "127.0.0.1", lobby.port()));
+        const auto reply = sockets.back()->get(listTarget(i));
+        if (reply && reply->body.find("#InsideDB Listed #OUINON") != std::string::npos) {
+            ++figures.listed;
         }
-        const int i = next++;
-        clients[static_cast<std::size_t>(i)]->get(
-            listTarget(i), [&](int status, const std::string&) {
-                ++answered;
-                listed += status == 200 ? 1 : 0;
-                listNext();
-            });
-    };
-    for (int k = 0; k < 50; ++k) {
-        listNext();
     }
-    if (!corvandel::testing::waitUntil(
-            [&] { return answered >= players; }, std::chrono::seconds(120))
-        || listed < players) {
-        std::cerr << "only " << listed << " of " << players << " players listed\n";
-        return 1;
-    }
-    std::cout << players << " players listed; the server runs on core " << core << "\n";
+    figures.memoryMb = static_cast<double>(lobby.residentBytes()) / 1e6;
+    std::cout << "  " << figures.listed << " of " << players << " listed in "
+              << milliseconds(Clock::now() - listing) / 1000 << " s; server memory " << startMb
+              << " MB at start, " << figures.memoryMb
+              << " MB with every player's connection held\n";
 
-    // One player refreshing again and again.
-    std::vector<double> ms;
-    int failed = 0;
-    BoundHttpClient& timed = *clients.front();
-    for (int r = 0; r < requests; ++r) {
-        const Clock::time_point sent = Clock::now();
-        const auto answer = corvandel::testing::getAndWait(timed, listTarget(0));
-        if (answer.status != 200 || answer.body.find("#PyrNameX") == std::string::npos) {
-            ++failed;
-            continue;
-        }
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-    }
-    report("one player after another", ms, failed);
+    const auto before = lobby.processorTime();
+    const Timing oneAfterAnother = timeOneAfterAnother(sockets, requests);
+    figures.cpuUsPerRequest =
+        static_cast<double>((lobby.processorTime() - before).count()) / requests;
+    report("one after another", oneAfterAnother);
+    std::cout << "  server processor time per request: " << figures.cpuUsPerRequest << " us\n";
+    figures.p99 = percentile(oneAfterAnother.ms, 0.99);
+    figures.failed = oneAfterAnother.failed;
 
-    // Fifty players refreshing at once.
-    ms.clear();
-    failed = 0;
-    int started = 0;
-    int done = 0;
-    std::function<void(int)> refresh = [&](int i) {
-        if (started >= requests) {
-            return;
-        }
-        ++started;
-        const Clock::time_point sent = Clock::now();
-        clients[static_cast<std::size_t>(i)]->get(
-            listTarget(i), [&, i, sent](int status, const std::string& body) {
-                ++done;
-                if (status == 200 && body.find("#PyrNameX") != std::string::npos) {
-                    ms.push_back(
-                        std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-                } else {
-                    ++failed;
-                }
-                refresh(i);
-            });
-    };
-    for (int i = 0; i < 50 && i < players; ++i) {
-        refresh(i);
-    }
-    if (!corvandel::testing::waitUntil(
-            [&] { return done >= requests; }, std::chrono::seconds(300))) {
-        std::cerr << "only " << done << " of " << requests << " refreshes answered\n";
-    }
-    report("fifty players at once", ms, failed);
+    report("fifty at once", timeFiftyAtOnce(sockets, requests));
+    std::cout << "  server memory at the end: " << static_cast<double>(lobby.residentBytes()) / 1e6
+              << " MB\n";
+    sockets.clear();
     lobby.terminate();
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const int requests = argc > 1 ? std::atoi(argv[1]) : 5000;
+    const int core = argc > 2 ? std::atoi(argv[2]) : 7;
+    std::vector<int> sizes;
+    for (int i = 3; i < argc; ++i) {
+        sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty()) {
+        sizes = {100, 1000, 10000};
+    }
+    // The players run on every core but the server's.
+    cpu_set_t cores;
+    sched_getaffinity(0, sizeof(cores), &cores);
+    CPU_CLR(core, &cores);
+    sched_setaffinity(0, sizeof(cores), &cores);
+
+    std::vector<Figures> all;
+    for (const int players : sizes) {
+        all.push_back(measure(players, requests, core));
+    }
+    std::cout << std::fixed << std::setprecision(2) << "\nplayers  listed  memory MB  p99 ms  "
+              << "server us/request  failed\n";
+    for (const Figures& f : all) {
+        std::cout << std::setw(7) << f.players << std::setw(8) << f.listed << std::setw(11)
+                  << f.memoryMb << std::setw(8) << f.p99 << std::setw(19) << f.cpuUsPerRequest
+                  << std::setw(8) << f.failed << "\n";
+    }
     return 0;
 }

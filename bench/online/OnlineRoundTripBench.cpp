@@ -7,7 +7,7 @@
 //     online_round_trip_bench [messages]
 //     round-trip-us p50 <n> p99 <n> max <n> over <messages> messages
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "forms/Clock.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
@@ -20,8 +20,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QTcpServer>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +48,7 @@ public:
     void onAgreementMessage(LinkRole, std::span<const std::string>) override { }
     void onRefusalSent() override { }
     void onAcceptanceSent() override { }
+    void onCallerDropped() override { }
     void RemoveRequest() override { }
     void hideRequestPanel() override { }
 };
@@ -74,9 +73,11 @@ struct Side
     corvandel::online::PeerLink link;
 };
 
-bool waitFor(const std::function<bool()>& done)
+// Runs the event loop until `done` or the deadline.
+bool waitFor(
+    const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10))
 {
-    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    const QDeadlineTimer deadline(limit);
     while (!done()) {
         if (deadline.hasExpired()) {
             return false;
@@ -86,10 +87,32 @@ bool waitFor(const std::function<bool()>& done)
     return true;
 }
 
-std::uint16_t freePort()
+bool linked(const Side& acceptor, const Side& requester)
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+    return acceptor.link.connected(LinkRole::Server) && requester.link.connected(LinkRole::Client);
+}
+
+// Connects the requester to the acceptor's listening server, asking again while a busy machine
+// refuses or drops the attempt, until both ends hold the link, the server no longer listens, or a
+// minute has passed.
+bool connectToServer(Side& acceptor, Side& requester)
+{
+    using corvandel::platform::PeerSocketState;
+    const QDeadlineTimer deadline(std::chrono::minutes(1));
+    while (!deadline.hasExpired()
+        && acceptor.link.state(LinkRole::Server) == PeerSocketState::Listening) {
+        requester.link.btnConnectClient_Click();
+        (void)waitFor(
+            [&] {
+                return linked(acceptor, requester)
+                    || requester.link.state(LinkRole::Client) == PeerSocketState::Closed;
+            },
+            std::chrono::seconds(20));
+        if (linked(acceptor, requester)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 long long percentile(const std::vector<long long>& sorted, double fraction)
@@ -104,16 +127,20 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const int messages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
-    const std::uint16_t port = freePort();
-    Side acceptor(port);
-    Side requester(port);
+    // The system gives the server a free port as it starts to listen: no other program can take
+    // the port between a probe and the listen.
+    Side acceptor(0);
+    // The two have agreed a game: the acceptor's caller is its opponent.
+    acceptor.mailbox.MyRole = "Server";
     acceptor.link.btnListenServer_Click();
+    const std::uint16_t port = acceptor.server.listeningPort();
+    if (port == 0) {
+        std::cerr << "the server does not listen\n";
+        return 1;
+    }
+    Side requester(port);
     requester.link.txtIPClient = "127.0.0.1";
-    requester.link.btnConnectClient_Click();
-    if (!waitFor([&] {
-            return acceptor.link.connected(LinkRole::Server)
-                && requester.link.connected(LinkRole::Client);
-        })) {
+    if (!connectToServer(acceptor, requester)) {
         std::cerr << "no loopback connection\n";
         return 1;
     }
@@ -122,6 +149,7 @@ int main(int argc, char** argv)
         if (message.kind == corvandel::online::MessageKind::Recue) {
             ++answers;
         }
+        return true;
     });
     std::vector<long long> microseconds;
     microseconds.reserve(static_cast<std::size_t>(messages));

@@ -26,7 +26,7 @@ App::App(PlatformServices services)
     , m_fileUtilities(m_utilities, m_services.machine->dataFolder())
     , m_systemUtilities(m_utilities, *m_services.machine)
     , m_pictureLoader(m_picturesState, *m_services.resources, m_pictureSlots)
-    , m_cardPacks(m_picturesState, *m_services.resources, m_frmPeriod)
+    , m_cardPacks(m_picturesState, *m_services.resources, m_frmPeriod, m_form1)
     , m_skinServices({m_shell,
           m_utilities,
           m_soundEffects,
@@ -36,7 +36,7 @@ App::App(PlatformServices services)
           m_engine,
           m_chooser,
           m_form2})
-    , m_skin({m_form1, m_form2, m_form3, m_frmPeriod},
+    , m_skin({m_form1, m_form2, m_form3, m_frmPeriod, m_formClient},
           m_picturesState,
           m_pictureLoader,
           *m_services.random,
@@ -71,18 +71,12 @@ App::App(PlatformServices services)
           m_form1,
           m_frmPeriod,
           m_optionsBridge,
-          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
-    , m_backChoice(m_form1,
-          m_frmPeriod,
-          m_optionsBridge,
-          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
-    , m_boardChoice(m_shell,
-          m_form1,
-          m_optionsBridge,
-          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
-    , m_pegChoice(m_form1,
-          m_optionsBridge,
-          {m_utilities, m_soundEffects, m_fileUtilities, *m_services.random})
+          {m_utilities, m_soundEffects, *m_services.random})
+    , m_backChoice(
+          m_form1, m_frmPeriod, m_optionsBridge, {m_utilities, m_soundEffects, *m_services.random})
+    , m_boardChoice(
+          m_shell, m_form1, m_optionsBridge, {m_utilities, m_soundEffects, *m_services.random})
+    , m_pegChoice(m_form1, m_optionsBridge, {m_utilities, m_soundEffects, *m_services.random})
     , m_tableSound(m_utilities, m_soundEffects)
     , m_tablePictures({m_pictureLoader,
           m_cardPacks,

@@ -15,7 +15,7 @@
 #include "app/UpdaterBridges.h"
 #include "common/RandomSource.h"
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "layout/Layout.h"

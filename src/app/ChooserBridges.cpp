@@ -50,4 +50,9 @@ forms::PicturePtr ChooserBridge::TilePicture(const forms::Picture& tile, forms::
     return forms::Picture::fromImage(m_skin.tiler().tiledImage(tile.image(), width, height));
 }
 
+void ChooserBridge::colourChooserTexts()
+{
+    m_skin.texts().chooser();
+}
+
 } // namespace corvandel::app

@@ -38,6 +38,7 @@ public:
     void LblBoardColor_Click() override;
     [[nodiscard]] forms::PicturePtr TilePicture(
         const forms::Picture& tile, forms::Size target) override;
+    void colourChooserTexts() override;
 
 private:
     const shell::ShellState& m_shell;

@@ -25,7 +25,8 @@ PlatformServices desktopServices(
     auto machine = std::make_unique<platform::DesktopMachine>(std::move(dataFolder), diagnostics);
     // A second copy on one machine keeps its page fetches and its link to an address of its own.
     // Read once the machine has made the data folder; without a usable one there are no settings.
-    const std::string local = machine->dataFolderProblem().empty()
+    const std::string local =
+        machine->dataFolderProblem().kind == platform::DataFolderProblem::Kind::None
         ? platform::loadSettings(machine->dataFolder()).LocalAddress
         : std::string();
     PlatformServices services;

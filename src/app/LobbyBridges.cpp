@@ -146,6 +146,11 @@ forms::Colour LobbyNeedsBridge::SkinTextColour() const
     return m_parts.form1.options.LblBegin.foreColor();
 }
 
+void LobbyNeedsBridge::skinTheLobby()
+{
+    m_parts.skin.skinLobbyWindow();
+}
+
 LobbyServicesBridge::LobbyServicesBridge(windows::FormClient& formClient, online::LobbyState& state)
     : m_formClient(formClient)
     , m_state(state)
@@ -216,6 +221,13 @@ void LobbyServicesBridge::onAcceptanceSent()
 {
     if (m_lobby != nullptr) {
         m_lobby->linkEvents().onAcceptanceSent();
+    }
+}
+
+void LobbyServicesBridge::onCallerDropped()
+{
+    if (m_lobby != nullptr) {
+        m_lobby->agreement().onCallerDropped();
     }
 }
 

@@ -90,6 +90,7 @@ public:
         std::string_view PictureRequestKey, std::string_view resourceName) override;
     [[nodiscard]] std::string CurrentColourSet() const override { return {}; }
     [[nodiscard]] forms::Colour SkinTextColour() const override;
+    void skinTheLobby() override;
     void startButtonGlow() override;
     [[nodiscard]] bool stopButtonGlow() override;
 
@@ -117,6 +118,7 @@ public:
     void onAgreementMessage(online::LinkRole end, std::span<const std::string> fields) override;
     void onRefusalSent() override;
     void onAcceptanceSent() override;
+    void onCallerDropped() override;
     void RemoveRequest() override;
     void hideRequestPanel() override;
 

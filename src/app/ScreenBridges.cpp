@@ -2,7 +2,7 @@
 #include "app/ScreenBridges.h"
 
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "layout/Layout.h"
 #include "pictures/ResourcePicture.h"
 #include "pictures/ResourcePictureLoader.h"
@@ -57,6 +57,11 @@ forms::PicturePtr ScreenBridge::smallSuitPicture(int index) const
 void ScreenBridge::openUpdater()
 {
     (void)m_parts.updater.Open({});
+}
+
+void ScreenBridge::colourStatisticsTexts()
+{
+    m_parts.skin.texts().statistics();
 }
 
 bool ScreenBridge::NoGameRunning() const

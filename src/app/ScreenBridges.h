@@ -70,6 +70,7 @@ public:
     [[nodiscard]] const engine::Statistics& statistics() const override;
     [[nodiscard]] forms::PicturePtr smallSuitPicture(int index) const override;
     void openUpdater() override;
+    void colourStatisticsTexts() override;
 
     [[nodiscard]] bool NoGameRunning() const override;
 

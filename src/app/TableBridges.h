@@ -4,7 +4,7 @@
 // picture requests, the card pack and the table's pictures, the pulsing prompt and the peg
 // colours, the options panel, the settings, and whether a game runs.
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "engine/TableServices.h"
 #include "shell/OptionsServices.h"
 #include "shell/StartupServices.h"

@@ -62,7 +62,8 @@ updater::UpdaterSkin SkinUpdaterLook::updaterSkin() const
         state.SkinAccentColour,
         state.SkinPanelColour,
         state.derived.TubeFrameColour,
-        state.derived.StatsTextColour};
+        state.derived.StatsTextColour,
+        state.derived.TitleColour};
 }
 
 bool SkinUpdaterLook::backdropWindowLoaded() const

@@ -2,7 +2,8 @@
 #pragma once
 // What a lobby value may hold, the same for the game and for the lobby server: the markers of a
 // lobby reply start with "#" and the fields of a peer message are parted by "|", so neither may
-// appear inside a value, and no value may be longer than the box that shows it.
+// appear inside a value, and no value may be longer than the box that shows it. Nor may a value
+// hold a character that turns the text around it the other way, in other players' lists.
 
 #include <cstddef>
 #include <string_view>
@@ -14,7 +15,8 @@ inline constexpr std::size_t kLobbyNameLength = 16;
 // A computer's name, in characters.
 inline constexpr std::size_t kComputerNameLength = 64;
 
-// UTF-8 of at most `maxLength` characters without "#", "|" or a control character.
+// UTF-8 of at most `maxLength` characters without "#", "|", a control character or a
+// bidirectional embedding, override or isolate (U+202A..U+202E, U+2066..U+2069).
 [[nodiscard]] bool isLobbyText(std::string_view text, std::size_t maxLength);
 // A lobby record: two decimal numbers of at most nine digits with " / " between them.
 [[nodiscard]] bool isWinLossText(std::string_view text);

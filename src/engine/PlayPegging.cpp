@@ -2,6 +2,7 @@
 #include "engine/PlayPegging.h"
 
 #include "engine/GameEnd.h"
+#include "engine/GoCaption.h"
 #include "engine/PegBoard.h"
 #include "engine/PlayScoring.h"
 #include "engine/TableContext.h"
@@ -118,12 +119,6 @@ void PlayPegging::handOver(bool pegged)
     EngineState& s = c.state;
     PlayState& play = s.play;
     windows::Form1Table& table = c.table;
-    const auto showGoLabel = [&](forms::Label& label, std::string caption, double size) {
-        label.setCaption(std::move(caption));
-        label.setFontSize(size);
-        label.setVisible(true);
-    };
-
     if (play.ComputerGo && !play.PlayerGo) {
         const int delay = c.dieTable(kComputerGoDelays);
         play.NextToPlay = Side::Player;
@@ -132,7 +127,7 @@ void PlayPegging::handOver(bool pegged)
                     ? c.text("Opponent announces", "Adversaire annonce")
                     : c.text("Computer announces", "Ordinateur annonce"));
             table.LblAnnouncePts.setCaption("GO");
-            showGoLabel(table.LblGOPC, "GO", 24);
+            showGoCaption(table.LblGOPC, "GO", 24);
         }
         PlayerMustGo(play, playerValues(c));
         if (play.PlayerGo) {
@@ -151,7 +146,7 @@ void PlayPegging::handOver(bool pegged)
         if (!pegged) {
             table.LblAnnounceName.setCaption(c.text("Player announces", "Joueur annonce"));
             table.LblAnnouncePts.setCaption("GO");
-            showGoLabel(table.LblGOPlyr, "GO", 24);
+            showGoCaption(table.LblGOPlyr, "GO", 24);
         }
         s.PlayTurn = PlayTurn::PCthinkAgain;
         if (c.isOnline() && play.ComputerCardsPlayed > 0) {
@@ -188,7 +183,7 @@ void PlayPegging::handOver(bool pegged)
             }
         }
         if (!allLaid && !opponentGoes) {
-            showGoLabel(table.LblGOPC, c.text("Playing", "Pensif"), 16);
+            showGoCaption(table.LblGOPC, c.text("Playing", "Pensif"), 16);
         }
         armPlayTimer(delay);
         return;
@@ -219,7 +214,7 @@ void PlayPegging::handOver(bool pegged)
         return;
     }
     s.PlayTurn = PlayTurn::PlayerthinkAgain;
-    showGoLabel(table.LblGOPlyr, c.text("Play", "Jouer"), 16);
+    showGoCaption(table.LblGOPlyr, c.text("Play", "Jouer"), 16);
     if (c.isOnline()) {
         c.owePlayerAction("Play-A-Card");
     }

@@ -2,6 +2,7 @@
 #include "engine/PlayTurns.h"
 
 #include "engine/ComputerOpponent.h"
+#include "engine/GoCaption.h"
 #include "engine/PlayPegging.h"
 #include "engine/PlayScoring.h"
 #include "engine/Show.h"
@@ -78,9 +79,7 @@ void PlayTurns::onTimerPCplay()
         s.PlayStage = PlayStage::None;
         if (s.ComputerGoShown) {
             table.LblGOPC.setVisible(false);
-            table.LblGOPlyr.setCaption(c.text("Play", "Jouer"));
-            table.LblGOPlyr.setFontSize(16);
-            table.LblGOPlyr.setVisible(true);
+            showGoCaption(table.LblGOPlyr, c.text("Play", "Jouer"), 16);
             c.sound("KXBFRMZ");
             s.ComputerGoShown = false;
             if (online) {
@@ -144,11 +143,12 @@ bool PlayTurns::ImgHandCardPlyr_DblClick(int slot)
         || slot < 1 || slot > 4) {
         return false;
     }
-    c.setPulseKeep("");
-    // A card refused for passing 31 is no move: the move countdown goes on.
+    // A card refused for passing 31 is no move: the move countdown goes on, and so does the
+    // prompt that waits for the player's card.
     if (!fits(play.PlayCount, s.PlayerValues[slot])) {
         return false;
     }
+    c.setPulseKeep("");
     c.setMainWindowEnabled(false);
     c.clearPendingAction();
     table.LblGOPC.setVisible(false);
@@ -314,9 +314,7 @@ void PlayTurns::AfterCountReset()
                 return;
             }
             s.PlayTurn = PlayTurn::PCthinkAgain;
-            table.LblGOPC.setCaption(c.text("Playing", "Pensif"));
-            table.LblGOPC.setFontSize(16);
-            table.LblGOPC.setVisible(true);
+            showGoCaption(table.LblGOPC, c.text("Playing", "Pensif"), 16);
             table.TimerPCplay.setInterval(std::chrono::milliseconds {2000});
             table.TimerPCplay.setEnabled(true);
             return;
@@ -325,9 +323,7 @@ void PlayTurns::AfterCountReset()
         table.LblAnnounceName.setCaption(
             c.text("Player, it's your turn", "Joueur, c'est ton tour"));
         table.LblAnnouncePts.setCaption(c.text("Use A Card", "Utilise Une Carte"));
-        table.LblGOPlyr.setCaption(c.text("Play", "Jouer"));
-        table.LblGOPlyr.setFontSize(16);
-        table.LblGOPlyr.setVisible(true);
+        showGoCaption(table.LblGOPlyr, c.text("Play", "Jouer"), 16);
         if (c.isOnline()) {
             c.owePlayerAction("Play-A-Card");
         }

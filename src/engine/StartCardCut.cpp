@@ -2,6 +2,7 @@
 #include "engine/StartCardCut.h"
 
 #include "engine/CardBank.h"
+#include "engine/GoCaption.h"
 #include "engine/PlayPegging.h"
 #include "engine/TableContext.h"
 #include "engine/TableDisplay.h"
@@ -314,9 +315,7 @@ void StartCardCut::openThePlay()
         if (c.isOnline()) {
             c.owePlayerAction("Play-A-Card");
         }
-        table.LblGOPlyr.setCaption(c.text("Play", "Jouer"));
-        table.LblGOPlyr.setFontSize(16);
-        table.LblGOPlyr.setVisible(true);
+        showGoCaption(table.LblGOPlyr, c.text("Play", "Jouer"), 16);
     } else {
         s.PlayTurn = PlayTurn::PCFirstCard;
         if (c.isOnline()) {
@@ -327,9 +326,7 @@ void StartCardCut::openThePlay()
             delay = milliseconds {c.dieTable(kComputerLeadDelays)};
             table.Lblinfo2.setCaption(c.text("PC Will Now Play a First Card When Ready",
                 "Ordi va Jouer Une de ces 4 Cartes Maintenant"));
-            table.LblGOPC.setCaption(c.text("Playing", "Pensif"));
-            table.LblGOPC.setFontSize(16);
-            table.LblGOPC.setVisible(true);
+            showGoCaption(table.LblGOPC, c.text("Playing", "Pensif"), 16);
         }
         table.LblDiscardNfo.setCaption(table.Lblinfo2.caption());
         keep = "";

@@ -3,6 +3,7 @@
 
 #include "common/ReplaceFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -33,7 +34,10 @@ std::optional<Bytes> readFile(const std::filesystem::path& path)
     if (!in) {
         return std::nullopt;
     }
-    Bytes bytes(kReadLimit);
+    // Sized by the file: the record is 75 bytes, and a whole limit's worth each time costs.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    Bytes bytes(error ? kReadLimit : std::min<std::uintmax_t>(size, kReadLimit));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) {
         return std::nullopt;
@@ -98,10 +102,11 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
 {
     const std::filesystem::path main = mainPath(dataFolder);
     createEmptyWhenMissing(main);
-    const auto mainBytes = readFile(main);
-    const auto mainRecord = mainBytes ? decodeStatisticsRecord(*mainBytes) : std::nullopt;
-    if (mainRecord && mainRecord->fieldsRepaired == 0 && showsWins(mainRecord->record)) {
-        return {withoutHistoriesWhenNoWins(mainRecord->record), StatisticsLoad::Source::MainFile};
+    const Bytes mainBytes = readFile(main).value_or(Bytes {});
+    const DecodedStatisticsRecord mainRecord = decodeStatisticsRecord(mainBytes);
+    // Repaired fields lose only themselves, while a copy would lose every game since it was made.
+    if (mainRecord.whole && showsWins(mainRecord.record)) {
+        return {withoutHistoriesWhenNoWins(mainRecord.record), StatisticsLoad::Source::MainFile};
     }
 
     std::optional<DecodedStatisticsRecord> backupRecord;
@@ -110,23 +115,25 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
     const std::filesystem::path copyFolder = backupFolder(dataFolder);
     if (std::filesystem::is_directory(copyFolder, error)) {
         backupBytes = readFile(mainPath(copyFolder));
-        backupRecord = backupBytes ? decodeStatisticsRecord(*backupBytes) : std::nullopt;
+        if (backupBytes) {
+            backupRecord = decodeStatisticsRecord(*backupBytes);
+        }
     }
-    if (backupRecord && backupRecord->fieldsRepaired == 0) {
+    const bool backupSound =
+        backupRecord && backupRecord->whole && backupRecord->fieldsRepaired == 0;
+    if (backupSound && (showsWins(backupRecord->record) || !showsWins(mainRecord.record))) {
         // The main file is mended from the copy; if that fails the copy still serves.
         (void)common::replaceFile(main, *backupBytes);
         return {withoutHistoriesWhenNoWins(backupRecord->record), StatisticsLoad::Source::Backup};
     }
-    // Both are damaged in places: the sound fields of the one that keeps the wins serve.
-    const bool backupKeepsMore = backupRecord && showsWins(backupRecord->record)
-        && (!mainRecord || !showsWins(mainRecord->record));
-    if (backupKeepsMore) {
+    // Neither is whole and sound: the fields of the one that keeps the wins serve.
+    if (backupRecord && showsWins(backupRecord->record) && !showsWins(mainRecord.record)) {
         return {withoutHistoriesWhenNoWins(backupRecord->record), StatisticsLoad::Source::Backup};
     }
-    if (mainRecord) {
-        return {withoutHistoriesWhenNoWins(mainRecord->record), StatisticsLoad::Source::MainFile};
+    if (mainBytes.empty()) {
+        return {StatisticsRecord {}, StatisticsLoad::Source::Defaults};
     }
-    return {StatisticsRecord {}, StatisticsLoad::Source::Defaults};
+    return {withoutHistoriesWhenNoWins(mainRecord.record), StatisticsLoad::Source::MainFile};
 }
 
 } // namespace corvandel::engine

@@ -26,20 +26,21 @@ struct StatisticsLoad
 {
     enum class Source
     {
-        MainFile, // the main file was sound and showed wins, or no sound copy could replace it
-        Backup, // the copy in "Stats" replaced a main file that was damaged or showed no wins
-        Defaults // neither file held a whole record
+        MainFile, // the main file served, whole or cut short, its damaged fields at their defaults
+        Backup, // the copy in "Stats" served for a main file that showed no wins or was cut short
+        Defaults // the main file was empty or unreadable and no copy served
     };
     StatisticsRecord record;
     Source source = Source::Defaults;
 };
 
-// The read at start. A missing main file is created empty. A main file that is damaged (a field
-// out of its range, see decodeStatisticsRecord) or shows no wins is replaced by a sound copy from
-// "Stats" when there is one. When the copy is damaged too, the main file's sound fields serve (the
-// copy's when only it shows wins), each damaged field at its default; without a whole record in
-// either file the defaults apply (English, a game of 121, no marathon with length 1, no
-// statistics). When both win totals read 0 the histories are cleared. Never fails.
+// The read at start. A missing main file is created empty. A whole main file that shows wins
+// serves, its fields out of range at their defaults. One that shows no wins or is cut short is
+// replaced by a whole, sound copy from "Stats" unless only the main file keeps wins. When no sound
+// copy serves, the fields of the one that keeps the wins serve (the main file's when both or
+// neither do): a field beyond the end of a cut file reads as 0, a damaged field takes its default
+// (English, a game of 121, no marathon with length 1, no statistics). When both win totals read 0
+// the histories are cleared. Never fails.
 StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder);
 
 } // namespace corvandel::engine

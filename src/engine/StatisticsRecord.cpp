@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/StatisticsRecord.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace corvandel::engine {
 namespace {
 
@@ -9,24 +12,19 @@ constexpr int kMaximumBestCount = 29;
 constexpr int kMaximumMarathonLength = 10;
 constexpr int kMaximumMarathonWins = 10;
 
+// Writes each field little-endian, in order.
 class Writer
 {
 public:
     explicit Writer(StatisticsBytes& bytes)
         : m_bytes(bytes)
     { }
-    void byte(std::uint8_t value) { m_bytes[m_offset++] = value; }
-    void int16(std::int16_t value)
+
+    template <typename T> void field(const T& value)
     {
-        const auto bits = static_cast<std::uint16_t>(value);
-        byte(static_cast<std::uint8_t>(bits & 0xFF));
-        byte(static_cast<std::uint8_t>(bits >> 8));
-    }
-    void int32(std::int32_t value)
-    {
-        const auto bits = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) {
-            byte(static_cast<std::uint8_t>((bits >> shift) & 0xFF));
+        const auto bits = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<T>>(value));
+        for (std::size_t k = 0; k < sizeof(T); ++k) {
+            m_bytes[m_offset++] = static_cast<std::uint8_t>((bits >> (8 * k)) & 0xFF);
         }
     }
 
@@ -35,32 +33,59 @@ private:
     std::size_t m_offset = 0;
 };
 
+// Reads each field little-endian, in order; a field that does not wholly fit in the bytes keeps
+// the value it has.
 class Reader
 {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes)
         : m_bytes(bytes)
     { }
-    std::uint8_t byte() { return m_bytes[m_offset++]; }
-    std::int16_t int16()
+    bool whole() const { return m_whole; }
+
+    template <typename T> void field(T& value)
     {
-        const auto low = static_cast<std::uint16_t>(byte());
-        const auto high = static_cast<std::uint16_t>(byte());
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-    }
-    std::int32_t int32()
-    {
-        std::uint32_t bits = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            bits |= static_cast<std::uint32_t>(byte()) << shift;
+        if (m_bytes.size() - m_offset < sizeof(T)) {
+            m_offset = m_bytes.size();
+            m_whole = false;
+            return;
         }
-        return static_cast<std::int32_t>(bits);
+        std::uint32_t bits = 0;
+        for (std::size_t k = 0; k < sizeof(T); ++k) {
+            bits |= static_cast<std::uint32_t>(m_bytes[m_offset++]) << (8 * k);
+        }
+        value = static_cast<T>(bits);
     }
 
 private:
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_offset = 0;
+    bool m_whole = true;
 };
+
+// The layout: every field in file order, at its width, handed to a Writer or a Reader.
+template <typename Record, typename Fields> void walkFields(Record& record, Fields& fields)
+{
+    auto& s = record.statistics;
+    fields.field(record.languageCode);
+    fields.field(record.gameLengthCode);
+    fields.field(s.ComputerGamesWon);
+    fields.field(s.PlayerGamesWon);
+    fields.field(s.ComputerSkunks);
+    fields.field(s.PlayerSkunks);
+    for (std::size_t i = 0; i < 12; ++i) {
+        fields.field(s.PlayerScoreHistory[i]);
+        fields.field(s.ComputerScoreHistory[i]);
+    }
+    fields.field(record.marathonCode);
+    fields.field(record.MarathonLength);
+    fields.field(record.PlayerMarathonWins);
+    fields.field(record.ComputerMarathonWins);
+    for (std::size_t i = 0; i < 12; ++i) {
+        fields.field(s.PlayerBestCountHistory[i]);
+        fields.field(s.ComputerBestCountHistory[i]);
+    }
+}
 
 // Puts `fallback` in a field outside low..high, and counts it.
 template <typename T> void keepWithin(T& field, int low, int high, T fallback, int& repaired)
@@ -102,56 +127,19 @@ StatisticsBytes encodeStatisticsRecord(const StatisticsRecord& record)
 {
     StatisticsBytes bytes {};
     Writer out(bytes);
-    const Statistics& s = record.statistics;
-    out.int16(record.languageCode);
-    out.int16(record.gameLengthCode);
-    out.int32(s.ComputerGamesWon);
-    out.int32(s.PlayerGamesWon);
-    out.int32(s.ComputerSkunks);
-    out.int32(s.PlayerSkunks);
-    for (std::size_t i = 0; i < 12; ++i) {
-        out.byte(s.PlayerScoreHistory[i]);
-        out.byte(s.ComputerScoreHistory[i]);
-    }
-    out.byte(record.marathonCode);
-    out.int16(record.MarathonLength);
-    out.int16(record.PlayerMarathonWins);
-    out.int16(record.ComputerMarathonWins);
-    for (std::size_t i = 0; i < 12; ++i) {
-        out.byte(s.PlayerBestCountHistory[i]);
-        out.byte(s.ComputerBestCountHistory[i]);
-    }
+    walkFields(record, out);
     return bytes;
 }
 
-std::optional<DecodedStatisticsRecord> decodeStatisticsRecord(std::span<const std::uint8_t> bytes)
+DecodedStatisticsRecord decodeStatisticsRecord(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() < kStatisticsRecordSize) {
-        return std::nullopt;
-    }
-    Reader in(bytes.first(kStatisticsRecordSize));
+    Reader in(bytes.first(std::min(bytes.size(), kStatisticsRecordSize)));
+    // Fields past the end read as 0; the marathon length keeps its least value, which its range
+    // check would give a 0 anyway.
     StatisticsRecord record;
-    Statistics& s = record.statistics;
-    record.languageCode = in.int16();
-    record.gameLengthCode = in.int16();
-    s.ComputerGamesWon = in.int32();
-    s.PlayerGamesWon = in.int32();
-    s.ComputerSkunks = in.int32();
-    s.PlayerSkunks = in.int32();
-    for (std::size_t i = 0; i < 12; ++i) {
-        s.PlayerScoreHistory[i] = in.byte();
-        s.ComputerScoreHistory[i] = in.byte();
-    }
-    record.marathonCode = in.byte();
-    record.MarathonLength = in.int16();
-    record.PlayerMarathonWins = in.int16();
-    record.ComputerMarathonWins = in.int16();
-    for (std::size_t i = 0; i < 12; ++i) {
-        s.PlayerBestCountHistory[i] = in.byte();
-        s.ComputerBestCountHistory[i] = in.byte();
-    }
+    walkFields(record, in);
     const int repaired = repairFields(record);
-    return DecodedStatisticsRecord {record, repaired};
+    return DecodedStatisticsRecord {record, repaired, in.whole()};
 }
 
 } // namespace corvandel::engine

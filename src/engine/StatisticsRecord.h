@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace corvandel::engine {
@@ -51,13 +50,17 @@ struct DecodedStatisticsRecord
     StatisticsRecord record;
     // The fields that were out of their range and took their default.
     int fieldsRepaired = 0;
+    // False when the bytes ended before the record did.
+    bool whole = true;
     bool operator==(const DecodedStatisticsRecord&) const = default;
 };
 
-// Reads the first 75 bytes; none when there are fewer. Each field is checked on its own: one out
-// of its range (marathon length 1..10, marathon wins 0..10, each score 0..121, each best count
-// 0..29, totals 0..99999) takes its default (a marathon length of 1, else 0) and the others keep
-// their values. Bytes beyond 75 are not looked at.
-std::optional<DecodedStatisticsRecord> decodeStatisticsRecord(std::span<const std::uint8_t> bytes);
+// Reads the first 75 bytes. A field that does not wholly fit in shorter bytes reads as 0 (the
+// marathon length as 1, its least), so an empty file gives the defaults and a cut one keeps what it
+// has. Each field is checked on its own: one out of its range (marathon length 1..10, marathon
+// wins 0..10, each score 0..121, each best count 0..29, totals 0..99999) takes its default (a
+// marathon length of 1, else 0) and the others keep their values. Bytes beyond 75 are not looked
+// at.
+DecodedStatisticsRecord decodeStatisticsRecord(std::span<const std::uint8_t> bytes);
 
 } // namespace corvandel::engine

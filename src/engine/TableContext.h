@@ -4,7 +4,7 @@
 // the services of the other rooms and the App's chance, with the small actions all steps share.
 
 #include "engine/EngineState.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "engine/TableServices.h"
 #include "forms/Picture.h"
 

@@ -225,16 +225,44 @@ void Desktop::removeWindow(Window& window)
         m_windowGone(window);
     }
     std::erase(m_windows, &window);
+    for (Window* other : m_windows) {
+        other->forgetOwner(window);
+    }
     if (m_pressed.window == &window) {
         m_pressed = Target {};
     }
     markChanged();
 }
 
+// As a window manager stacks them: the windows shown over the raised one, and over those, stay
+// above it in their order, and backdrops stay beneath the rest.
 void Desktop::raiseWindow(Window& window)
 {
-    std::erase(m_windows, &window);
-    m_windows.push_back(&window);
+    std::vector<Window*> lifted {&window};
+    for (std::size_t i = 0; i < lifted.size(); ++i) {
+        for (Window* other : m_windows) {
+            if (other->owner() == lifted[i]
+                && std::find(lifted.begin(), lifted.end(), other) == lifted.end()) {
+                lifted.push_back(other);
+            }
+        }
+    }
+    std::vector<Window*> order;
+    order.reserve(m_windows.size());
+    for (Window* other : m_windows) {
+        if (std::find(lifted.begin(), lifted.end(), other) == lifted.end()) {
+            order.push_back(other);
+        }
+    }
+    order.push_back(&window);
+    for (Window* other : m_windows) {
+        if (other != &window && std::find(lifted.begin(), lifted.end(), other) != lifted.end()) {
+            order.push_back(other);
+        }
+    }
+    std::stable_partition(
+        order.begin(), order.end(), [](const Window* other) { return other->staysBeneath(); });
+    m_windows = std::move(order);
     markChanged();
 }
 

@@ -174,6 +174,16 @@ QRect Label::textArea(const QRect& area) const
     return inside.adjusted(margin, margin > 0 ? 1 : 0, -margin, margin > 0 ? -1 : 0);
 }
 
+QRect Label::textBounds(const QRect& area) const
+{
+    QRect inside = m_borderStyle == BorderStyle::FixedSingle ? area.adjusted(1, 1, -1, -1) : area;
+    if (wraps()) {
+        const int margin = wrapMargin();
+        inside = area.adjusted(margin, margin > 0 ? 1 : 0, -margin, margin > 0 ? -1 : 0);
+    }
+    return forms::textBounds(inside, m_caption, m_font, m_alignment, wraps());
+}
+
 int Label::wrapMargin() const
 {
     // Wrapped lines keep a pixel clear of a border: windows draw their rules over the borders

@@ -55,6 +55,9 @@ public:
     // than its containers show, so a label that runs past the edge of its window or frame
     // breaks its lines short of that edge rather than losing letters under it.
     QRect textArea(const QRect& area) const;
+    // Where the caption's lines lie for the label's place `area`, wherever the label stands in its
+    // window; empty without a caption.
+    QRect textBounds(const QRect& area) const;
 
 private:
     void fitToCaption();

@@ -121,18 +121,19 @@ MessageBox::MessageBox(Desktop& desktop,
         windowHeight);
 }
 
-MessageBox& MessageBox::ask(Desktop& desktop,
+MessageBox& MessageBox::ask(Window& owner,
     std::string title,
     std::string text,
     MessageButtons buttons,
     MessageIcon icon,
     AnswerHandler afterAnswer)
 {
+    Desktop& desktop = owner.desktop();
     auto box = std::make_unique<MessageBox>(
         desktop, std::move(title), std::move(text), buttons, icon, std::move(afterAnswer));
     MessageBox& shown = *box;
     desktop.adopt(std::move(box));
-    shown.showModal({});
+    shown.showModal(owner, {});
     return shown;
 }
 

@@ -47,8 +47,8 @@ public:
         MessageIcon icon,
         AnswerHandler afterAnswer);
 
-    // Opens a box modally over the other windows, centred on the screen.
-    static MessageBox& ask(Desktop& desktop,
+    // Opens a box modally over `owner` (the window that asks), centred on the screen.
+    static MessageBox& ask(Window& owner,
         std::string title,
         std::string text,
         MessageButtons buttons,

@@ -47,6 +47,30 @@ void drawLines(QPainter& painter, const QRect& area, const QStringList& lines, i
 
 } // namespace
 
+QRect textBounds(const QRect& area,
+    const std::string& text,
+    const Font& font,
+    Alignment alignment,
+    bool wordWrap)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int flags = textFlags(alignment);
+    const QFontMetrics metrics(toQFont(font));
+    const QString shown = QString::fromStdString(text);
+    if (!wordWrap) {
+        return metrics.boundingRect(area, flags, shown).intersected(area);
+    }
+    QRect bounds;
+    QRect line(area.left(), area.top(), area.width(), metrics.height());
+    for (const QString& lineText : wrapText(shown, metrics, area.width())) {
+        bounds |= metrics.boundingRect(line, flags, lineText);
+        line.translate(0, metrics.height());
+    }
+    return bounds.intersected(area);
+}
+
 void drawText(QPainter& painter,
     const QRect& area,
     const std::string& text,

@@ -39,6 +39,13 @@ void drawText(QPainter& painter,
     Alignment alignment,
     WrappedLines& wrapped);
 
+// Where drawText() puts the text's lines: the union of their bounding boxes, empty without text.
+QRect textBounds(const QRect& area,
+    const std::string& text,
+    const Font& font,
+    Alignment alignment,
+    bool wordWrap);
+
 // A single-pixel line around the inside of a rectangle.
 void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour);
 

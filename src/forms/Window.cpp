@@ -114,6 +114,15 @@ void Window::setShowInTaskbar(bool show)
     }
 }
 
+void Window::setStaysBeneath(bool beneath)
+{
+    if (beneath != m_staysBeneath) {
+        m_staysBeneath = beneath;
+        markStateChanged();
+        m_desktop.raiseWindow(*this);
+    }
+}
+
 void Window::setPicture(PicturePtr picture)
 {
     if (picture != m_picture) {
@@ -161,20 +170,43 @@ bool Window::unload()
 
 void Window::show()
 {
-    load();
-    setVisible(true);
-    bringToFront();
+    showOver(nullptr);
 }
 
-void Window::showModal(Handler afterClose)
+void Window::show(Window& owner)
+{
+    showOver(&owner);
+}
+
+void Window::showModal(Window& owner, Handler afterClose)
 {
     if (isModal()) {
         // Already waited on: a second wait would never be told apart from the first.
         qWarning() << "window" << m_name.c_str() << "is already shown modally";
         return;
     }
-    show();
+    showOver(&owner);
     m_desktop.pushModal(*this, std::move(afterClose));
+}
+
+void Window::showOver(Window* owner)
+{
+    for (const Window* below = owner; below != nullptr; below = below->m_owner) {
+        if (below == this) {
+            // Each would have to stay above the other.
+            qWarning() << "window" << m_name.c_str() << "cannot be shown over"
+                       << owner->m_name.c_str();
+            owner = nullptr;
+            break;
+        }
+    }
+    if (owner != m_owner) {
+        m_owner = owner;
+        markStateChanged();
+    }
+    load();
+    setVisible(true);
+    bringToFront();
 }
 
 void Window::hide()
@@ -187,6 +219,8 @@ void Window::hide()
 
 void Window::bringToFront()
 {
+    ++m_frontRequests;
+    markStateChanged();
     m_desktop.raiseWindow(*this);
 }
 
@@ -232,6 +266,14 @@ void Window::removeTimer(Timer& timer)
 void Window::forgetControl(const Control& control)
 {
     m_desktop.forgetControl(control);
+}
+
+void Window::forgetOwner(const Window& gone)
+{
+    if (m_owner == &gone) {
+        m_owner = nullptr;
+        markStateChanged();
+    }
 }
 
 void Window::setVisible(bool visible)

@@ -38,6 +38,11 @@ public:
     // Shown, enabled, and not shut out by another window shown modally.
     bool receivesInput() const;
     bool isModal() const;
+    // The window it was last shown over, which the window system keeps beneath it; nullptr for
+    // a window shown on its own.
+    Window* owner() const { return m_owner; }
+    // A backdrop: beneath every other window, whatever the player clicks.
+    bool staysBeneath() const { return m_staysBeneath; }
     // Place and size on the screen.
     Length left() const { return m_rect.left; }
     Length top() const { return m_rect.top; }
@@ -54,6 +59,9 @@ public:
     DrawingSurface& surface() { return m_surface; }
     // How many times code asked to minimise the window: the presenter acts on each new request.
     std::uint64_t minimizeRequests() const { return m_minimizeRequests; }
+    // How many times code brought the window to the front: the presenter raises and activates
+    // it at each new request, wherever the window system put it meanwhile.
+    std::uint64_t frontRequests() const { return m_frontRequests; }
     // Grows by one at every change that shows.
     std::uint64_t revision() const { return m_revision; }
     // Grows by one whenever a control is made or goes away anywhere inside the window.
@@ -74,6 +82,7 @@ public:
     void move(Length left, Length top, Length width, Length height);
     void setBackColor(Colour colour);
     void setShowInTaskbar(bool show);
+    void setStaysBeneath(bool beneath);
     void setPicture(PicturePtr picture);
 
     // Loads the window (once): its timers start counting and onLoad runs.
@@ -81,13 +90,18 @@ public:
     // Asks onQueryUnload, then hides the window, stops its timers, ends its modal state and
     // runs onUnload. Returns false when the window refused.
     bool unload();
-    // Shows the window (loading it first), on top of the others.
+    // Shows the window (loading it first), on top of the others, on its own.
     void show();
-    // Shows the window modally: only it takes input until it is hidden or unloaded; then
-    // afterClose runs, once the handler that closed it has returned. A window already shown
-    // modally stays so and the second call is refused (logged).
-    void showModal(Handler afterClose);
+    // The same over `owner` (the window it is shown from), which it then stays above. An owner
+    // that is shown over this window already is refused (logged): the window shows on its own.
+    void show(Window& owner);
+    // Shows the window modally over `owner`: only it takes input until it is hidden or
+    // unloaded; then afterClose runs, once the handler that closed it has returned. A window
+    // already shown modally stays so and the second call is refused (logged).
+    void showModal(Window& owner, Handler afterClose);
     void hide();
+    // Raises the window, with the windows shown over it, above the others (a backdrop only
+    // above other backdrops), and asks the window system to raise and activate it.
     void bringToFront();
     // Asks the window system to minimise the window; the player restores it there.
     void minimize();
@@ -117,8 +131,11 @@ public:
     void removeTimer(Timer& timer);
     void forgetControl(const Control& control);
     void noteControlsChanged() { ++m_controlsRevision; }
+    // Kept by the desktop: a window going away owns nothing any more.
+    void forgetOwner(const Window& gone);
 
 private:
+    void showOver(Window* owner);
     void setVisible(bool visible);
     void resizeSurface();
 
@@ -131,10 +148,13 @@ private:
     Rect m_rect;
     Colour m_backColor = colours::kButtonFace;
     bool m_showInTaskbar = true;
+    bool m_staysBeneath = false;
+    Window* m_owner = nullptr;
     PicturePtr m_picture;
     DrawingSurface m_surface;
     std::vector<Timer*> m_timers;
     std::uint64_t m_minimizeRequests = 0;
+    std::uint64_t m_frontRequests = 0;
     std::uint64_t m_revision = 0;
     std::uint64_t m_controlsRevision = 0;
 };

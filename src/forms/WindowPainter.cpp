@@ -16,12 +16,17 @@ namespace {
 
 // Calls visit(control, area, clip) for each shown control that painting `clip` reaches, in the
 // order they are painted, back to front, and goes on into the containers among them; `area` is
-// the control's rectangle and `clip` what its container lets it paint, both in window pixels.
+// the control's rectangle and `clip` what its container lets it paint, both in window pixels. The
+// control `leftOut` is passed over, with what it contains.
 template <typename Visit>
-void forEachReached(const Container& container, Point inside, const QRect& clip, Visit& visit)
+void forEachReached(const Container& container,
+    Point inside,
+    const QRect& clip,
+    const Control* leftOut,
+    Visit& visit)
 {
     for (const Control* child : container.childrenBackToFront()) {
-        if (!child->visible()) {
+        if (!child->visible() || child == leftOut) {
             continue;
         }
         const Length left = inside.x + child->left();
@@ -45,14 +50,15 @@ void forEachReached(const Container& container, Point inside, const QRect& clip,
                                             -origin.x.pixels().value,
                                             -origin.y.pixels().value)
                                         .intersected(clip);
-            forEachReached(*inner, Point {left + origin.x, top + origin.y}, innerClip, visit);
+            forEachReached(
+                *inner, Point {left + origin.x, top + origin.y}, innerClip, leftOut, visit);
         }
     }
 }
 
 // The place in painting order of the topmost control that covers the whole clip with opaque
 // colour: nothing painted before it would show. None when the window's back shows somewhere.
-std::optional<int> topmostCover(const Window& window, const QRect& clip)
+std::optional<int> topmostCover(const Window& window, const QRect& clip, const Control* leftOut)
 {
     std::optional<int> cover;
     int order = 0;
@@ -62,7 +68,7 @@ std::optional<int> topmostCover(const Window& window, const QRect& clip)
         }
         ++order;
     };
-    forEachReached(window, Point {}, clip, visit);
+    forEachReached(window, Point {}, clip, leftOut, visit);
     return cover;
 }
 
@@ -79,10 +85,11 @@ QImage paintWindow(const Window& window)
     return image;
 }
 
-void paintWindowArea(const Window& window, QPainter& painter, const QRect& clip)
+void paintWindowArea(
+    const Window& window, QPainter& painter, const QRect& clip, const Control* leftOut)
 {
     // A pulsing label over a table of pictures repaints its own few pixels, not the table's.
-    const std::optional<int> cover = topmostCover(window, clip);
+    const std::optional<int> cover = topmostCover(window, clip, leftOut);
     painter.save();
     painter.setClipRect(clip);
     if (!cover) {
@@ -104,7 +111,7 @@ void paintWindowArea(const Window& window, QPainter& painter, const QRect& clip)
         control.paint(painter, area);
         painter.restore();
     };
-    forEachReached(window, Point {}, clip, paint);
+    forEachReached(window, Point {}, clip, leftOut, paint);
     painter.restore();
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 namespace corvandel::layout {
@@ -178,6 +180,22 @@ forms::Colour pulseShade(PulseColour colour, int level)
     default:
         return forms::rgb(l, l, 255);
     }
+}
+
+forms::Colour pulseShadeFrom(PulseColour colour, forms::Colour full, int level)
+{
+    constexpr int kPalest = 200;
+    if (full == pulseShade(colour, 0) || level >= kPalest) {
+        return pulseShade(colour, level);
+    }
+    const forms::Colour palest = pulseShade(colour, kPalest);
+    const double share = std::max(level, 0) / double(kPalest);
+    const auto channel = [share](std::uint8_t from, std::uint8_t to) {
+        return static_cast<int>(std::lround(from + (to - from) * share));
+    };
+    return forms::rgb(channel(full.red, palest.red),
+        channel(full.green, palest.green),
+        channel(full.blue, palest.blue));
 }
 
 std::optional<PulseColour> pulseColourForColourSet(std::string_view colourSet, int draw)

@@ -28,6 +28,9 @@ enum class PulseColour
 [[nodiscard]] forms::Colour pulseLabelColour(PulseColour colour);
 // The shade at fade level `level` (0 full colour, 200 and above palest); a negative level is 0.
 [[nodiscard]] forms::Colour pulseShade(PulseColour colour, int level);
+// The same fade starting from `full`, the colour that stands in for the shade at level 0 where
+// that does not read on its ground; it meets the colour's own fade at the palest level.
+[[nodiscard]] forms::Colour pulseShadeFrom(PulseColour colour, forms::Colour full, int level);
 
 // The choice by the colour set ("Blue", "Gold", ...) for a draw of 1..4; nothing for a colour
 // set outside the seven.

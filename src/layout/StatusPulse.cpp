@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/StatusPulse.h"
 
+#include "forms/Contrast.h"
+#include "forms/ReadableText.h"
 #include "platform/Random.h"
 #include "windows/Form1.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace corvandel::layout {
@@ -103,7 +104,8 @@ void StatusPulse::startRefusalPulse(std::string text)
     }
     m_state.PulseTarget = PulseTarget::NoAllowLblinfo2;
     m_state.PulseColourName = PulseColour::Red;
-    statusLine.setForeColor(kRefusalRed);
+    m_fullShade = readableOnBar(pulseShade(PulseColour::Red, 0));
+    statusLine.setForeColor(readableOnBar(kRefusalRed));
     m_state.PulseCount = 0;
     m_state.PulseState = PulseState::GO;
     timer.setEnabled(true);
@@ -111,6 +113,10 @@ void StatusPulse::startRefusalPulse(std::string text)
 
 void StatusPulse::choosePulseColour()
 {
+    // Without a choice the pulse keeps its colour name, blue when none.
+    m_fullShade = readableFullColour(pulseShade(m_state.PulseColourName, 0),
+        m_form1.table.LblDiscardNfo,
+        m_form1.table.ImgBackPyrCards);
     const std::string colourSet = m_services.CurrentColourSet();
     if (const auto colour = pulseColourForColourSet(colourSet, m_random.roll(4))) {
         choose(*colour);
@@ -128,7 +134,24 @@ void StatusPulse::choosePulseColour()
 void StatusPulse::choose(PulseColour colour)
 {
     m_state.PulseColourName = colour;
-    m_form1.table.LblDiscardNfo.setForeColor(pulseLabelColour(colour));
+    forms::Label& prompt = m_form1.table.LblDiscardNfo;
+    const forms::Image& cardArea = m_form1.table.ImgBackPyrCards;
+    m_fullShade = readableFullColour(pulseShade(colour, 0), prompt, cardArea);
+    prompt.setForeColor(readableFullColour(pulseLabelColour(colour), prompt, cardArea));
+}
+
+forms::Colour StatusPulse::readableFullColour(
+    forms::Colour full, const forms::Label& label, const forms::Image& ground) const
+{
+    const std::optional<forms::Colour> under = forms::pictureColourUnder(label, ground);
+    return under ? forms::readableColour(full, *under, label) : full;
+}
+
+forms::Colour StatusPulse::readableOnBar(forms::Colour full) const
+{
+    const std::optional<forms::Colour> under =
+        forms::pictureColourIn(m_form1.layout.ImgBottom2.picture(), forms::kAlongTheMiddle);
+    return under ? forms::readableColour(full, *under, m_form1.table.Lblinfo2) : full;
 }
 
 void StatusPulse::onTimerNotAllow()
@@ -171,7 +194,8 @@ void StatusPulse::ApplyPulseColour()
     if (m_state.PulseLevel < 0) {
         m_state.PulseLevel = 0;
     }
-    const forms::Colour shade = shadeAt(m_state.PulseLevel);
+    const forms::Colour shade =
+        pulseShadeFrom(m_state.PulseColourName, m_fullShade, m_state.PulseLevel);
     if (m_state.PulseTarget == PulseTarget::LblDiscardNfoLblinfo2) {
         m_form1.table.LblDiscardNfo.setForeColor(shade);
     } else if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
@@ -184,22 +208,11 @@ void StatusPulse::ApplyPulseColour()
     }
 }
 
-forms::Colour StatusPulse::shadeAt(int level)
-{
-    if (m_shadesOf != m_state.PulseColourName) {
-        for (std::size_t at = 0; at < m_shades.size(); ++at) {
-            m_shades[at] = pulseShade(m_state.PulseColourName, static_cast<int>(at));
-        }
-        m_shadesOf = m_state.PulseColourName;
-    }
-    return m_shades[static_cast<std::size_t>(std::clamp(level, 0, 255))];
-}
-
 void StatusPulse::stopPulse()
 {
     forms::Label& statusLine = m_form1.table.Lblinfo2;
     statusLine.setVisible(false);
-    statusLine.setForeColor(forms::colours::kBlack);
+    statusLine.setForeColor(readableOnBar(forms::colours::kBlack));
     if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
         statusLine.setForeColor(statusLine.backColor());
         m_state.PulseTarget = PulseTarget::None;

@@ -4,13 +4,15 @@
 // and back on the timer `TimerNotAllow`, twice or, with "KeepMSG", until a later step releases it;
 // refusals pulse the status line in red.
 
-#include "forms/Colour.h"
 #include "layout/LayoutState.h"
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
+
+namespace corvandel::forms {
+class Image;
+class Label;
+} // namespace corvandel::forms
 
 namespace corvandel::platform {
 class Random;
@@ -64,17 +66,18 @@ private:
     void choosePulseColour();
     void choose(PulseColour colour);
     void stopPulse();
-    // The shade of `PulseColourName` at a fade level.
-    forms::Colour shadeAt(int level);
+    // The pulse's full colour on the ground of the label that pulses, readable there.
+    [[nodiscard]] forms::Colour readableFullColour(
+        forms::Colour full, const forms::Label& label, const forms::Image& ground) const;
+    // A colour of the status line, readable on the bottom bar.
+    [[nodiscard]] forms::Colour readableOnBar(forms::Colour full) const;
 
     LayoutState& m_state;
     windows::Form1& m_form1;
     platform::Random& m_random;
     StatusPulseServices& m_services;
-    // The shades of one pulse colour at every level, worked out when that colour first pulses
-    // rather than at each step.
-    std::array<forms::Colour, 256> m_shades {};
-    std::optional<PulseColour> m_shadesOf;
+    // What stands in for the pulse colour's shade at level 0.
+    forms::Colour m_fullShade;
 };
 
 } // namespace corvandel::layout

@@ -1,77 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lobbyserver/LobbyHttpServer.h"
 
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "lobbyserver/HttpMessages.h"
+#include "lobbyserver/ServerSockets.h"
+
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
-#include <cctype>
-#include <string_view>
-#include <vector>
+#include <cerrno>
+#include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
 namespace corvandel::lobbyserver {
 namespace {
 
-constexpr std::string_view kHeadEnd = "\r\n\r\n";
+using namespace std::chrono_literals;
 
-std::string lowered(std::string_view text)
+// Events taken from the kernel at once, and callers accepted at once per listening socket: the
+// other sockets get their turn in between.
+constexpr int kEventBatch = 256;
+constexpr int kAcceptBatch = 64;
+constexpr std::size_t kReadChunk = 16384;
+// What a closing connection may still send before it is cut off.
+constexpr std::size_t kMaxDroppedBytes = 65536;
+// Connections closed before freed memory is handed back to the system in one go, at most this
+// often: going through the heap takes a moment that the requests then wait.
+constexpr std::size_t kClosesPerTrim = 256;
+constexpr std::chrono::milliseconds kTrimInterval {2000};
+
+// Epoll user data: the descriptor, and the connection's serial number (0 for a listening
+// socket), so that an event still in hand for a closed descriptor reused since is told apart.
+std::uint64_t eventTag(int fd, std::uint32_t serial)
 {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-        return static_cast<char>(std::tolower(c));
-    });
-    return lower;
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(fd))
+        | (static_cast<std::uint64_t>(serial) << 32);
 }
 
-std::string_view trimmedSpaces(std::string_view text)
+bool wouldBlock()
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-const char* reasonPhrase(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 400:
-        return "Bad Request";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 431:
-        return "Request Header Fields Too Large";
-    default:
-        return "Error";
-    }
-}
-
-// The caller as a plain address: an IPv4 caller on a dual-stack socket reads as IPv4.
-std::string callerAddress(const QHostAddress& peer)
-{
-    bool isIpv4 = false;
-    const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
-    if (isIpv4) {
-        return QHostAddress(ipv4).toString().toStdString();
-    }
-    QHostAddress plain(peer);
-    plain.setScopeId(QString());
-    return plain.toString().toStdString();
-}
-
-ScriptReply errorReply(int status)
-{
-    return {status, std::string("<html><body><p>") + reasonPhrase(status) + "</p></body></html>\n"};
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
 }
 
 } // namespace
@@ -79,198 +50,266 @@ ScriptReply errorReply(int status)
 LobbyHttpServer::LobbyHttpServer(LobbyScripts& scripts, HttpLimits limits)
     : m_scripts(scripts)
     , m_limits(limits)
-    , m_server(std::make_unique<QTcpServer>())
-    , m_idleSweep(std::make_unique<QTimer>())
+    , m_start(std::chrono::steady_clock::now())
+    , m_epoll(::epoll_create1(EPOLL_CLOEXEC))
+    , m_connections(limits)
+    , m_notifier(std::make_unique<QSocketNotifier>(m_epoll, QSocketNotifier::Read))
+    , m_sweep(std::make_unique<QTimer>())
 {
-    m_clock.start();
-    m_server->setMaxPendingConnections(256);
-    QObject::connect(
-        m_server.get(), &QTcpServer::newConnection, m_server.get(), [this] { takeConnections(); });
-    m_idleSweep->setInterval(std::max<std::chrono::milliseconds>(
-        std::chrono::milliseconds(100), m_limits.idleTimeout / 4));
-    QObject::connect(
-        m_idleSweep.get(), &QTimer::timeout, m_idleSweep.get(), [this] { closeIdleConnections(); });
-    m_idleSweep->start();
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] {
+        handleEvents();
+    });
+    const auto shortest = std::min(
+        {m_limits.headDeadline, m_limits.idleTimeout, m_limits.replyDeadline, m_limits.closeDelay});
+    m_sweep->setInterval(std::clamp<std::chrono::milliseconds>(shortest / 4, 10ms, 500ms));
+    QObject::connect(m_sweep.get(), &QTimer::timeout, m_sweep.get(), [this] { sweep(); });
+    m_sweep->start();
 }
 
 LobbyHttpServer::~LobbyHttpServer()
 {
-    for (const auto& item : m_connections) {
-        QObject::disconnect(item.first, nullptr, m_server.get(), nullptr);
+    m_notifier->setEnabled(false);
+    for (const int listener : m_listeners) {
+        ::close(listener);
     }
-}
-
-std::uint16_t LobbyHttpServer::port() const
-{
-    return m_server->isListening() ? m_server->serverPort() : 0;
+    ::close(m_epoll);
 }
 
 common::Status LobbyHttpServer::listen(const std::string& address, std::uint16_t port)
 {
-    QHostAddress host(QHostAddress::Any);
-    if (!address.empty() && !host.setAddress(QString::fromStdString(address))) {
-        return common::failure("no IP address to listen on: " + address);
+    const std::uint16_t wanted = port == 0 ? m_port : port;
+    const auto listening = listenOn(address, wanted);
+    if (!listening) {
+        return common::failure(
+            "cannot listen on port " + std::to_string(wanted) + ": " + listening.error());
     }
-    if (!m_server->listen(host, port)) {
-        return common::failure("cannot listen on port " + std::to_string(port) + ": "
-            + m_server->errorString().toStdString());
-    }
+    epoll_event event {};
+    event.events = EPOLLIN;
+    event.data.u64 = eventTag(listening.value().fd, 0);
+    ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, listening.value().fd, &event);
+    m_listeners.push_back(listening.value().fd);
+    m_port = listening.value().port;
     return common::success();
 }
 
 std::chrono::milliseconds LobbyHttpServer::now() const
 {
-    return std::chrono::milliseconds(m_clock.elapsed());
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - m_start);
 }
 
-void LobbyHttpServer::takeConnections()
+void LobbyHttpServer::handleEvents()
 {
-    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        if (m_connections.size() >= m_limits.maxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        m_connections.emplace(
-            socket, Connection {callerAddress(socket->peerAddress()), std::string(), now()});
-        QObject::connect(socket, &QTcpSocket::readyRead, m_server.get(), [this, socket] {
-            readRequests(socket);
-        });
-        QObject::connect(socket, &QTcpSocket::disconnected, m_server.get(), [this, socket] {
-            m_connections.erase(socket);
-            socket->deleteLater();
-        });
-        if (socket->bytesAvailable() > 0) {
-            readRequests(socket);
+    epoll_event events[kEventBatch];
+    const int ready = ::epoll_wait(m_epoll, events, kEventBatch, 0);
+    for (int i = 0; i < ready; ++i) {
+        const int fd = static_cast<int>(events[i].data.u64 & 0xFFFFFFFFU);
+        const auto serial = static_cast<std::uint32_t>(events[i].data.u64 >> 32);
+        if (serial == 0) {
+            takeConnections(fd);
+        } else if (Connection* const connection = m_connections.find(fd, serial)) {
+            handleConnection(*connection, events[i].events);
         }
     }
+    m_connections.releaseClosed();
 }
 
-void LobbyHttpServer::readRequests(QTcpSocket* socket)
+void LobbyHttpServer::takeConnections(int listener)
 {
-    const auto found = m_connections.find(socket);
-    if (found == m_connections.end()) {
-        return;
-    }
-    Connection& connection = found->second;
-    const QByteArray arrived = socket->readAll();
-    connection.received.append(arrived.constData(), static_cast<std::size_t>(arrived.size()));
-    connection.lastActivity = now();
-    while (true) {
-        if (static_cast<std::size_t>(socket->bytesToWrite()) > m_limits.maxUnreadReplyBytes) {
-            // A caller that sends and never reads would make the replies pile up here.
-            socket->abort();
-            return;
-        }
-        const std::size_t headEnd = connection.received.find(kHeadEnd);
-        if (headEnd == std::string::npos) {
-            if (connection.received.size() > m_limits.maxRequestBytes) {
-                reply(socket, errorReply(431), false);
+    for (int taken = 0; taken < kAcceptBatch; ++taken) {
+        sockaddr_storage peer {};
+        socklen_t size = sizeof(peer);
+        const int fd = ::accept4(
+            listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if ((errno == EMFILE || errno == ENFILE) && m_connections.makeRoom()) {
+                continue;
             }
             return;
         }
-        if (headEnd > m_limits.maxRequestBytes) {
-            reply(socket, errorReply(431), false);
+        Connection* const connection = m_connections.add(fd, callerAddress(peer), now());
+        if (connection == nullptr) {
+            continue;
+        }
+        const int yes = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        epoll_event event {};
+        event.events = EPOLLIN | EPOLLRDHUP;
+        event.data.u64 = eventTag(fd, connection->serial);
+        ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
+        connection->watched = event.events;
+    }
+}
+
+void LobbyHttpServer::handleConnection(Connection& connection, std::uint32_t events)
+{
+    if ((events & EPOLLERR) != 0) {
+        m_connections.close(connection);
+        return;
+    }
+    if ((events & EPOLLOUT) != 0 && connection.phase == Phase::Replying) {
+        sendRest(connection);
+    }
+    if (!connection.open || (events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP)) == 0) {
+        return;
+    }
+    if (connection.phase == Phase::Closing) {
+        dropTheRest(connection);
+    } else if (connection.phase == Phase::Replying) {
+        // Reading waits until the caller has taken the reply; only a hang-up counts now.
+        if ((events & EPOLLHUP) != 0) {
+            m_connections.close(connection);
+        }
+    } else {
+        readRequests(connection);
+    }
+}
+
+void LobbyHttpServer::readRequests(Connection& connection)
+{
+    char chunk[kReadChunk];
+    const ssize_t got = ::recv(connection.fd, chunk, sizeof(chunk), 0);
+    if (got <= 0) {
+        if (got == 0 || !wouldBlock()) {
+            m_connections.close(connection);
+        }
+        return;
+    }
+    if (connection.phase == Phase::Waiting) {
+        enter(connection, Phase::Head);
+    }
+    connection.framer.append(std::string_view(chunk, static_cast<std::size_t>(got)));
+    answerRequests(connection);
+    if (connection.open) {
+        m_connections.countHeldBytes(connection);
+    }
+}
+
+void LobbyHttpServer::answerRequests(Connection& connection)
+{
+    std::string head;
+    while (connection.open && connection.phase == Phase::Head) {
+        switch (connection.framer.next(head)) {
+        case RequestFramer::Step::More:
+            if (connection.framer.buffered() == 0) {
+                enter(connection, Phase::Waiting);
+            }
+            return;
+        case RequestFramer::Step::TooLarge:
+            send(connection, replyBytes(errorReply(431), false), false);
+            return;
+        case RequestFramer::Step::Head:
+            break;
+        }
+        const RequestHead request = readRequestHead(head);
+        if (request.errorStatus != 0) {
+            send(connection, replyBytes(errorReply(request.errorStatus), false), false);
             return;
         }
-        const std::string head = connection.received.substr(0, headEnd);
-        connection.received.erase(0, headEnd + kHeadEnd.size());
-        if (!answer(socket, connection, head)) {
-            return;
+        if (m_onRequest) {
+            m_onRequest(request.target, connection.address);
+        }
+        const ScriptReply reply = m_scripts.answer(request.target, connection.address, now());
+        send(connection, replyBytes(reply, request.keepAlive), request.keepAlive);
+        if (connection.open && connection.phase == Phase::Head) {
+            // The next head, if any of it came, counts from now.
+            enter(connection, Phase::Head);
         }
     }
 }
 
-bool LobbyHttpServer::answer(QTcpSocket* socket, Connection& connection, const std::string& head)
+void LobbyHttpServer::send(Connection& connection, std::string bytes, bool keepAlive)
 {
-    std::vector<std::string_view> lines;
-    std::string_view rest(head);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find("\r\n");
-        lines.push_back(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+    const ssize_t sent = ::send(connection.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent < 0 && !wouldBlock()) {
+        m_connections.close(connection);
+        return;
     }
-    if (lines.empty()) {
-        reply(socket, errorReply(400), false);
-        return false;
+    bytes.erase(0, static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
+    connection.closeAfterReply = !keepAlive;
+    if (!bytes.empty()) {
+        enter(connection, Phase::Replying);
+        // Only whether the caller takes more: a caller that half-closed would wake us for ever.
+        watch(connection, EPOLLOUT);
+        m_connections.keepUnsent(connection, std::move(bytes));
+        return;
     }
-    const std::string_view requestLine = lines.front();
-    const std::size_t firstSpace = requestLine.find(' ');
-    const std::size_t lastSpace = requestLine.rfind(' ');
-    if (firstSpace == std::string_view::npos || lastSpace == firstSpace) {
-        reply(socket, errorReply(400), false);
-        return false;
-    }
-    const std::string_view method = requestLine.substr(0, firstSpace);
-    const std::string_view target = requestLine.substr(firstSpace + 1, lastSpace - firstSpace - 1);
-    const std::string_view version = requestLine.substr(lastSpace + 1);
-    if (version != "HTTP/1.1" && version != "HTTP/1.0") {
-        reply(socket, errorReply(400), false);
-        return false;
-    }
-    bool keepAlive = version == "HTTP/1.1";
-    bool carriesBody = false;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::size_t colon = lines[i].find(':');
-        if (colon == std::string_view::npos) {
-            reply(socket, errorReply(400), false);
-            return false;
-        }
-        const std::string name = lowered(trimmedSpaces(lines[i].substr(0, colon)));
-        const std::string value = lowered(trimmedSpaces(lines[i].substr(colon + 1)));
-        if (name == "connection") {
-            keepAlive = value == "keep-alive" || (keepAlive && value != "close");
-        } else if (name == "transfer-encoding" || (name == "content-length" && value != "0")) {
-            carriesBody = true;
-        }
-    }
-    if (carriesBody) {
-        // A lobby request has no body; not reading one keeps the connection's framing safe.
-        reply(socket, errorReply(400), false);
-        return false;
-    }
-    if (method != "GET") {
-        reply(socket, errorReply(405), false);
-        return false;
-    }
-    const std::string requestTarget(target);
-    if (m_onRequest) {
-        m_onRequest(requestTarget, connection.address);
-    }
-    reply(socket, m_scripts.answer(requestTarget, connection.address, now()), keepAlive);
-    return keepAlive;
-}
-
-void LobbyHttpServer::reply(QTcpSocket* socket, const ScriptReply& reply, bool keepAlive)
-{
-    std::string response =
-        "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
-    response += "Content-Type: text/html; charset=utf-8\r\n";
-    response += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-    response += "Cache-Control: no-store\r\n";
-    response += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    response += reply.body;
-    socket->write(response.data(), static_cast<qint64>(response.size()));
     if (!keepAlive) {
-        const auto found = m_connections.find(socket);
-        if (found != m_connections.end()) {
-            found->second.received.clear();
-        }
-        socket->disconnectFromHost();
+        ::shutdown(connection.fd, SHUT_WR);
+        enter(connection, Phase::Closing);
     }
 }
 
-void LobbyHttpServer::closeIdleConnections()
+void LobbyHttpServer::sendRest(Connection& connection)
+{
+    const ssize_t sent =
+        ::send(connection.fd, connection.unsent.data(), connection.unsent.size(), MSG_NOSIGNAL);
+    if (sent < 0) {
+        if (!wouldBlock()) {
+            m_connections.close(connection);
+        }
+        return;
+    }
+    m_connections.dropSent(connection, static_cast<std::size_t>(sent));
+    if (!connection.unsent.empty()) {
+        return;
+    }
+    watch(connection, EPOLLIN | EPOLLRDHUP);
+    if (connection.closeAfterReply) {
+        ::shutdown(connection.fd, SHUT_WR);
+        enter(connection, Phase::Closing);
+        return;
+    }
+    // Requests sent ahead of their turn are answered now.
+    enter(connection, Phase::Head);
+    answerRequests(connection);
+    if (connection.open) {
+        m_connections.countHeldBytes(connection);
+    }
+}
+
+void LobbyHttpServer::dropTheRest(Connection& connection)
+{
+    char chunk[kReadChunk];
+    const ssize_t got = ::recv(connection.fd, chunk, sizeof(chunk), 0);
+    if (got < 0 && wouldBlock()) {
+        return;
+    }
+    connection.droppedBytes += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+    if (got <= 0 || connection.droppedBytes > kMaxDroppedBytes) {
+        m_connections.close(connection);
+    }
+}
+
+void LobbyHttpServer::enter(Connection& connection, Phase phase)
+{
+    m_connections.enter(connection, phase, now());
+}
+
+void LobbyHttpServer::watch(Connection& connection, std::uint32_t events)
+{
+    if (connection.watched == events) {
+        return;
+    }
+    epoll_event event {};
+    event.events = events;
+    event.data.u64 = eventTag(connection.fd, connection.serial);
+    ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, connection.fd, &event);
+    connection.watched = events;
+}
+
+void LobbyHttpServer::sweep()
 {
     const std::chrono::milliseconds at = now();
-    std::vector<QTcpSocket*> idle;
-    for (const auto& [socket, connection] : m_connections) {
-        if (at - connection.lastActivity > m_limits.idleTimeout) {
-            idle.push_back(socket);
-        }
-    }
-    for (QTcpSocket* socket : idle) {
-        socket->abort();
+    m_connections.closeExpired(at);
+    m_connections.releaseClosed();
+    m_scripts.sweep(at);
+    m_closedSinceTrim += m_connections.takeClosedCount();
+    if (m_closedSinceTrim >= kClosesPerTrim && at - m_lastTrim >= kTrimInterval) {
+        // The memory of many closed connections lies scattered in the heap: give it back.
+        ::malloc_trim(0);
+        m_closedSinceTrim = 0;
+        m_lastTrim = at;
     }
 }
 

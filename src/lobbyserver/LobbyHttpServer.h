@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The lobby's small web server: plain HTTP/1.1 GET requests, kept-alive connections, each
-// request handed to the lobby scripts. One thread; every limit is there so that no caller can
-// make it hold more than a bounded amount of memory or a connection for ever.
+// The lobby's small web server: plain HTTP/1.1 GET requests on kept-alive connections, each
+// request handed to the lobby scripts. One thread and one epoll set: the work for a request does
+// not grow with the connections that sit idle, and the Qt event loop sees one descriptor whatever
+// their number. Its limits (HttpLimits) keep it open to everyone.
 
 #include "common/Result.h"
+#include "lobbyserver/ConnectionTable.h"
+#include "lobbyserver/HttpLimits.h"
 #include "lobbyserver/LobbyScripts.h"
-
-#include <QElapsedTimer>
 
 #include <chrono>
 #include <cstddef>
@@ -15,22 +16,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
-class QByteArray;
-class QTcpServer;
-class QTcpSocket;
+class QSocketNotifier;
 class QTimer;
 
 namespace corvandel::lobbyserver {
-
-struct HttpLimits
-{
-    std::size_t maxConnections = 4096;
-    std::size_t maxRequestBytes = 8192;
-    std::size_t maxUnreadReplyBytes = 1 << 20;
-    std::chrono::milliseconds idleTimeout {30000};
-};
 
 class LobbyHttpServer
 {
@@ -41,10 +32,11 @@ public:
     ~LobbyHttpServer();
 
     // The port listened on, 0 before.
-    [[nodiscard]] std::uint16_t port() const;
+    [[nodiscard]] std::uint16_t port() const { return m_port; }
     [[nodiscard]] std::size_t connectionCount() const { return m_connections.size(); }
 
-    // Listens on `address` ("" for every local address) and `port` (0 for any free one).
+    // Listens on `address` ("" for every local address) and `port` (0 for any free one, or the
+    // port already listened on). May be called once per address.
     [[nodiscard]] common::Status listen(const std::string& address, std::uint16_t port);
     // Called with every request target (path and query) and its caller's address.
     void setOnRequest(
@@ -54,28 +46,31 @@ public:
     }
 
 private:
-    struct Connection
-    {
-        std::string address;
-        std::string received;
-        std::chrono::milliseconds lastActivity {0};
-    };
-
     [[nodiscard]] std::chrono::milliseconds now() const;
-    void takeConnections();
-    void readRequests(QTcpSocket* socket);
-    void closeIdleConnections();
-    // Answers one request whose head is `head`; false when the connection must close after it.
-    bool answer(QTcpSocket* socket, Connection& connection, const std::string& head);
-    void reply(QTcpSocket* socket, const ScriptReply& reply, bool keepAlive);
+    void handleEvents();
+    void takeConnections(int listener);
+    void handleConnection(Connection& connection, std::uint32_t events);
+    void readRequests(Connection& connection);
+    void answerRequests(Connection& connection);
+    void send(Connection& connection, std::string bytes, bool keepAlive);
+    void sendRest(Connection& connection);
+    void dropTheRest(Connection& connection);
+    void enter(Connection& connection, Phase phase);
+    void watch(Connection& connection, std::uint32_t events);
+    void sweep();
 
     LobbyScripts& m_scripts;
     HttpLimits m_limits;
-    QElapsedTimer m_clock;
-    std::unique_ptr<QTcpServer> m_server;
-    std::unique_ptr<QTimer> m_idleSweep;
-    // The sockets are children of m_server.
-    std::unordered_map<QTcpSocket*, Connection> m_connections;
+    std::chrono::steady_clock::time_point m_start;
+    int m_epoll = -1;
+    std::uint16_t m_port = 0;
+    std::vector<int> m_listeners;
+    ConnectionTable m_connections;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<QTimer> m_sweep;
+    // Closed connections whose memory has not gone back to the system yet.
+    std::size_t m_closedSinceTrim = 0;
+    std::chrono::milliseconds m_lastTrim {0};
     std::function<void(const std::string&, const std::string&)> m_onRequest;
 };
 

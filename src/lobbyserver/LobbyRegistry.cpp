@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lobbyserver/LobbyRegistry.h"
 
-#include <algorithm>
+#include "lobbyserver/NetworkPrefix.h"
 
 namespace corvandel::lobbyserver {
 
@@ -13,7 +13,7 @@ std::optional<LobbyPlayer> LobbyRegistry::find(
     const std::string& address, std::chrono::milliseconds now) const
 {
     const auto found = m_players.find(address);
-    if (found == m_players.end() || !present(found->second, now)) {
+    if (found == m_players.end() || !present(found->second.lastSeen, now)) {
         return std::nullopt;
     }
     return found->second.player;
@@ -22,27 +22,19 @@ std::optional<LobbyPlayer> LobbyRegistry::find(
 std::vector<LobbyPlayer> LobbyRegistry::waiting(
     const std::string& address, const std::string& group, std::chrono::milliseconds now) const
 {
-    std::vector<const Entry*> others;
-    for (const auto& [key, entry] : m_players) {
-        if (key != address && entry.player.group == group && present(entry, now)) {
-            others.push_back(&entry);
-        }
-    }
-    const std::size_t shown = std::min(others.size(), kListLength);
-    // Ties keep an order that does not change between two lists.
-    std::partial_sort(others.begin(),
-        others.begin() + static_cast<std::ptrdiff_t>(shown),
-        others.end(),
-        [](const Entry* a, const Entry* b) {
-            if (a->lastSeen != b->lastSeen) {
-                return a->lastSeen > b->lastSeen;
-            }
-            return a->player.address < b->player.address;
-        });
     std::vector<LobbyPlayer> players;
-    players.reserve(shown);
-    for (std::size_t i = 0; i < shown; ++i) {
-        players.push_back(others[i]->player);
+    const auto members = m_groups.find(group);
+    if (members == m_groups.end()) {
+        return players;
+    }
+    for (const Seen& seen : members->second) {
+        if (players.size() == kListLength || !present(seen.lastSeen, now)) {
+            // The rest were seen even longer ago.
+            break;
+        }
+        if (seen.address != address) {
+            players.push_back(m_players.at(seen.address).player);
+        }
     }
     return players;
 }
@@ -51,33 +43,80 @@ bool LobbyRegistry::enter(LobbyPlayer player, std::chrono::milliseconds now)
 {
     const auto found = m_players.find(player.address);
     if (found != m_players.end()) {
-        found->second = Entry {std::move(player), now};
+        unindex(found->second);
+        found->second.player = std::move(player);
+        found->second.lastSeen = now;
+        index(found->second);
         return true;
     }
-    if (m_players.size() >= m_limits.maxPlayers) {
-        expire(now);
-        if (m_players.size() >= m_limits.maxPlayers) {
-            return false;
-        }
+    std::string network = networkPrefix(player.address);
+    if (!hasRoomFor(network, now)) {
+        return false;
     }
+    ++m_perNetwork[network];
     std::string address = player.address;
-    m_players.emplace(std::move(address), Entry {std::move(player), now});
+    const auto added =
+        m_players.emplace(std::move(address), Entry {std::move(player), now, std::move(network)});
+    index(added.first->second);
     return true;
 }
 
 void LobbyRegistry::remove(const std::string& address)
 {
-    m_players.erase(address);
+    const auto found = m_players.find(address);
+    if (found == m_players.end()) {
+        return;
+    }
+    unindex(found->second);
+    const auto share = m_perNetwork.find(found->second.network);
+    if (--share->second == 0) {
+        m_perNetwork.erase(share);
+    }
+    m_players.erase(found);
 }
 
 void LobbyRegistry::expire(std::chrono::milliseconds now)
 {
-    std::erase_if(m_players, [&](const auto& item) { return !present(item.second, now); });
+    while (!m_byAge.empty() && !present(std::prev(m_byAge.end())->lastSeen, now)) {
+        const std::string oldest = std::prev(m_byAge.end())->address;
+        remove(oldest);
+    }
 }
 
-bool LobbyRegistry::present(const Entry& entry, std::chrono::milliseconds now) const
+bool LobbyRegistry::present(std::chrono::milliseconds lastSeen, std::chrono::milliseconds now) const
 {
-    return now - entry.lastSeen <= m_limits.expiry;
+    return now - lastSeen <= m_limits.expiry;
+}
+
+bool LobbyRegistry::hasRoomFor(const std::string& network, std::chrono::milliseconds now)
+{
+    const auto full = [&] {
+        const auto share = m_perNetwork.find(network);
+        return m_players.size() >= m_limits.maxPlayers
+            || (share != m_perNetwork.end() && share->second >= m_limits.maxPlayersPerNetwork);
+    };
+    if (full()) {
+        expire(now);
+    }
+    return !full();
+}
+
+void LobbyRegistry::index(const Entry& entry)
+{
+    const Seen seen {entry.lastSeen, entry.player.address};
+    m_groups[entry.player.group].insert(seen);
+    m_byAge.insert(seen);
+}
+
+void LobbyRegistry::unindex(const Entry& entry)
+{
+    const Seen seen {entry.lastSeen, entry.player.address};
+    const auto members = m_groups.find(entry.player.group);
+    members->second.erase(seen);
+    if (members->second.empty()) {
+        m_groups.erase(members);
+    }
+    m_byAge.erase(seen);
 }
 
 } // namespace corvandel::lobbyserver

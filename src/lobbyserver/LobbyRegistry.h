@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The players waiting in the lobby, kept in memory and keyed by the address the lobby sees them
-// at. A player who has not refreshed for a while is taken to have gone.
+// at. A player who has not refreshed for a while is taken to have gone. The players of each group
+// are kept most recently seen first, so that a list costs as much as the ten players it shows,
+// however many others wait; and all players by age, so that forgetting the silent ones costs as
+// much as there are to forget.
 
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +31,9 @@ struct RegistryLimits
 {
     std::chrono::milliseconds expiry = std::chrono::minutes(15);
     std::size_t maxPlayers = 10000;
+    // The most players listed from one network (networkPrefix): one party with many addresses
+    // cannot fill the lobby.
+    std::size_t maxPlayersPerNetwork = 32;
 };
 
 class LobbyRegistry
@@ -45,23 +52,42 @@ public:
     [[nodiscard]] std::vector<LobbyPlayer> waiting(
         const std::string& address, const std::string& group, std::chrono::milliseconds now) const;
 
-    // Lists the player or refreshes its entry; false when the lobby is full.
+    // Lists the player or refreshes its entry; false when the lobby, or its network's share of
+    // it, is full.
     [[nodiscard]] bool enter(LobbyPlayer player, std::chrono::milliseconds now);
     void remove(const std::string& address);
     // Forgets the players who have been silent longer than the expiry.
     void expire(std::chrono::milliseconds now);
 
 private:
+    // A player's place in an order: the most recently seen first, then by address.
+    struct Seen
+    {
+        std::chrono::milliseconds lastSeen {0};
+        std::string address;
+        bool operator<(const Seen& other) const
+        {
+            return lastSeen != other.lastSeen ? lastSeen > other.lastSeen : address < other.address;
+        }
+    };
     struct Entry
     {
         LobbyPlayer player;
         std::chrono::milliseconds lastSeen {0};
+        std::string network;
     };
 
-    [[nodiscard]] bool present(const Entry& entry, std::chrono::milliseconds now) const;
+    [[nodiscard]] bool present(
+        std::chrono::milliseconds lastSeen, std::chrono::milliseconds now) const;
+    [[nodiscard]] bool hasRoomFor(const std::string& network, std::chrono::milliseconds now);
+    void index(const Entry& entry);
+    void unindex(const Entry& entry);
 
     RegistryLimits m_limits;
     std::unordered_map<std::string, Entry> m_players;
+    std::unordered_map<std::string, std::set<Seen>> m_groups;
+    std::set<Seen> m_byAge;
+    std::unordered_map<std::string, std::size_t> m_perNetwork;
 };
 
 } // namespace corvandel::lobbyserver

@@ -124,13 +124,14 @@ bool LobbyScripts::isScriptPath(std::string_view path)
     return n >= 1 && n <= 10;
 }
 
+void LobbyScripts::sweep(std::chrono::milliseconds now)
+{
+    m_registry.expire(now);
+}
+
 ScriptReply LobbyScripts::answer(
     std::string_view target, const std::string& address, std::chrono::milliseconds now)
 {
-    if (now - m_lastExpiry >= std::chrono::minutes(1)) {
-        m_registry.expire(now);
-        m_lastExpiry = now;
-    }
     const std::size_t mark = target.find('?');
     if (!isScriptPath(target.substr(0, mark))) {
         return {404, page("<p>No such page</p>\n")};

@@ -32,12 +32,12 @@ public:
     // Answers a GET of `target` (path and query) that came from `address` at `now`.
     [[nodiscard]] ScriptReply answer(
         std::string_view target, const std::string& address, std::chrono::milliseconds now);
+    // Forgets the players who have gone silent; run now and then, never by a request.
+    void sweep(std::chrono::milliseconds now);
 
 private:
     LobbyRegistry& m_registry;
     std::string m_passValue;
-    // When the silent players were last forgotten; a request a minute later forgets them again.
-    std::chrono::milliseconds m_lastExpiry {0};
 };
 
 } // namespace corvandel::lobbyserver

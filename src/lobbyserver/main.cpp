@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lobby server program: corvandel-lobby-server [--listen ADDRESS] [PORT]. The pass value
+// The lobby server program: corvandel-lobby-server [--listen ADDRESS]... [PORT]. The pass value
 // comes from the environment (CORVANDEL_LOBBY_PASS_VALUE), never from the command line, where
 // every user of the machine could read it.
 
 #include "lobbyserver/LobbyHttpServer.h"
 #include "lobbyserver/LobbyRegistry.h"
 #include "lobbyserver/LobbyScripts.h"
+#include "lobbyserver/ServerSockets.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -20,12 +22,15 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: corvandel-lobby-server [--listen ADDRESS] [PORT]\n"
+constexpr const char* kUsage = "usage: corvandel-lobby-server [--listen ADDRESS]... [PORT]\n"
                                "The pass value is read from CORVANDEL_LOBBY_PASS_VALUE.\n";
+// Descriptors kept for what is not a caller's connection: the listening sockets, epoll, Qt's own.
+constexpr std::size_t kSpareFiles = 64;
 
 struct Arguments
 {
-    std::string address;
+    // Every address when none is given.
+    std::vector<std::string> addresses;
     std::uint16_t port = 8080;
 };
 
@@ -35,7 +40,7 @@ bool readArguments(int argc, char** argv, Arguments& arguments)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         if (argument == "--listen" && i + 1 < argc) {
-            arguments.address = argv[++i];
+            arguments.addresses.emplace_back(argv[++i]);
         } else if (!portGiven && !argument.empty() && argument.front() != '-') {
             unsigned port = 0;
             const auto [end, error] =
@@ -53,11 +58,11 @@ bool readArguments(int argc, char** argv, Arguments& arguments)
 }
 
 // The lobby hosts that players on other machines can set: this machine's network addresses, or
-// the one it listens on.
-std::vector<std::string> reachableHosts(const std::string& listenAddress)
+// the ones it listens on.
+std::vector<std::string> reachableHosts(const std::vector<std::string>& listenAddresses)
 {
-    if (!listenAddress.empty()) {
-        return {listenAddress};
+    if (!listenAddresses.empty()) {
+        return listenAddresses;
     }
     std::vector<std::string> hosts;
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
@@ -82,19 +87,32 @@ int main(int argc, char** argv)
     const char* pass = std::getenv("CORVANDEL_LOBBY_PASS_VALUE");
     const std::string passValue = pass != nullptr ? pass : "";
 
+    // Every player holds a connection between two refreshes: take all the descriptors allowed.
+    HttpLimits limits;
+    const std::size_t files = raiseOpenFileLimit();
+    limits.maxConnections = std::min(
+        limits.maxConnections, files > 2 * kSpareFiles ? files - kSpareFiles : kSpareFiles);
+
     LobbyRegistry registry;
     LobbyScripts scripts(registry, passValue);
-    LobbyHttpServer server(scripts);
-    if (const auto listening = server.listen(arguments.address, arguments.port); !listening) {
-        std::cerr << listening.error() << '\n';
-        return 1;
+    LobbyHttpServer server(scripts, limits);
+    const std::vector<std::string> addresses =
+        arguments.addresses.empty() ? std::vector<std::string> {""} : arguments.addresses;
+    for (const std::string& address : addresses) {
+        if (const auto listening = server.listen(address, arguments.port); !listening) {
+            std::cerr << listening.error() << '\n';
+            return 1;
+        }
     }
     if (passValue.empty()) {
         std::cout << "No pass value set: every request is taken.\n";
     }
     std::cout << "Lobby server listening on port " << server.port() << '\n';
-    for (const std::string& host : reachableHosts(arguments.address)) {
-        std::cout << "Players set LobbyHost=http://" << host << ':' << server.port() << '\n';
+    for (const std::string& host : reachableHosts(arguments.addresses)) {
+        // An IPv6 address stands in brackets before the port.
+        const bool ipv6 = host.find(':') != std::string::npos;
+        std::cout << "Players set LobbyHost=http://" << (ipv6 ? "[" + host + "]" : host) << ':'
+                  << server.port() << '\n';
     }
     std::cout << std::flush;
     return QCoreApplication::exec();

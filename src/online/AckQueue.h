@@ -23,6 +23,8 @@ public:
     // No message waits for its answer.
     bool empty() const { return m_waiting.empty(); }
     std::size_t waitingCount() const { return m_waiting.size(); }
+    // Some text went out whose answer has not come.
+    bool awaitsAnswer() const { return !m_transmissions.empty(); }
     // The texts that wait, oldest first.
     std::vector<std::string> waitingTexts() const;
 

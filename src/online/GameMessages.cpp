@@ -2,7 +2,7 @@
 #include "online/GameMessages.h"
 
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/LobbyServices.h"
 #include "online/MessageSync.h"
 #include "online/OnlineContext.h"
@@ -10,6 +10,8 @@
 #include "online/PeerLink.h"
 #include "platform/Log.h"
 #include "windows/Form1.h"
+
+#include <algorithm>
 
 namespace corvandel::online {
 namespace {
@@ -60,20 +62,19 @@ void GameMessages::SendGameMessage()
     c.link.send(role, std::move(*text));
 }
 
-void GameMessages::onMessage(LinkRole end, const ReceivedMessage& message)
+bool GameMessages::onMessage(LinkRole end, const ReceivedMessage& message)
 {
     OnlineContext& c = m_context;
     switch (message.kind) {
     case MessageKind::Recue:
-        onAnswer(end, message);
-        return;
+        return onAnswer(end, message);
     case MessageKind::Request:
         c.state.silentTicks = 0;
         c.lobby.onAgreementMessage(end, message.texts);
-        return;
+        return true;
     case MessageKind::GameFinie:
         onEndNotice();
-        return;
+        return true;
     case MessageKind::NewDeck:
     case MessageKind::Player2Cut:
     case MessageKind::StartCard:
@@ -83,21 +84,36 @@ void GameMessages::onMessage(LinkRole end, const ReceivedMessage& message)
     }
     if (!c.mailbox.OnlineGame || !c.gameRunning()) {
         platform::logWarning("peer link: a game message while no online game runs");
-        return;
+        return true;
+    }
+    // An honest peer sends a kind again only once the table took the one before; a repeat
+    // would only pile up.
+    const bool kindWaits = std::ranges::any_of(c.state.undelivered,
+        [&](const ReceivedOnEnd& waiting) { return waiting.message.kind == message.kind; });
+    if (kindWaits) {
+        c.link.peerFailed(end,
+            "another \"" + std::string(kindWord(message.kind)) + "\" before the table took one",
+            false);
+        return false;
     }
     c.state.undelivered.push_back({end, message});
     deliverReceived();
+    return true;
 }
 
-void GameMessages::onAnswer(LinkRole end, const ReceivedMessage& message)
+bool GameMessages::onAnswer(LinkRole end, const ReceivedMessage& message)
 {
     OnlineContext& c = m_context;
-    const std::optional<std::string> answered = c.state.acks.answered();
-    if (!answered) {
+    if (!c.state.acks.awaitsAnswer()) {
         c.link.peerFailed(end, "an answer to nothing sent", false);
-        return;
+        return false;
     }
     c.state.silentTicks = 0;
+    const std::optional<std::string> answered = c.state.acks.answered();
+    // The second answer of a message sent again ends nothing more.
+    if (!answered) {
+        return true;
+    }
     // The end notice and its answer count only at the end of a game.
     const std::string endNotice = std::string(kindWord(MessageKind::GameFinie)) + '|';
     if (end == LinkRole::Server && message.texts.front() == kGameFinie && *answered == endNotice
@@ -107,6 +123,7 @@ void GameMessages::onAnswer(LinkRole end, const ReceivedMessage& message)
     if (c.state.acks.empty()) {
         endAckWait(c);
     }
+    return true;
 }
 
 void GameMessages::onEndNotice()

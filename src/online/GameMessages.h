@@ -20,8 +20,8 @@ public:
     GameMessages& operator=(const GameMessages&) = delete;
 
     void SendGameMessage();
-    // A checked message from an end.
-    void onMessage(LinkRole end, const ReceivedMessage& message);
+    // A checked message from an end; false when it is refused as a failure of the peer.
+    bool onMessage(LinkRole end, const ReceivedMessage& message);
     // Leaves the next received message in its inbox when the inbox is free and the table is in
     // the step that takes it; drops what the table will never take.
     void deliverReceived();
@@ -37,7 +37,7 @@ private:
     };
     Delivery deliverability(LinkRole end, const ReceivedMessage& message) const;
     void leaveInInbox(LinkRole end, const ReceivedMessage& message);
-    void onAnswer(LinkRole end, const ReceivedMessage& message);
+    bool onAnswer(LinkRole end, const ReceivedMessage& message);
     void onEndNotice();
 
     OnlineContext& m_context;

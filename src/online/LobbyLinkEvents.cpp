@@ -3,7 +3,7 @@
 
 #include "common/IpAddress.h"
 #include "common/LobbyFields.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyState.h"
 #include "online/LobbyTexts.h"

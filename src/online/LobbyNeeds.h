@@ -52,6 +52,9 @@ public:
         std::string_view PictureRequestKey, std::string_view resourceName) = 0;
     virtual std::string CurrentColourSet() const = 0;
     virtual forms::Colour SkinTextColour() const = 0;
+    // The skin's pictures and colours on the lobby, readable on its pictures, also when the
+    // lobby was loaded after the skin was applied.
+    virtual void skinTheLobby() = 0;
     // The Find Opponent button's glow ("online"): starts it unless it runs; stops it when it
     // runs and says whether it did.
     virtual void startButtonGlow() = 0;

@@ -46,6 +46,9 @@ public:
     // The Server end sent what `ServerInbox` announced: the refusal or the acceptance.
     virtual void onRefusalSent() = 0;
     virtual void onAcceptanceSent() = 0;
+    // The Server end dropped a caller with whom no game was agreed: its request goes without a
+    // word, as after a lookup that found nobody, and the end listens again.
+    virtual void onCallerDropped() = 0;
 
     // Takes the player off the lobby; it returns within the page fetch's time limit.
     virtual void RemoveRequest() = 0;

@@ -2,7 +2,7 @@
 #include "online/LobbyWindow.h"
 
 #include "common/LobbyFields.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyState.h"
 #include "online/LobbyTexts.h"
@@ -343,7 +343,7 @@ void LobbyWindow::vaAviserJoueur()
     m_needs.unloadUpdater();
     if (!m_formClient.visible()) {
         m_form1.setEnabled(false);
-        m_formClient.showModal(nullptr);
+        m_formClient.showModal(m_form1, nullptr);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/MatchAgreement.h"
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "forms/Units.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyReply.h"
@@ -109,15 +109,11 @@ void MatchAgreement::onConnectionRequest(const std::string& remoteAddress)
 
     m_web.send(LookupRequest(caller), m_state.RichTextBox1Server);
     const LobbyEntry entry = readEntry(m_state.RichTextBox1Server, 1);
-    // The caller must be the player the lobby knows at that address.
+    // The caller must be the player the lobby knows at that address, still on the line after
+    // the lookup.
     if (entry.name.empty() || entry.computer.empty() || entry.record.empty()
-        || entry.gameLength.empty() || caller.empty()) {
-        forgetOpponent();
-        lobby.LblRqstName.setCaption("");
-        lobby.LblRqstName.setToolTipText("");
-        lobby.LblRqstWins.setCaption("");
-        lobby.LblRqstType.setCaption("");
-        m_link.btnListenServer_Click();
+        || entry.gameLength.empty() || caller.empty() || !m_link.serverConnected()) {
+        dropRequest();
         return;
     }
     m_online.OpponentName = entry.name;
@@ -158,6 +154,26 @@ void MatchAgreement::onConnectionRequest(const std::string& remoteAddress)
     if (lobby.Check1Aviser.value() == forms::CheckState::Checked) {
         m_window.vaAviserJoueur();
     }
+}
+
+void MatchAgreement::onCallerDropped()
+{
+    windows::FormClientLobby& lobby = m_formClient.lobby;
+    m_state.acceptanceSent = false;
+    lobby.LblConfirmation.setVisible(false);
+    lobby.FrameRequest.setVisible(false);
+    dropRequest();
+}
+
+void MatchAgreement::dropRequest()
+{
+    windows::FormClientLobby& lobby = m_formClient.lobby;
+    forgetOpponent();
+    lobby.LblRqstName.setCaption("");
+    lobby.LblRqstName.setToolTipText("");
+    lobby.LblRqstWins.setCaption("");
+    lobby.LblRqstType.setCaption("");
+    m_link.btnListenServer_Click();
 }
 
 void MatchAgreement::LblRequestYes_Click()

@@ -44,6 +44,8 @@ public:
 
     // The listening end accepted a request to play from `remoteAddress`.
     void onConnectionRequest(const std::string& remoteAddress);
+    // The listening end dropped a caller before any agreement.
+    void onCallerDropped();
     // Sends the remove request and forgets the listing.
     void sendRemoveRequest();
     // The table's end or cancel of an online game: off the lobby, and the notify box unticked.
@@ -62,6 +64,8 @@ private:
     void LblOrdiCont_Click();
     void sendBeginRequest();
     void forgetOpponent();
+    // The caller's request goes without a word and the listening end listens again.
+    void dropRequest();
     void hidePanelAndButtons();
     void stopHintsAndNotify();
     [[nodiscard]] bool onlineGameRunning() const;

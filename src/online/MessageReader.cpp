@@ -3,6 +3,7 @@
 
 #include "online/PeerMessage.h"
 #include "online/PeerWords.h"
+#include "platform/Log.h"
 
 #include <array>
 #include <optional>
@@ -93,8 +94,7 @@ std::optional<Scan> numberThenBar(Cursor& cursor)
         return cursor.at - start > 3 ? malformed("number too long") : incomplete();
     }
     if (cursor.at == start || cursor.text[cursor.at] != '|') {
-        return malformed(
-            "a number field holds \"" + std::string(cursor.rest().substr(0, 8)) + "\"");
+        return malformed("a number field holds " + platform::quotedForLog(cursor.rest(), 8));
     }
     if (cursor.at - start > 3) {
         return malformed("number too long");
@@ -146,7 +146,7 @@ template <std::size_t N> Scan lastWord(Cursor cursor, const std::array<std::stri
         }
     }
     return couldBecomeOne ? incomplete()
-                          : malformed("unknown word \"" + std::string(rest.substr(0, 16)) + "\"");
+                          : malformed("unknown word " + platform::quotedForLog(rest, 16));
 }
 
 // A free text that runs to the end: it ends where the next message's kind begins, or at the
@@ -313,8 +313,8 @@ MessageReader::Output MessageReader::readHeld(bool settling)
             && !isProperPrefixOfKind(std::string_view(m_buffer).substr(next))) {
             ++next;
         }
-        output.rejected.push_back(
-            scan.reason + ": \"" + m_buffer.substr(0, std::min<std::size_t>(next, 64)) + "\"");
+        output.rejected.push_back(scan.reason + ": "
+            + platform::quotedForLog(std::string_view(m_buffer).substr(0, next), 64));
         m_buffer.erase(0, next);
     }
     return output;

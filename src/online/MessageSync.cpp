@@ -2,7 +2,7 @@
 #include "online/MessageSync.h"
 
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/GameMessages.h"
 #include "online/LobbyServices.h"
 #include "online/OnlineContext.h"
@@ -174,13 +174,30 @@ void MessageSync::reopenLobby()
     c.lobby.LblWebOpponent_Click();
 }
 
+void MessageSync::awaitBegin(std::int64_t secondsPerTick)
+{
+    OnlineContext& c = m_context;
+    if (!c.link.awaitsBegin()) {
+        c.state.beginWaitTicks = 0;
+        return;
+    }
+    ++c.state.beginWaitTicks;
+    if (c.state.beginWaitTicks * secondsPerTick >= kBeginWaitSeconds) {
+        c.state.beginWaitTicks = 0;
+        c.link.dropCaller(
+            "no begin " + std::to_string(kBeginWaitSeconds) + " seconds after the acceptance");
+    }
+}
+
 void MessageSync::onTimerPeerWatch()
 {
     OnlineContext& c = m_context;
     forms::Timer& watch = c.form1.online.TimerPeerWatch;
     const std::optional<LinkRole> role = c.myRole();
+    const auto interval = std::chrono::duration_cast<std::chrono::seconds>(watch.interval());
     if (!c.mailbox.OnlineGame || !c.gameRunning() || !role) {
         c.state.silentTicks = 0;
+        awaitBegin(interval.count());
         if (!c.link.connected(LinkRole::Client) && !c.link.connected(LinkRole::Server)) {
             watch.setEnabled(false);
         }
@@ -193,7 +210,6 @@ void MessageSync::onTimerPeerWatch()
         return;
     }
     ++c.state.silentTicks;
-    const auto interval = std::chrono::duration_cast<std::chrono::seconds>(watch.interval());
     if (c.state.silentTicks * interval.count() >= kPeerSilenceSeconds) {
         c.state.silentTicks = 0;
         c.link.peerFailed(*role,

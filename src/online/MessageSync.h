@@ -3,7 +3,10 @@
 // Keeps the two machines in step: `TimerConfirmSent` sends again what waits for its answer,
 // `TimerNeedData` hands the peer's deck and throws to the table when this side waits for them
 // and, at the end of a game, waits for the end notice before the lobby opens again, and
-// `TimerPeerWatch` ends a wait on a peer that has fallen silent.
+// `TimerPeerWatch` ends a wait on a peer that has fallen silent, and drops a caller that does
+// not begin after the acceptance.
+
+#include <cstdint>
 
 namespace corvandel::online {
 
@@ -18,6 +21,8 @@ class MessageSync
 public:
     // Without a word from the peer while this side waits on it, the link is lost after this.
     static constexpr int kPeerSilenceSeconds = 90;
+    // A caller that has not begun so long after the acceptance is dropped.
+    static constexpr int kBeginWaitSeconds = 10;
     // The wait for the end notice ends at the latest at this tick.
     static constexpr int kGameOverTicks = 30;
 
@@ -36,6 +41,7 @@ public:
 
 private:
     void gameOverTick();
+    void awaitBegin(std::int64_t secondsPerTick);
     void reopenLobby();
 
     OnlineContext& m_context;

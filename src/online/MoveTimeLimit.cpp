@@ -3,7 +3,7 @@
 
 #include "common/RandomSource.h"
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/OnlineContext.h"
 #include "online/OnlineState.h"
 #include "online/PeerWords.h"

@@ -2,7 +2,7 @@
 #include "online/OnlineContext.h"
 
 #include "engine/MatchEngine.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "engine/TableServices.h"
 #include "windows/Form1.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/OnlineEntry.h"
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "forms/Desktop.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyState.h"
@@ -95,6 +95,7 @@ void OnlineEntry::LblWebOpponent_Click()
     lobby.LblGoOnline.setEnabled(true);
     lobby.FrameOpponents.setVisible(true);
     lobby.FrameOpponents.bringToFront();
+    m_needs.skinTheLobby();
     placeOverTheHand();
 
     const bool french = m_needs.LanguageIsFrench();
@@ -109,7 +110,7 @@ void OnlineEntry::LblWebOpponent_Click()
 
     m_formClient.bringToFront();
     if (!m_formClient.visible()) {
-        m_formClient.showModal(nullptr);
+        m_formClient.showModal(m_form1, nullptr);
     }
 }
 

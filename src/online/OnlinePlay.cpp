@@ -37,7 +37,7 @@ OnlinePlay::OnlinePlay(OnlinePlayParts parts)
     timers.TimerPeerWatch.onTimer = [this] { m_sync.onTimerPeerWatch(); };
     m_link.setGameRunning([this] { return m_context.gameRunning(); });
     m_link.setOnMessage([this](LinkRole end, const ReceivedMessage& message) {
-        m_messages.onMessage(end, message);
+        return m_messages.onMessage(end, message);
     });
     m_link.setOnConnected([this](LinkRole end) { onConnected(end); });
 }
@@ -123,7 +123,10 @@ void OnlinePlay::closeLinkQuietly()
 {
     const std::optional<LinkRole> role = m_context.myRole();
     forgetExchange();
-    if (role && m_link.state(*role) != platform::PeerSocketState::Closed) {
+    // A quiet close also silences a lost-link rule still to come.
+    if (role
+        && (m_link.state(*role) != platform::PeerSocketState::Closed
+            || m_link.lostLinkPending(*role))) {
         m_link.close(*role, CloseKind::Quiet);
     }
 }
@@ -146,6 +149,7 @@ void OnlinePlay::forgetExchange()
     m_state.lastDeck.reset();
     m_state.endNoticePending = false;
     m_state.silentTicks = 0;
+    m_state.beginWaitTicks = 0;
 }
 
 void OnlinePlay::PC_Take_Over()

@@ -4,7 +4,7 @@
 // waits, the move time limit and the computer's take-over. It is the table's `OnlineLink`; the
 // App builds it before the table's engine and hands the engine over once that stands.
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/GameMessages.h"
 #include "online/MessageSync.h"
 #include "online/MoveTimeLimit.h"

@@ -42,10 +42,12 @@ struct OnlineState
     bool endNoticePending = false;
     // Ticks of `TimerPeerWatch` without a word from the peer while this side waits on it.
     int silentTicks = 0;
+    // Ticks of `TimerPeerWatch` since the acceptance went to a caller that has not begun.
+    int beginWaitTicks = 0;
     // The last deck left for the table: the same order again is a repeat, never a new deal.
     std::optional<std::array<int, 52>> lastDeck;
     // Checked game messages, in the order received, that the table has not taken yet: each is
-    // left in the inbox once the word before it was taken.
+    // left in the inbox once the word before it was taken. At most one of each kind waits.
     std::deque<ReceivedOnEnd> undelivered;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/OpponentList.h"
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyReply.h"
 #include "online/LobbyState.h"

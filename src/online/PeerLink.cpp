@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/PeerLink.h"
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "forms/Desktop.h"
 #include "forms/Timer.h"
 #include "online/LobbyServices.h"
@@ -125,6 +125,20 @@ void PeerLink::startFresh(LinkRole role)
     e.settleTimer.setEnabled(false);
     e.failures = 0;
     e.losing = false;
+    e.acceptanceSent = false;
+}
+
+bool PeerLink::unagreedCaller(LinkRole role) const
+{
+    // The begin sets the roles; a game running or ending was agreed.
+    return role == LinkRole::Server && !m_mailbox.OnlineGame
+        && m_mailbox.MyRole != linkRoleWord(LinkRole::Server) && m_mailbox.GameOverMark.empty();
+}
+
+bool PeerLink::awaitsBegin() const
+{
+    return m_server.acceptanceSent && connected(LinkRole::Server)
+        && unagreedCaller(LinkRole::Server);
 }
 
 void PeerLink::btnListenServer_Click()
@@ -152,6 +166,7 @@ void PeerLink::onConnectionRequest(const std::string& remoteAddress)
         return;
     }
     startFresh(LinkRole::Server);
+    ++m_server.connection;
     if (m_onConnected) {
         m_onConnected(LinkRole::Server);
     }
@@ -165,6 +180,7 @@ void PeerLink::btnConnectClient_Click()
         socket.close();
     }
     startFresh(LinkRole::Client);
+    ++m_client.connection;
     if (const common::Status connecting = socket.connectTo(txtIPClient, m_PeerPort); !connecting) {
         platform::logWarning("peer link: " + connecting.error());
         m_mailbox.LinkState = kConnectionError;
@@ -223,6 +239,7 @@ void PeerLink::btnSendServer_Click()
         btnListenServer_Click();
     } else if (m_mailbox.ServerInbox == "Accepted") {
         m_mailbox.ServerInbox.clear();
+        m_server.acceptanceSent = true;
         m_lobby.onAcceptanceSent();
     }
 }
@@ -280,6 +297,10 @@ void PeerLink::close(LinkRole role, CloseKind kind)
 
 void PeerLink::onPeerClosed(LinkRole role)
 {
+    if (unagreedCaller(role)) {
+        dropCaller("the caller left");
+        return;
+    }
     End& e = end(role);
     if (e.reader.waitingToSettle()) {
         e.settleTimer.setEnabled(false);
@@ -297,7 +318,7 @@ void PeerLink::onPeerClosed(LinkRole role)
             appendLog(role,
                 role == LinkRole::Client ? "Server Sent Message: " + first : "Client : " + first);
             if (m_onMessage) {
-                m_onMessage(role, parsed.value());
+                static_cast<void>(m_onMessage(role, parsed.value()));
             }
         }
     }
@@ -307,6 +328,10 @@ void PeerLink::onPeerClosed(LinkRole role)
 void PeerLink::onError(LinkRole role, int number, const std::string& description)
 {
     appendLog(role, "Socket Error " + std::to_string(number) + ": " + description);
+    if (unagreedCaller(role)) {
+        dropCaller("its link failed");
+        return;
+    }
     connectionError(role);
 }
 
@@ -325,20 +350,47 @@ void PeerLink::peerFailed(LinkRole role, const std::string& reason, bool fatal)
         ++e.failures;
     }
     if (fatal || e.failures >= kMaxPeerFailures) {
-        loseLink(role);
+        loseLink(role, reason);
     }
 }
 
-void PeerLink::loseLink(LinkRole role)
+void PeerLink::loseLink(LinkRole role, const std::string& reason)
 {
     End& e = end(role);
     if (e.losing || e.socket.state() == platform::PeerSocketState::Closed) {
         return;
     }
+    if (unagreedCaller(role)) {
+        dropCaller(reason);
+        return;
+    }
+    // The lost-link rule may show the lobby, which must not happen in the middle of a table's
+    // step; the socket goes now, so that nothing more is read meanwhile.
+    e.socket.abort();
+    e.reader.clear();
+    e.settleTimer.setEnabled(false);
     e.losing = true;
-    m_desktop.post([this, role] {
-        if (end(role).losing && end(role).socket.state() != platform::PeerSocketState::Closed) {
+    const std::uint64_t connection = e.connection;
+    m_desktop.post([this, role, connection] {
+        if (end(role).losing && end(role).connection == connection) {
             connectionError(role);
+        }
+    });
+}
+
+void PeerLink::dropCaller(const std::string& reason)
+{
+    End& e = m_server;
+    appendLog(LinkRole::Server, "Dropped : " + reason);
+    platform::logWarning("peer link: dropped a caller: " + reason);
+    e.socket.abort();
+    startFresh(LinkRole::Server);
+    appendLog(LinkRole::Server, "*** Disconnected");
+    const std::uint64_t connection = e.connection;
+    m_desktop.post([this, connection] {
+        if (m_server.connection == connection
+            && m_server.socket.state() == platform::PeerSocketState::Closed) {
+            m_lobby.onCallerDropped();
         }
     });
 }
@@ -355,6 +407,9 @@ void PeerLink::read(LinkRole role, MessageReader::Output output)
 {
     End& e = end(role);
     for (const std::string& rejected : output.rejected) {
+        if (e.socket.state() != platform::PeerSocketState::Connected) {
+            return;
+        }
         peerFailed(role, rejected, false);
     }
     for (const std::string& text : output.messages) {
@@ -385,12 +440,15 @@ void PeerLink::handle(LinkRole role, const std::string& text)
     const ReceivedMessage& message = parsed.value();
     if (!receivable(role, message)) {
         peerFailed(role,
-            "a " + std::string(linkRoleWord(role)) + " never receives \"" + text.substr(0, 32)
-                + "\"",
+            "a " + std::string(linkRoleWord(role)) + " never receives "
+                + platform::quotedForLog(text, 32),
             false);
         return;
     }
-    e.failures = 0;
+    if (message.kind != MessageKind::Request && unagreedCaller(role)) {
+        peerFailed(role, platform::quotedForLog(text, 32) + " before any game was agreed", false);
+        return;
+    }
     if (message.kind == MessageKind::Request) {
         const std::string& first = message.texts.front();
         appendLog(
@@ -399,8 +457,11 @@ void PeerLink::handle(LinkRole role, const std::string& text)
     if (isGameKind(message.kind) && message.kind != MessageKind::GameFinie) {
         send(role, answerText(kConfirmation));
     }
-    if (m_onMessage && e.socket.state() == platform::PeerSocketState::Connected) {
-        m_onMessage(role, message);
+    const bool taken = !m_onMessage || e.socket.state() != platform::PeerSocketState::Connected
+        || m_onMessage(role, message);
+    // A message taken starts the count again; a repeat that was refused does not.
+    if (taken) {
+        e.failures = 0;
     }
 }
 

@@ -4,7 +4,11 @@
 // listening end `sock1Server`, with their hidden logs, send boxes and buttons. It cuts arrivals
 // into whole messages, checks each, answers every game message, hands the good ones on, and
 // runs the close handlers with the lost-link rule. A peer that keeps sending what cannot be read
-// is a lost link.
+// is a lost link, and nothing more is read from it.
+//
+// A caller on the listening end is not yet the opponent: until its begin has come, a caller
+// that sends what the agreement never sends, leaves, or does not begin soon after the acceptance
+// is dropped, and the lobby listens again; the lost-link rule is for the agreed opponent.
 
 #include "online/MessageReader.h"
 #include "online/PeerMessage.h"
@@ -13,6 +17,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,12 +71,18 @@ public:
 
     platform::PeerSocketState state(LinkRole end) const;
     bool connected(LinkRole end) const;
+    // The end was lost and its lost-link rule waits for the running handler to return.
+    bool lostLinkPending(LinkRole role) const { return end(role).losing; }
     std::string remoteAddress(LinkRole end) const;
     std::uint16_t PeerPort() const { return m_PeerPort; }
     const std::string& txtLogClient() const { return end(LinkRole::Client).log; }
     const std::string& txtLogServer() const { return end(LinkRole::Server).log; }
     // The raw text of the last arrival on either end.
     const std::string& ReceivedText() const { return m_ReceivedText; }
+    // The listening end sent its acceptance to a caller whose begin has not come yet.
+    bool awaitsBegin() const;
+    // Bytes that arrived on an end and wait to become whole messages.
+    std::size_t heldBytes(LinkRole role) const { return end(role).reader.heldBytes(); }
     // Texts sent on an end, and whole messages read from it, since the start.
     std::uint64_t textsSent(LinkRole role) const { return end(role).textsSent; }
     std::uint64_t messagesRead(LinkRole role) const { return end(role).messagesRead; }
@@ -94,16 +105,20 @@ public:
     // What the peer sent on an end cannot be applied. A fatal failure (the two tables would part
     // ways) loses the link; others count, and a peer that keeps failing is lost.
     void peerFailed(LinkRole end, const std::string& reason, bool fatal);
-    // The lost-link rule for an open end, once the running handler has returned.
-    void loseLink(LinkRole end);
+    // Nothing more is read from an open end; the lost-link rule follows once the running
+    // handler has returned (a caller not yet agreed with is dropped instead).
+    void loseLink(LinkRole end, const std::string& reason);
+    // Drops the caller of the listening end at once; the lobby then listens again.
+    void dropCaller(const std::string& reason);
 
     // Whether a game runs on the table (`NoGameRunning` is 0): the lost-link rule asks.
     void setGameRunning(std::function<bool()> gameRunning)
     {
         m_gameRunning = std::move(gameRunning);
     }
-    // Every checked message, after its answer went out.
-    void setOnMessage(std::function<void(LinkRole, const ReceivedMessage&)> onMessage)
+    // Every checked message, after its answer went out; the receiver says whether it took the
+    // message (false: it counted a failure of the peer instead).
+    void setOnMessage(std::function<bool(LinkRole, const ReceivedMessage&)> onMessage)
     {
         m_onMessage = std::move(onMessage);
     }
@@ -127,6 +142,10 @@ private:
         std::string log;
         int failures = 0;
         bool losing = false;
+        // The listening end sent its acceptance on this connection.
+        bool acceptanceSent = false;
+        // Counts the connections of the end: a step posted for one skips the next.
+        std::uint64_t connection = 0;
         std::uint64_t textsSent = 0;
         std::uint64_t messagesRead = 0;
     };
@@ -146,6 +165,8 @@ private:
     void handle(LinkRole role, const std::string& text);
     bool sendNow(LinkRole role, const std::string& text);
     void connectionError(LinkRole role);
+    // The listening end holds a caller with whom no game is agreed yet.
+    bool unagreedCaller(LinkRole role) const;
 
     forms::Desktop& m_desktop;
     engine::OnlineMailbox& m_mailbox;
@@ -155,7 +176,7 @@ private:
     End m_server;
     std::string m_ReceivedText;
     std::function<bool()> m_gameRunning;
-    std::function<void(LinkRole, const ReceivedMessage&)> m_onMessage;
+    std::function<bool(LinkRole, const ReceivedMessage&)> m_onMessage;
     std::function<void(LinkRole)> m_onConnected;
 };
 

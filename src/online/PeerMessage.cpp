@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/PeerMessage.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 #include <bitset>
 #include <charconv>
@@ -27,7 +29,7 @@ common::Result<int> numberIn(std::string_view field, int low, int high, std::str
     const std::optional<int> value = plainNumber(field);
     if (!value) {
         return common::failure(
-            std::string(what) + " is no plain number: \"" + std::string(field) + "\"");
+            std::string(what) + " is no plain number: " + platform::quotedForLog(field));
     }
     if (*value < low || *value > high) {
         return common::failure(std::string(what) + " out of range: " + std::to_string(*value));
@@ -74,7 +76,7 @@ common::Result<ReceivedMessage> readDeck(const std::vector<std::string>& fields)
     message.kind = MessageKind::NewDeck;
     const std::optional<DeckSubtype> subtype = deckSubtypeFrom(fields[54]);
     if (!subtype) {
-        return common::failure("unknown deck subtype \"" + fields[54] + "\"");
+        return common::failure("unknown deck subtype " + platform::quotedForLog(fields[54]));
     }
     message.deckSubtype = *subtype;
     std::bitset<53> seen;
@@ -96,7 +98,8 @@ common::Result<ReceivedMessage> readDeck(const std::vector<std::string>& fields)
         }
         message.number = cut.value();
     } else if (fields[53] != "0") {
-        return common::failure("deck without a cut has cut field \"" + fields[53] + "\"");
+        return common::failure(
+            "deck without a cut has cut field " + platform::quotedForLog(fields[53]));
     }
     return message;
 }
@@ -183,7 +186,7 @@ common::Result<ReceivedMessage> parsePeerMessage(std::string_view text)
     const std::vector<std::string> fields = splitFields(text);
     const std::optional<MessageKind> kind = kindFrom(fields.front());
     if (!kind) {
-        return common::failure("unknown kind \"" + fields.front() + "\"");
+        return common::failure("unknown kind " + platform::quotedForLog(fields.front()));
     }
     std::optional<std::size_t> expected = expectedFields(*kind);
     if (*kind == MessageKind::Request) {
@@ -225,12 +228,12 @@ common::Result<ReceivedMessage> parsePeerMessage(std::string_view text)
         return message;
     case MessageKind::GameFinie:
         if (!fields[1].empty()) {
-            return common::failure("GAME-FINIE carries \"" + fields[1] + "\"");
+            return common::failure("GAME-FINIE carries " + platform::quotedForLog(fields[1]));
         }
         return message;
     case MessageKind::Recue:
         if (fields[1] != kConfirmation && fields[1] != kGameFinie) {
-            return common::failure("RECUE answers \"" + fields[1] + "\"");
+            return common::failure("RECUE answers " + platform::quotedForLog(fields[1]));
         }
         message.texts = {fields[1]};
         return message;

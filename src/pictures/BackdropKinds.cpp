@@ -24,12 +24,12 @@ constexpr std::array<BackdropChoice, 10> kKinds {{
     {"Tubes", &Form3Backdrop::ImgisTubeHor},
 }};
 
-std::vector<BackdropChoice> allowed(
-    std::string_view TableBackgroundKind, std::string_view CardAreaKind)
+std::vector<BackdropChoice> allowed(const KindsOnShow& onShow)
 {
     std::vector<BackdropChoice> kinds;
     for (const BackdropChoice& choice : kKinds) {
-        if (choice.kind != TableBackgroundKind && choice.kind != CardAreaKind) {
+        if (choice.kind != onShow.TableBackgroundKind && choice.kind != onShow.CardAreaKind
+            && choice.kind != onShow.deckBackdropKind) {
             kinds.push_back(choice);
         }
     }
@@ -38,20 +38,18 @@ std::vector<BackdropChoice> allowed(
 
 } // namespace
 
-std::vector<std::string_view> allowedBackdropKinds(
-    std::string_view TableBackgroundKind, std::string_view CardAreaKind)
+std::vector<std::string_view> allowedBackdropKinds(const KindsOnShow& onShow)
 {
     std::vector<std::string_view> kinds;
-    for (const BackdropChoice& choice : allowed(TableBackgroundKind, CardAreaKind)) {
+    for (const BackdropChoice& choice : allowed(onShow)) {
         kinds.push_back(choice.kind);
     }
     return kinds;
 }
 
-BackdropChoice drawBackdropKind(
-    std::string_view TableBackgroundKind, std::string_view CardAreaKind, platform::Random& random)
+BackdropChoice drawBackdropKind(const KindsOnShow& onShow, platform::Random& random)
 {
-    const std::vector<BackdropChoice> kinds = allowed(TableBackgroundKind, CardAreaKind);
+    const std::vector<BackdropChoice> kinds = allowed(onShow);
     BackdropChoice choice =
         kinds[static_cast<std::size_t>(random.roll(static_cast<int>(kinds.size())) - 1)];
     if (choice.kind == "Tubes" && random.roll(4) >= 3) {

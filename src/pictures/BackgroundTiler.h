@@ -6,7 +6,9 @@
 // while the start window is up, and tells start-up or a skin change when the skin is complete.
 //
 // Each request is worked on whole, in its stage, within the call that finds it: no job is ever
-// left half done for a later call, so a skin always ends in the call that queued it.
+// left half done for a later call, so a skin always ends in the call that queued it. With nothing
+// ever left over there is nothing to retry: no retry timer, and no count of pending or busy work
+// to steer one.
 
 #include "forms/Units.h"
 #include "pictures/SkinState.h"

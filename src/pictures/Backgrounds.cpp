@@ -5,6 +5,7 @@
 #include "pictures/DesktopBackdrop.h"
 #include "pictures/ResourcePictureLoader.h"
 #include "pictures/SkinServices.h"
+#include "pictures/SkinTexts.h"
 #include "platform/Random.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
@@ -19,6 +20,7 @@ Backgrounds::Backgrounds(SkinState& state,
     Windows windows,
     ResourcePictureLoader& loader,
     DesktopBackdrop& backdrop,
+    SkinTexts& texts,
     platform::Random& random,
     SkinServices& services)
     : m_state(state)
@@ -26,6 +28,7 @@ Backgrounds::Backgrounds(SkinState& state,
     , m_windows(windows)
     , m_loader(loader)
     , m_backdrop(backdrop)
+    , m_texts(texts)
     , m_random(random)
     , m_services(services)
 {
@@ -71,6 +74,8 @@ void Backgrounds::LblBoardColor_Click()
     windows::Form1Table& table = form1.table;
     const bool textColour = tableFrameTakesTextColour(m_random.roll(5));
     table.FrameBoxes.setBackColor(textColour ? m_state.SkinTextColour : m_state.SkinPanelColour);
+    // The panels, BEGIN and the board have their pictures now: every text reads on its ground.
+    m_texts.all();
 
     if (StartupState == "CribGameLoaded") {
         m_services.SonsHear("KXBOOR1");
@@ -138,8 +143,9 @@ void Backgrounds::drawCardAreasAndDeck(bool casinoFourSuits)
 
     const int deckFaces = deckBackdropFaces(tableKind, m_state.CardAreaPairing);
     const int deckDraw = deckFaces > 1 ? m_random.roll(deckFaces) : 1;
-    table.ImgBackDeck.setPicture(
-        pictureOf(deckBackdropOf(tableKind, m_state.CardAreaPairing, deckDraw)));
+    const AreaPattern deckPattern = deckBackdropOf(tableKind, m_state.CardAreaPairing, deckDraw);
+    m_state.deckBackdropKind = std::string(cardAreaKindWord(deckPattern));
+    table.ImgBackDeck.setPicture(pictureOf(deckPattern));
 }
 
 void Backgrounds::drawOptionsPanelStyle()
@@ -192,7 +198,8 @@ void Backgrounds::switchBackdrop()
     m_services.switchDecorationsByBackgroundsChoice();
     if (m_state.SkinChangePending.empty()) {
         const std::string BackdropKind = m_services.BackdropKind();
-        if (BackdropKind == m_state.TableBackgroundKind || BackdropKind == m_state.CardAreaKind) {
+        if (BackdropKind == m_state.TableBackgroundKind || BackdropKind == m_state.CardAreaKind
+            || BackdropKind == m_state.deckBackdropKind) {
             m_backdrop.DrawDesktopBackdrop();
         }
         return;

@@ -24,6 +24,7 @@ namespace corvandel::pictures {
 class DesktopBackdrop;
 class ResourcePictureLoader;
 class SkinServices;
+class SkinTexts;
 
 class Backgrounds
 {
@@ -40,6 +41,7 @@ public:
         Windows windows,
         ResourcePictureLoader& loader,
         DesktopBackdrop& backdrop,
+        SkinTexts& texts,
         platform::Random& random,
         SkinServices& services);
     Backgrounds(const Backgrounds&) = delete;
@@ -65,6 +67,7 @@ private:
     Windows m_windows;
     ResourcePictureLoader& m_loader;
     DesktopBackdrop& m_backdrop;
+    SkinTexts& m_texts;
     platform::Random& m_random;
     SkinServices& m_services;
 };

@@ -3,6 +3,7 @@
 
 #include "pictures/ButtonGlowRules.h"
 #include "pictures/SkinServices.h"
+#include "pictures/SkinTexts.h"
 #include "pictures/StartWindowColours.h"
 #include "pictures/StartupSkinTables.h"
 #include "platform/Random.h"
@@ -14,10 +15,14 @@
 
 namespace corvandel::pictures {
 
-ButtonGlow::ButtonGlow(
-    SkinState& state, Windows windows, platform::Random& random, SkinServices& services)
+ButtonGlow::ButtonGlow(SkinState& state,
+    Windows windows,
+    SkinTexts& texts,
+    platform::Random& random,
+    SkinServices& services)
     : m_state(state)
     , m_windows(windows)
+    , m_texts(texts)
     , m_random(random)
     , m_services(services)
 {
@@ -55,6 +60,8 @@ void ButtonGlow::ChoisiBtn()
     form1.table.ImgNewGame.setPicture(form1.options.ImgBegin.picture());
     if (m_state.PreChosenColourSet) {
         form1.start.ImgLtsPlay.setPicture(form1.options.ImgBegin.picture());
+        // The start-up velour is tiled: the start window's texts read on it from now on.
+        m_texts.startWindow();
     }
     const bool startupDone =
         m_services.StartupState() == "PrepareCrib" && m_state.TilingDoneFlag == "TilingDone";
@@ -136,12 +143,12 @@ void ButtonGlow::finishStartWindow()
             m_state.SkinAccentColour,
             m_state.SkinPanelColour,
             m_state.derived.TubeFrameColour});
-        start.LblRightsNotice.setForeColor(smallPrint);
-        start.LblTranslate.setForeColor(smallPrint);
+        m_state.smallPrintColour = smallPrint;
     }
     colourStartWindow(
         start, m_state.derived.StartTextColour, m_state.SkinTextColour, m_state.SkinButtonPicture);
     start.ImgLtsPlay.setPicture(form1.options.ImgBegin.picture());
+    m_texts.startWindow();
 }
 
 void ButtonGlow::onTimerButonAnim()

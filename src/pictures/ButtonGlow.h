@@ -31,6 +31,7 @@ class FrmPeriod;
 namespace corvandel::pictures {
 
 class SkinServices;
+class SkinTexts;
 
 class ButtonGlow
 {
@@ -42,7 +43,11 @@ public:
         windows::FrmPeriod& frmPeriod;
     };
 
-    ButtonGlow(SkinState& state, Windows windows, platform::Random& random, SkinServices& services);
+    ButtonGlow(SkinState& state,
+        Windows windows,
+        SkinTexts& texts,
+        platform::Random& random,
+        SkinServices& services);
     ButtonGlow(const ButtonGlow&) = delete;
     ButtonGlow& operator=(const ButtonGlow&) = delete;
     ~ButtonGlow();
@@ -81,6 +86,7 @@ private:
 
     SkinState& m_state;
     Windows m_windows;
+    SkinTexts& m_texts;
     platform::Random& m_random;
     SkinServices& m_services;
     std::function<void()> m_LblBoardColor_Click;

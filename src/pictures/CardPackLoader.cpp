@@ -3,6 +3,7 @@
 
 #include "pictures/ResourcePicture.h"
 #include "platform/Log.h"
+#include "windows/Form1.h"
 #include "windows/FrmPeriod.h"
 
 #include <array>
@@ -14,11 +15,14 @@ namespace {
 constexpr int kFaces = 52;
 } // namespace
 
-CardPackLoader::CardPackLoader(
-    PicturesState& state, const platform::Resources& resources, windows::FrmPeriod& frmPeriod)
+CardPackLoader::CardPackLoader(PicturesState& state,
+    const platform::Resources& resources,
+    windows::FrmPeriod& frmPeriod,
+    windows::Form1& form1)
     : m_state(state)
     , m_resources(resources)
     , m_frmPeriod(frmPeriod)
+    , m_form1(form1)
 { }
 
 common::Status CardPackLoader::LoadCardPack(std::string_view CardPackName)
@@ -36,6 +40,7 @@ common::Status CardPackLoader::LoadCardPack(std::string_view CardPackName)
     for (int card = 1; card <= kFaces; ++card) {
         m_frmPeriod.bank.img_Card[card].setPicture(faces[static_cast<std::size_t>(card - 1)]);
     }
+    m_form1.table.LblRunsCrib.setTag("GotNewDeck");
     m_state.LoadedPackName = std::string(CardPackName);
     return common::success();
 }

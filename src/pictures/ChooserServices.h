@@ -2,7 +2,7 @@
 #pragma once
 // What the own-picture chooser asks of the rooms around it: the language, whether a game runs,
 // the colour set that names its backdrop, the user's home folder, the backgrounds choice that
-// draws random built-in backgrounds, and the background tiler.
+// draws random built-in backgrounds, the background tiler, and the skin's colours for its texts.
 
 #include "forms/Picture.h"
 #include "forms/Units.h"
@@ -29,6 +29,8 @@ public:
     // its natural size, as a new picture.
     [[nodiscard]] virtual forms::PicturePtr TilePicture(
         const forms::Picture& tile, forms::Size target) = 0;
+    // The chooser's texts in the skin's colours, each reading on the backdrop just shown.
+    virtual void colourChooserTexts() = 0;
 };
 
 } // namespace corvandel::pictures

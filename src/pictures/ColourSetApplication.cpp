@@ -19,6 +19,7 @@ ColourSetApplication::ColourSetApplication(SkinState& state,
     ResourcePictureLoader& loader,
     BackgroundTiler& tiler,
     SkinColours& colours,
+    SkinTexts& texts,
     platform::Random& random,
     SkinServices& services)
     : m_state(state)
@@ -30,7 +31,8 @@ ColourSetApplication::ColourSetApplication(SkinState& state,
     , m_services(services)
     , m_propagation(state,
           pictures,
-          {windows.form1, windows.form2, windows.form3, windows.frmPeriod},
+          {windows.form1, windows.form2, windows.form3, windows.frmPeriod, windows.formClient},
+          texts,
           random,
           services)
 {
@@ -90,6 +92,7 @@ void ColourSetApplication::ApplyColourSet()
     request(8, 8);
     m_propagation.minimiseBox();
     m_propagation.panelWindowScreens();
+    m_propagation.lobbyWindow();
     request(9, 9);
     m_propagation.gameWindowFrame();
     if (m_services.NoGameRunning()) {

@@ -16,6 +16,7 @@ class Random;
 namespace corvandel::windows {
 class Form1;
 class Form3;
+class FormClient;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -25,6 +26,7 @@ class BackgroundTiler;
 class ResourcePictureLoader;
 class SkinColours;
 class SkinServices;
+class SkinTexts;
 
 class ColourSetApplication
 {
@@ -35,6 +37,7 @@ public:
         windows::Form2& form2;
         windows::Form3& form3;
         windows::FrmPeriod& frmPeriod;
+        windows::FormClient& formClient;
     };
 
     ColourSetApplication(SkinState& state,
@@ -43,6 +46,7 @@ public:
         ResourcePictureLoader& loader,
         BackgroundTiler& tiler,
         SkinColours& colours,
+        SkinTexts& texts,
         platform::Random& random,
         SkinServices& services);
     ColourSetApplication(const ColourSetApplication&) = delete;
@@ -51,6 +55,7 @@ public:
 
     void LblSetColor_Click();
     void ApplyColourSet();
+    void skinLobbyWindow() { m_propagation.lobbyWindow(); }
 
 private:
     void chooseColourSet();

@@ -35,8 +35,8 @@ void DesktopBackdrop::DrawDesktopBackdrop()
 {
     windows::Form3& backdrop = m_windows.form3;
     forms::PictureBox& patternBox = backdrop.backdrop.PixSoorce;
-    const BackdropChoice choice =
-        drawBackdropKind(m_state.TableBackgroundKind, m_state.CardAreaKind, m_random);
+    const BackdropChoice choice = drawBackdropKind(
+        {m_state.TableBackgroundKind, m_state.CardAreaKind, m_state.deckBackdropKind}, m_random);
     m_services.setBackdropKind(choice.kind);
     patternBox.setPicture((backdrop.backdrop.*choice.tile).picture());
 

@@ -167,9 +167,10 @@ void OwnPictureChooser::openChooser()
     showCloseBox(false);
     m_folders.refreshLists();
     m_loader.requestPicture("VBC-pix", backdropName(m_services.CurrentColourSet()));
+    m_services.colourChooserTexts();
 
     form2.bringToFront();
-    form2.showModal([] {});
+    form2.showModal(m_windows.form1, [] {});
 }
 
 void OwnPictureChooser::clearOwnCardBacks()
@@ -186,6 +187,11 @@ void OwnPictureChooser::LblBcksChx_Click(int index)
         chooser::kCardBacks, chooser::kMain, chooser::kPlayers};
     m_state.ChooserTarget = std::string(kTargets[static_cast<std::size_t>(index)]);
     boldTab(index);
+    if (m_targetMessage) {
+        // A copy: showing the message sets a new one.
+        const std::function<void()> retell = m_targetMessage;
+        retell();
+    }
 }
 
 void OwnPictureChooser::File1_Click()
@@ -210,14 +216,7 @@ void OwnPictureChooser::pickFile()
     }
     m_state.ChooserPickState = std::string(chooser::kPickedFromDrive);
     m_state.PickedPicturePath = path;
-    const bool cardBacks = targetsCardBacks();
-    if (m_services.LanguageIsFrench()) {
-        chooser.LblChoixPuzPix.setCaption(
-            (cardBacks ? "Choix pour Dos-de-Cartes --> " : "Choix pour Arrière-Plan --> ") + name);
-    } else {
-        chooser.LblChoixPuzPix.setCaption(name
-            + (cardBacks ? " <-- will be used as Card-Backs" : " <-- will be used as Background"));
-    }
+    showPickedFile(name);
     ShowPictureInfo();
     chooser.File1.setEnabled(true);
 }
@@ -225,7 +224,7 @@ void OwnPictureChooser::pickFile()
 void OwnPictureChooser::askAgainForFile()
 {
     const bool french = m_services.LanguageIsFrench();
-    forms::MessageBox::ask(m_windows.form2.desktop(),
+    forms::MessageBox::ask(m_windows.form2,
         french ? "Erreur" : "Error",
         french ? "Ce Fichier est pas pret! Essai encore?" : "That File is not ready! Try again?",
         forms::MessageButtons::YesNo,
@@ -361,8 +360,23 @@ void OwnPictureChooser::boldTab(int index)
     }
 }
 
+void OwnPictureChooser::showPickedFile(const std::string& name)
+{
+    const bool cardBacks = targetsCardBacks();
+    windows::Form2Chooser& chooser = m_windows.form2.chooser;
+    if (m_services.LanguageIsFrench()) {
+        chooser.LblChoixPuzPix.setCaption(
+            (cardBacks ? "Choix pour Dos-de-Cartes --> " : "Choix pour Arrière-Plan --> ") + name);
+    } else {
+        chooser.LblChoixPuzPix.setCaption(name
+            + (cardBacks ? " <-- will be used as Card-Backs" : " <-- will be used as Background"));
+    }
+    m_targetMessage = [this, name] { showPickedFile(name); };
+}
+
 void OwnPictureChooser::showMessage(std::string_view English, std::string_view French)
 {
+    m_targetMessage = nullptr;
     m_windows.form2.chooser.LblChoixPuzPix.setCaption(
         std::string(m_services.LanguageIsFrench() ? French : English));
 }
@@ -377,6 +391,10 @@ void OwnPictureChooser::showTargetMessage(std::string_view backgroundEnglish,
     } else {
         showMessage(backgroundEnglish, backgroundFrench);
     }
+    // The four are the program's own texts, which outlive the chooser.
+    m_targetMessage = [=, this] {
+        showTargetMessage(backgroundEnglish, backgroundFrench, cardBacksEnglish, cardBacksFrench);
+    };
 }
 
 bool OwnPictureChooser::targetsCardBacks() const

@@ -10,6 +10,7 @@
 #include "pictures/OwnPictureFolders.h"
 #include "pictures/OwnPictureTargets.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,7 @@ private:
     void applyPicture();
     void boldTab(int index);
     void showNumbers();
+    void showPickedFile(const std::string& name);
     void showMessage(std::string_view English, std::string_view French);
     void showTargetMessage(std::string_view backgroundEnglish,
         std::string_view backgroundFrench,
@@ -79,6 +81,9 @@ private:
     InfoImage m_info;
     OwnPictureFolders m_folders;
     OwnPictureTargets m_targets;
+    // Shows the message on show again for the target chosen now, when it names the target (the
+    // picked file's use, a picture too small for it, a call to choose again); empty otherwise.
+    std::function<void()> m_targetMessage;
 };
 
 } // namespace corvandel::pictures

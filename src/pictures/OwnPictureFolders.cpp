@@ -39,7 +39,7 @@ void OwnPictureFolders::Drive1_Change()
 void OwnPictureFolders::askAgainForDrive()
 {
     windows::Form2Chooser& chooser = m_form2.chooser;
-    forms::MessageBox::ask(m_form2.desktop(),
+    forms::MessageBox::ask(m_form2,
         "Error",
         "The drive " + chooser.Drive1.drive() + " is not ready! Try again?",
         forms::MessageButtons::YesNo,

@@ -11,24 +11,27 @@ Skin::Skin(Windows windows,
     platform::Random& random,
     SkinServices& services)
     : m_random(random)
+    , m_texts(m_state, {windows.form1, windows.form2, windows.formClient})
     , m_tiler(m_state, {windows.form1, windows.form2, windows.form3}, loader, random, services)
-    , m_colours(m_state, {windows.form1, windows.form2}, random, services)
+    , m_colours(m_state, {windows.form1, windows.form2}, m_texts, random, services)
     , m_backdrop(m_state, {windows.form1, windows.form3}, m_tiler, random, services)
     , m_backgrounds(m_state,
           pictures,
           {windows.form1, windows.form2, windows.form3},
           loader,
           m_backdrop,
+          m_texts,
           random,
           services)
-    , m_glow(m_state, {windows.form1, windows.form3, windows.frmPeriod}, random, services)
+    , m_glow(m_state, {windows.form1, windows.form3, windows.frmPeriod}, m_texts, random, services)
     , m_startupSkin(m_state, {windows.form1, windows.form3}, m_tiler, m_colours, random, services)
     , m_application(m_state,
           pictures,
-          {windows.form1, windows.form2, windows.form3, windows.frmPeriod},
+          {windows.form1, windows.form2, windows.form3, windows.frmPeriod, windows.formClient},
           loader,
           m_tiler,
           m_colours,
+          m_texts,
           random,
           services)
 {

@@ -13,6 +13,7 @@
 #include "pictures/DesktopBackdrop.h"
 #include "pictures/SkinColours.h"
 #include "pictures/SkinState.h"
+#include "pictures/SkinTexts.h"
 #include "pictures/StartupSkin.h"
 
 #include <string>
@@ -22,6 +23,7 @@ namespace corvandel::windows {
 class Form1;
 class Form2;
 class Form3;
+class FormClient;
 class FrmPeriod;
 } // namespace corvandel::windows
 
@@ -39,6 +41,7 @@ public:
         windows::Form2& form2;
         windows::Form3& form3;
         windows::FrmPeriod& frmPeriod;
+        windows::FormClient& formClient;
     };
 
     Skin(Windows windows,
@@ -58,6 +61,8 @@ public:
     [[nodiscard]] std::string cardAreaPatternName(std::string_view CardAreaKind) const;
 
     BackgroundTiler& tiler() { return m_tiler; }
+    // The skin's colours on the texts, readable on what lies under them.
+    SkinTexts& texts() { return m_texts; }
     ButtonGlow& glow() { return m_glow; }
 
     void PickStartupSkin() { m_startupSkin.PickStartupSkin(); }
@@ -68,6 +73,8 @@ public:
     void ChoisiBtn() { m_glow.ChoisiBtn(); }
     void BuildTiledBackgrounds() { m_tiler.BuildTiledBackgrounds(); }
     void DeriveSkinColours(bool NewBoard) { m_colours.DeriveSkinColours(NewBoard); }
+    // The skin's pictures and colours on the lobby window, while it is loaded.
+    void skinLobbyWindow() { m_application.skinLobbyWindow(); }
     // Draws `HighlightShade` from the list of the colour set; without a set it keeps its value.
     void PickHighlightShade();
 
@@ -77,6 +84,7 @@ public:
 private:
     SkinState m_state;
     platform::Random& m_random;
+    SkinTexts m_texts;
     BackgroundTiler m_tiler;
     SkinColours m_colours;
     DesktopBackdrop m_backdrop;

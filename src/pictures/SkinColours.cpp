@@ -2,15 +2,20 @@
 #include "pictures/SkinColours.h"
 
 #include "pictures/SkinServices.h"
+#include "pictures/SkinTexts.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 
 namespace corvandel::pictures {
 
-SkinColours::SkinColours(
-    SkinState& state, Windows windows, platform::Random& random, SkinServices& services)
+SkinColours::SkinColours(SkinState& state,
+    Windows windows,
+    SkinTexts& texts,
+    platform::Random& random,
+    SkinServices& services)
     : m_state(state)
     , m_windows(windows)
+    , m_texts(texts)
     , m_random(random)
     , m_services(services)
 { }
@@ -29,13 +34,7 @@ void SkinColours::DeriveSkinColours(bool NewBoard)
     const DerivedSkinColours& colours = m_state.derived;
 
     windows::Form1Table& table = m_windows.form1.table;
-    for (forms::Label* label : {&table.LblWinner,
-             &table.LblOnBoardPC,
-             &table.LblOnBoardPyr,
-             &table.LblOnBoardPtsPC,
-             &table.LblOnBoardPtsPyr}) {
-        label->setForeColor(colours.BoardLabelColour);
-    }
+    m_texts.boardLabels();
     if (NewBoard) {
         return;
     }

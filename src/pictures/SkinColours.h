@@ -18,6 +18,7 @@ class Form2;
 namespace corvandel::pictures {
 
 class SkinServices;
+class SkinTexts;
 
 class SkinColours
 {
@@ -28,8 +29,11 @@ public:
         windows::Form2& form2;
     };
 
-    SkinColours(
-        SkinState& state, Windows windows, platform::Random& random, SkinServices& services);
+    SkinColours(SkinState& state,
+        Windows windows,
+        SkinTexts& texts,
+        platform::Random& random,
+        SkinServices& services);
     SkinColours(const SkinColours&) = delete;
     SkinColours& operator=(const SkinColours&) = delete;
 
@@ -39,6 +43,7 @@ public:
 private:
     SkinState& m_state;
     Windows m_windows;
+    SkinTexts& m_texts;
     platform::Random& m_random;
     SkinServices& m_services;
 };

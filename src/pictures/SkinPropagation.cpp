@@ -2,10 +2,12 @@
 #include "pictures/SkinPropagation.h"
 
 #include "pictures/SkinServices.h"
+#include "pictures/SkinTexts.h"
 #include "platform/Random.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
+#include "windows/FormClient.h"
 #include "windows/FrmPeriod.h"
 
 #include <initializer_list>
@@ -13,13 +15,6 @@
 namespace corvandel::pictures {
 
 namespace {
-
-void giveText(std::initializer_list<forms::Label*> labels, forms::Colour colour)
-{
-    for (forms::Label* label : labels) {
-        label->setForeColor(colour);
-    }
-}
 
 void givePicture(std::initializer_list<forms::Image*> images, const forms::PicturePtr& picture)
 {
@@ -33,11 +28,13 @@ void givePicture(std::initializer_list<forms::Image*> images, const forms::Pictu
 SkinPropagation::SkinPropagation(const SkinState& state,
     const PicturesState& pictures,
     Windows windows,
+    SkinTexts& texts,
     platform::Random& random,
     SkinServices& services)
     : m_state(state)
     , m_pictures(pictures)
     , m_windows(windows)
+    , m_texts(texts)
     , m_random(random)
     , m_services(services)
 { }
@@ -45,7 +42,6 @@ SkinPropagation::SkinPropagation(const SkinState& state,
 void SkinPropagation::menusAndButtons()
 {
     windows::Form1Options& options = m_windows.form1.options;
-    windows::Form1Table& table = m_windows.form1.table;
     givePicture({&options.ImgBoardColor,
                     &options.ImgShowCribOptions,
                     &options.ImgAboutPix,
@@ -53,21 +49,10 @@ void SkinPropagation::menusAndButtons()
                     &options.ImgInstruct,
                     &options.ImgMusic,
                     &options.ImgHighScores,
-                    &options.ImgCancelGame},
+                    &options.ImgCancelGame,
+                    &m_windows.form1.quit.ImgCancel},
         m_state.SkinButtonPicture);
-    giveText({&options.LblBoardColor,
-                 &options.LblShowCribOptions,
-                 &options.LblAboutPix,
-                 &options.LblCancelGame,
-                 &options.LblSetColor,
-                 &options.LblMusic,
-                 &options.LblHighScores,
-                 &options.LblInstruct},
-        m_state.SkinTextColour);
-    // Pink's text colour does not read on its BEGIN and Once More pictures.
-    const bool pink = m_state.CurrentColourSet == ColourSet::Pink;
-    giveText({&options.LblBegin, &table.LblNewGame},
-        pink ? m_state.SkinAccentColour : m_state.SkinTextColour);
+    m_texts.menusAndButtons();
 }
 
 void SkinPropagation::startTitleBar()
@@ -107,18 +92,31 @@ void SkinPropagation::panelWindowScreens()
     if (!form2.loaded()) {
         return;
     }
+    const forms::PicturePtr& closeBox = m_windows.form1.layout.ImgXoutA.picture();
+    givePicture({&form2.instructions.ImgHideInstruct, &form2.statistics.ImgHideScores}, closeBox);
+    m_texts.statistics();
     windows::Form2Chooser& chooser = form2.chooser;
     givePicture({&chooser.ImgPickDone, &chooser.ImgPickFile}, m_state.SkinButtonPicture);
-    chooser.LblChoixPuzPix.setForeColor(m_state.derived.TitleColour);
-    giveText({&chooser.LblPickDone, &chooser.LblPickFile}, m_state.SkinTextColour);
-    chooser.ImgHidePuzz.setPicture(m_windows.form1.layout.ImgXoutA.picture());
-    giveText({&chooser.LabelWidth,
-                 &chooser.LabelHeight,
-                 &chooser.LabelISize,
-                 &chooser.LblBcksChx[0],
-                 &chooser.LblBcksChx[1],
-                 &chooser.LblBcksChx[2]},
-        m_state.derived.StatsTextColour);
+    chooser.ImgHidePuzz.setPicture(closeBox);
+    m_texts.chooser();
+}
+
+void SkinPropagation::lobbyWindow()
+{
+    windows::FormClient& formClient = m_windows.formClient;
+    if (!formClient.loaded()) {
+        return;
+    }
+    windows::FormClientLobby& lobby = formClient.lobby;
+    lobby.ImgGoOnline.setPicture(m_windows.form1.options.ImgBegin.picture());
+    givePicture(
+        {&lobby.ImgRequestYes, &lobby.ImgRequestNo, &lobby.ImgBeginNow}, m_state.SkinButtonPicture);
+    const forms::Colour highlights = m_state.derived.HighlightsPanelColour;
+    lobby.TxtNamePlyr.setBackColor(highlights);
+    lobby.TxtGroupName.setBackColor(highlights);
+    lobby.FrameRequest.setBackColor(highlights);
+    lobby.ShapeRequest.setBorderColor(m_state.derived.AnnounceColour);
+    m_texts.lobby();
 }
 
 void SkinPropagation::gameWindowFrame()
@@ -127,9 +125,6 @@ void SkinPropagation::gameWindowFrame()
     windows::Form1& form1 = m_windows.form1;
     windows::Form1Layout& frame = form1.layout;
     windows::Form1Table& table = form1.table;
-    giveText(
-        {&form1.options.LblMainOps, &table.LblPeriodTtl2, &frame.LblinfoPts, &table.Lbl2PyrLimit},
-        m_state.derived.TitleColour);
     frame.ImgCloseWndw2.setPicture(frame.ImgXoutA.picture());
     givePicture({&frame.ImgBottom2, &frame.ImgTop2}, form1.start.ImgBottom.picture());
     givePicture({&frame.ImgBoltLeft, &frame.ImgBoltRight, &table.ImgShuffleDeal, &table.ImgDiscard},
@@ -137,10 +132,11 @@ void SkinPropagation::gameWindowFrame()
     frame.ImgLeft2.setPicture(form1.start.ImgLeft.picture());
     frame.ImgRight2.setPicture(form1.start.ImgRight.picture());
     frame.ImgIcoTtl2.setPicture(frame.ImgBoltLeft.picture());
-    giveText({&table.LblShuffleDeal, &table.LblDiscard, &table.LblBrasser}, m_state.SkinTextColour);
     table.ImgDiscard.move(3840_tw, 960_tw);
     table.LblDiscard.move(3940_tw, 990_tw);
+    table.LblPyrSayGo.move(3950_tw, 1010_tw);
     table.LblBrasser.move(3950_tw, 990_tw);
+    m_texts.gameWindowFrame();
 }
 
 void SkinPropagation::cardBacks()
@@ -209,38 +205,10 @@ void SkinPropagation::optionsPanelBoardAndHighlights()
     form1.layout.ShapeFramePlyr.setBorderColor(highlights);
     options.ShapeMarathon.setFillColor(highlights);
     options.ShapeMarathon.setBackColor(highlights);
-    giveText({&table.LblAnnouncePts,
-                 &table.Lbl15s,
-                 &table.LblPairs,
-                 &table.LblRuns,
-                 &table.LblFlush,
-                 &table.LblJack,
-                 &table.Lbl15sCrib,
-                 &table.LblPairsCrib,
-                 &table.LblRunsCrib,
-                 &table.LblFlushCrib,
-                 &table.LblJackCrib,
-                 &table.LblMarathonXmsg},
-        announce);
     options.ImgHideCribOptions.setPicture(form1.layout.ImgXoutA.picture());
     options.ImgWebOpponent.setPicture(m_state.SkinButtonPicture);
-    options.LblWebOpponent.setForeColor(m_state.SkinTextColour);
-    giveText({&options.LblCribOptionsTtl,
-                 &options.LblSkunkX,
-                 &options.LblSkunk,
-                 &options.LblSkunkYN[0],
-                 &options.LblSkunkYN[1],
-                 &options.LblMarathon,
-                 &options.LblSpeedGameYN[0],
-                 &options.LblSpeedGameYN[1]},
-        announce);
-    for (int pack = 0; pack <= 4; ++pack) {
-        options.LblPaquets[pack].setForeColor(announce);
-    }
-    for (int length = 1; length <= 10; ++length) {
-        options.LblColorNumero[length].setForeColor(announce);
-    }
     options.ShapeMarathon.setBorderColor(announce);
+    m_texts.optionsPanelAndHighlights();
 }
 
 void SkinPropagation::optionsMenu()

@@ -16,12 +16,14 @@ namespace corvandel::windows {
 class Form1;
 class Form2;
 class Form3;
+class FormClient;
 class FrmPeriod;
 } // namespace corvandel::windows
 
 namespace corvandel::pictures {
 
 class SkinServices;
+class SkinTexts;
 
 class SkinPropagation
 {
@@ -32,11 +34,13 @@ public:
         windows::Form2& form2;
         windows::Form3& form3;
         windows::FrmPeriod& frmPeriod;
+        windows::FormClient& formClient;
     };
 
     SkinPropagation(const SkinState& state,
         const PicturesState& pictures,
         Windows windows,
+        SkinTexts& texts,
         platform::Random& random,
         SkinServices& services);
     SkinPropagation(const SkinPropagation&) = delete;
@@ -47,8 +51,10 @@ public:
     void startCornersAndSides();
     void closeBoxes();
     void minimiseBox();
-    // The panel window's own-picture chooser, while the panel window is loaded.
+    // The panel window's statistics screen and own-picture chooser, while it is loaded.
     void panelWindowScreens();
+    // The lobby's table, boxes, request panel and buttons, while the lobby is loaded.
+    void lobbyWindow();
     void gameWindowFrame();
     void cardBacks();
     void playAreaFrame();
@@ -59,6 +65,7 @@ private:
     const SkinState& m_state;
     const PicturesState& m_pictures;
     Windows m_windows;
+    SkinTexts& m_texts;
     platform::Random& m_random;
     SkinServices& m_services;
 };

@@ -45,6 +45,8 @@ struct SkinState
     std::string cardAreaSuitsColourSet;
 
     DerivedSkinColours derived;
+    // The start window's small print and language link as the velour's rule chose it.
+    std::optional<forms::Colour> smallPrintColour;
 
     // "ChangeSetColor" from the skin-style click until the backgrounds end the change.
     std::string SkinChangePending;
@@ -53,6 +55,8 @@ struct SkinState
     std::string TableBackgroundKind;
     std::string CardAreaKind;
     std::string CardAreaPairing;
+    // The deck's pattern kind: "Velour", "Tessel" or "Tubes".
+    std::string deckBackdropKind;
     std::string OptionsPanelStyle;
 
     // The tiler's requests and progress.

@@ -70,6 +70,7 @@ void StartupSkin::paintStartWindow()
     const ColourSet set = *m_state.PreChosenColourSet;
     const forms::Colour smallPrint =
         startupSmallPrintColour(m_state.VelourTilingRequest, set, m_state.SkinTextColour);
+    m_state.smallPrintColour = smallPrint;
     start.LblRightsNotice.setForeColor(smallPrint);
     start.LblTranslate.setForeColor(smallPrint);
     pictures::colourStartWindow(

@@ -100,9 +100,9 @@ const std::filesystem::path& DesktopMachine::dataFolder()
     if (!m_wantedFolder) {
         m_privateFolder = std::make_unique<QTemporaryDir>();
         m_dataFolder = m_privateFolder->path().toStdString();
-        m_problem = "there is no home folder";
-        m_diagnostics << "Corvandel Cribbage: " << m_problem
-                      << "; the game runs, but statistics and settings will not be saved.\n";
+        m_problem.kind = DataFolderProblem::Kind::NoHomeFolder;
+        m_diagnostics << "Corvandel Cribbage: there is no home folder; the game runs, but "
+                         "statistics and settings will not be saved.\n";
         return m_dataFolder;
     }
     m_dataFolder = *m_wantedFolder;
@@ -118,8 +118,7 @@ const std::filesystem::path& DesktopMachine::dataFolder()
         error = probeWrite(m_dataFolder);
     }
     if (error) {
-        m_problem = "the data folder " + m_dataFolder.string() + " cannot be used ("
-            + error.message() + ")";
+        m_problem = {DataFolderProblem::Kind::Unusable, m_dataFolder, error};
         m_diagnostics << "Corvandel Cribbage: cannot use the data folder " << m_dataFolder.string()
                       << " (" << error.message()
                       << "); the game runs, but statistics and settings will not be saved.\n";
@@ -127,7 +126,7 @@ const std::filesystem::path& DesktopMachine::dataFolder()
     return m_dataFolder;
 }
 
-std::string DesktopMachine::dataFolderProblem()
+DataFolderProblem DesktopMachine::dataFolderProblem()
 {
     (void)dataFolder();
     return m_problem;

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] std::string computerName() const override;
     [[nodiscard]] std::filesystem::path homeFolder() const override;
     [[nodiscard]] const std::filesystem::path& dataFolder() override;
-    [[nodiscard]] std::string dataFolderProblem() override;
+    [[nodiscard]] DataFolderProblem dataFolderProblem() override;
     [[nodiscard]] bool acquireSingleInstance() override;
 
 private:
@@ -43,7 +43,7 @@ private:
     std::filesystem::path m_dataFolder;
     std::ostream& m_diagnostics;
     bool m_folderChecked = false;
-    std::string m_problem;
+    DataFolderProblem m_problem;
     std::unique_ptr<QTemporaryDir> m_privateFolder;
     std::unique_ptr<QLockFile> m_lock;
 };

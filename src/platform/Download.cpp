@@ -23,7 +23,12 @@ std::filesystem::path Download::partialFile(const std::filesystem::path& file)
 
 void Download::stateChanged(DownloadState state)
 {
-    deliver(m_onStateChange, state);
+    // The network's signals may overtake one another: the caller still sees every state in order.
+    const int first = m_lastState ? int(*m_lastState) + 1 : int(DownloadState::Connecting);
+    for (int next = first; next <= int(state); ++next) {
+        m_lastState = DownloadState(next);
+        deliver(m_onStateChange, DownloadState(next));
+    }
 }
 
 void Download::progressed(const DownloadProgress& progress)
@@ -33,16 +38,19 @@ void Download::progressed(const DownloadProgress& progress)
 
 void Download::completed()
 {
+    m_lastState.reset();
     deliver(m_onComplete);
 }
 
 void Download::interrupted()
 {
+    m_lastState.reset();
     deliver(m_onInterrupted);
 }
 
 void Download::failed(int number, const std::string& text)
 {
+    m_lastState.reset();
     deliver(m_onError, number, text);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace corvandel::platform {
@@ -43,7 +44,8 @@ public:
     // Stops a running transfer with the interrupted event; does nothing when none runs.
     virtual void cancel() = 0;
 
-    // Events, on the main thread; the states come in the order of DownloadState. Exactly one of
+    // Events, on the main thread; the states come in the order of DownloadState, each once a
+    // transfer, whatever order the network reports them in. Exactly one of
     // complete, interrupted (cancelled, or the server sent less than it announced) and error ends
     // a transfer. The error number is the HTTP status when the server refused (404), else the
     // network or file error's number. Clear them (clearCallbacks) before their receiver dies.
@@ -67,6 +69,8 @@ public:
     [[nodiscard]] static std::filesystem::path partialFile(const std::filesystem::path& file);
 
 protected:
+    // Reports `state`, after each earlier state this transfer has not reported yet; a state
+    // already reported, or one before it, is not reported again.
     void stateChanged(DownloadState state);
     void progressed(const DownloadProgress& progress);
     void completed();
@@ -79,6 +83,8 @@ private:
     std::function<void()> m_onComplete;
     std::function<void()> m_onInterrupted;
     std::function<void(int, const std::string&)> m_onError;
+    // The last state reported since the last transfer ended.
+    std::optional<DownloadState> m_lastState;
 };
 
 } // namespace corvandel::platform

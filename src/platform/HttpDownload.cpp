@@ -2,6 +2,7 @@
 #include "platform/HttpDownload.h"
 
 #include "platform/Browser.h"
+#include "platform/HttpStatus.h"
 
 #include <QFile>
 #include <QMetaObject>
@@ -9,7 +10,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -24,6 +24,21 @@ QString qtPath(const std::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
+std::chrono::milliseconds steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+// Over HTTP/1 a body with neither a length nor chunks ends where the connection closes, so a
+// cut could not be told from its end. HTTP/2 frames every body.
+bool bodyIsFramed(const QNetworkReply& reply)
+{
+    return reply.header(QNetworkRequest::ContentLengthHeader).isValid()
+        || reply.rawHeader("Transfer-Encoding").toLower().contains("chunked")
+        || reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+}
+
 } // namespace
 
 void HttpDownload::DeleteLater::operator()(QObject* object) const
@@ -31,10 +46,14 @@ void HttpDownload::DeleteLater::operator()(QObject* object) const
     object->deleteLater();
 }
 
-HttpDownload::HttpDownload(DownloadLimits limits)
+HttpDownload::HttpDownload(DownloadLimits limits, Now now)
     : m_limits(limits)
+    , m_now(now ? std::move(now) : Now(steadyNow))
     , m_network(std::make_unique<QNetworkAccessManager>())
-{ }
+{
+    // A transfer that stalls gets no signal: the limits on time are also checked now and then.
+    QObject::connect(&m_paceCheck, &QTimer::timeout, [this] { checkPace(); });
+}
 
 HttpDownload::~HttpDownload()
 {
@@ -65,43 +84,31 @@ common::Status HttpDownload::start(const std::string& url, const std::filesystem
 
     m_part = std::move(part);
     m_file = file;
-    m_connected = false;
     m_receiving = false;
     m_written = 0;
     m_transfer = std::make_unique<QObject>();
-    QNetworkRequest request(address);
-    // Qt's own time-out counts from the last byte: it ends a stalled transfer.
-    request.setTransferTimeout(int(m_limits.stallTimeout.count()));
-    m_reply.reset(m_network->get(request));
+    m_pace.emplace(m_limits, m_now());
+    m_paceCheck.start(m_limits.checkInterval);
+    m_reply.reset(m_network->get(QNetworkRequest(address)));
     m_reply->setReadBufferSize(m_limits.readBufferBytes);
 
     QNetworkReply* reply = m_reply.get();
     QObject* context = m_transfer.get();
-    // A transfer that trickles in never stalls: its deadline ends it. The transfer's end takes
-    // the deadline with its context.
-    QTimer::singleShot(m_limits.deadline, context, [this] {
-        fail(int(QNetworkReply::TimeoutError), "the download took too long");
-    });
     QObject::connect(reply, &QNetworkReply::requestSent, context, [this] {
-        if (!m_connected) {
-            m_connected = true;
-            stateChanged(DownloadState::Connected);
-        }
+        stateChanged(DownloadState::Connected);
     });
     QObject::connect(
         reply, &QNetworkReply::metaDataChanged, context, [this] { responseArrived(); });
-    QObject::connect(reply, &QNetworkReply::readyRead, context, [this] {
-        if (m_receiving) {
-            writeArrivals();
-        }
-    });
+    QObject::connect(reply, &QNetworkReply::readyRead, context, [this] { bytesArrived(); });
     QObject::connect(
         reply, &QNetworkReply::downloadProgress, context, [this](qint64 received, qint64 total) {
             if (!m_receiving) {
                 return;
             }
-            const double seconds = std::max<qint64>(m_sinceReceiving.elapsed(), 1) / 1000.0;
-            progressed({std::min<qint64>(received, m_written), total, double(received) / seconds});
+            const auto elapsed = std::max<std::int64_t>((m_now() - m_receivingSince).count(), 1);
+            progressed({std::min<qint64>(received, m_written),
+                total,
+                double(received) * 1000 / double(elapsed)});
         });
     QObject::connect(reply, &QNetworkReply::finished, context, [this] { finish(); });
     // Events reach the caller from the event loop, never inside start().
@@ -121,13 +128,23 @@ void HttpDownload::cancel()
 
 void HttpDownload::responseArrived()
 {
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_receiving || status < 200 || status > 299) {
+    if (m_receiving) {
         return;
     }
-    if (!m_connected) {
-        m_connected = true;
-        stateChanged(DownloadState::Connected);
+    m_pace->arrived(m_now(), 0);
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!isSuccessStatus(status)) {
+        // Nothing of a refusal's body is kept: there is no use reading it.
+        if (!isRedirectQtFollows(*m_reply)) {
+            failWithStatus(status);
+        }
+        return;
+    }
+    stateChanged(DownloadState::Connected);
+    if (!bodyIsFramed(*m_reply)) {
+        fail(int(QNetworkReply::ProtocolFailure),
+            "the server sends the download without its length");
+        return;
     }
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (announced > m_limits.maxBytes) {
@@ -136,8 +153,39 @@ void HttpDownload::responseArrived()
         return;
     }
     m_receiving = true;
-    m_sinceReceiving.start();
+    m_receivingSince = m_now();
     stateChanged(DownloadState::Receiving);
+}
+
+void HttpDownload::bytesArrived()
+{
+    if (!m_receiving || !writeArrivals()) {
+        return;
+    }
+    m_pace->arrived(m_now(), m_written);
+    checkPace();
+}
+
+void HttpDownload::checkPace()
+{
+    if (!m_pace) {
+        return;
+    }
+    switch (m_pace->verdict(m_now())) {
+    case TransferPace::Verdict::GoingOn:
+        return;
+    case TransferPace::Verdict::Stalled:
+        fail(int(QNetworkReply::TimeoutError), "nothing came from the server in time");
+        return;
+    case TransferPace::Verdict::TooSlow:
+        fail(int(QNetworkReply::TimeoutError),
+            "the download is slower than " + std::to_string(m_limits.minBytesPerSecond)
+                + " bytes a second");
+        return;
+    case TransferPace::Verdict::TooLong:
+        fail(int(QNetworkReply::TimeoutError), "the download took too long");
+        return;
+    }
 }
 
 bool HttpDownload::writeArrivals()
@@ -169,15 +217,18 @@ void HttpDownload::fail(int number, const std::string& text)
     failed(number, text);
 }
 
+void HttpDownload::failWithStatus(int status)
+{
+    fail(status,
+        m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString());
+}
+
 void HttpDownload::finish()
 {
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError networkError = m_reply->error();
-    if (status >= 300 || (status != 0 && status < 200)) {
-        const std::string reason =
-            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
-        dropTransfer();
-        failed(status, reason);
+    if (status != 0 && !isSuccessStatus(status)) {
+        failWithStatus(status);
         return;
     }
     if (networkError != QNetworkReply::NoError) {
@@ -217,24 +268,31 @@ void HttpDownload::finish()
         failed(error.value(), text);
         return;
     }
-    m_part.reset();
-    m_transfer.reset();
-    m_reply.reset();
+    releaseTransfer();
     completed();
 }
 
 void HttpDownload::dropTransfer()
 {
+    // Silences the reply before its abort can report.
     m_transfer.reset();
     if (m_reply) {
         m_reply->abort();
-        m_reply.reset();
     }
     if (m_part) {
         m_part->close();
         m_part->remove();
-        m_part.reset();
     }
+    releaseTransfer();
+}
+
+void HttpDownload::releaseTransfer()
+{
+    m_paceCheck.stop();
+    m_pace.reset();
+    m_transfer.reset();
+    m_reply.reset();
+    m_part.reset();
 }
 
 } // namespace corvandel::platform

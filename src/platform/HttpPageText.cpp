@@ -3,6 +3,8 @@
 
 #include "platform/Browser.h"
 #include "platform/HtmlText.h"
+#include "platform/HttpReply.h"
+#include "platform/HttpStatus.h"
 #include "platform/Log.h"
 
 #include <QEventLoop>
@@ -17,6 +19,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace corvandel::platform {
 namespace {
@@ -81,7 +85,8 @@ enum class ReadEnd
 
 // One reply's bytes, read under the fetch's limits whichever way they come: the whole read ends
 // at the deadline, a wait for the next bytes at the idle time-out, and no more than `cap` bytes
-// are kept. The caller ends the wait through `loop()` when its source is done.
+// are kept. The caller ends the wait through `loop()` when its source is done, or through
+// `stop()` when the reply's head already tells all there is to know.
 class BoundedRead
 {
 public:
@@ -108,6 +113,13 @@ public:
         m_wait.quit();
     }
 
+    // Ends the read with what has come.
+    void stop()
+    {
+        m_stopped = true;
+        m_wait.quit();
+    }
+
     // Waits until `finished()` holds or a limit is met, and takes what the source still holds.
     template <typename Finished> ReadEnd run(const Finished& finished)
     {
@@ -116,14 +128,14 @@ public:
         if (!finished()) {
             m_wait.exec();
         }
-        if (!m_tooLarge && finished()) {
+        if (!m_tooLarge && !m_stopped && finished()) {
             take();
         }
         QObject::disconnect(&m_source, nullptr, &m_wait, nullptr);
         if (m_tooLarge) {
             return ReadEnd::TooLarge;
         }
-        return finished() ? ReadEnd::Finished : ReadEnd::TimedOut;
+        return m_stopped || finished() ? ReadEnd::Finished : ReadEnd::TimedOut;
     }
 
 private:
@@ -146,6 +158,7 @@ private:
     QTimer m_idle;
     QByteArray m_bytes;
     bool m_tooLarge = false;
+    bool m_stopped = false;
 };
 
 std::string readFailure(ReadEnd end)
@@ -153,15 +166,9 @@ std::string readFailure(ReadEnd end)
     return end == ReadEnd::TooLarge ? "page too large" : "no answer in time";
 }
 
-// The Content-Length a reply's head announces, or -1.
-std::int64_t announcedLength(const QList<QByteArray>& headLines)
+std::string_view viewOf(const QByteArray& bytes)
 {
-    for (const QByteArray& line : headLines) {
-        if (line.toLower().startsWith("content-length:")) {
-            return line.mid(15).trimmed().toLongLong();
-        }
-    }
-    return -1;
+    return {bytes.constData(), std::size_t(bytes.size())};
 }
 
 } // namespace
@@ -227,9 +234,21 @@ HttpPageText::RawPage HttpPageText::fetchByNetworkAccess(
                 read.refuse();
             }
         });
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &read.loop(), [&] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!isSuccessStatus(status) && !isRedirectQtFollows(*reply)) {
+            read.stop();
+        }
+    });
     const ReadEnd end = read.run([&] { return reply->isFinished(); });
 
     RawPage page;
+    if (end == ReadEnd::Finished && !reply->isFinished()) {
+        // A refusal, ended at its head: its status says all.
+        page.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reply->abort();
+        return page;
+    }
     if (end != ReadEnd::Finished) {
         // Closes the connection now: nothing more is read.
         reply->abort();
@@ -263,16 +282,18 @@ HttpPageText::RawPage HttpPageText::fetchFromLocalAddress(
     // Qt reads no further ahead than this: a fast server waits for us.
     socket->setReadBufferSize(limits.readBufferBytes);
     // The status line and the headers may add this much to the page itself.
-    constexpr std::int64_t kHeadAllowance = 64 * 1024;
-    BoundedRead read(*socket, limits, limits.maxBytes + kHeadAllowance);
+    BoundedRead read(*socket, limits, limits.maxBytes + std::int64_t(kMaxReplyHeadBytes));
     bool headSeen = false;
     QObject::connect(socket.get(), &QTcpSocket::readyRead, &read.loop(), [&] {
-        const qsizetype headEnd = headSeen ? -1 : read.bytes().indexOf("\r\n\r\n");
-        if (headEnd < 0) {
+        const auto head = headSeen ? std::nullopt : readReplyHead(viewOf(read.bytes()));
+        if (!head) {
             return;
         }
         headSeen = true;
-        if (announcedLength(read.bytes().left(headEnd).split('\n')) > limits.maxBytes) {
+        // A head this reader refuses, a refusal or a body it cannot read: no use waiting for more.
+        if (!*head || !isSuccessStatus(head->value().status) || head->value().encoded) {
+            read.stop();
+        } else if (head->value().contentLength > limits.maxBytes) {
             read.refuse();
         }
     });
@@ -306,29 +327,14 @@ HttpPageText::RawPage HttpPageText::fetchFromLocalAddress(
         page.failure = readFailure(end);
         return page;
     }
-    const QByteArray& received = read.bytes();
-    const qsizetype headEnd = received.indexOf("\r\n\r\n");
-    if (headEnd < 0) {
-        page.failure = "page not read";
+    const auto reply = readPlainReply(viewOf(read.bytes()), limits.maxBytes);
+    if (!reply) {
+        page.failure = reply.error();
         return page;
     }
-    const QList<QByteArray> lines = received.left(headEnd).split('\n');
-    const QList<QByteArray> statusLine = lines.front().trimmed().split(' ');
-    page.status = statusLine.size() >= 2 ? statusLine[1].toInt() : 0;
-    for (const QByteArray& line : lines) {
-        if (line.toLower().startsWith("content-type:")) {
-            page.contentType = line.mid(13).trimmed();
-        }
-    }
-    page.body = received.mid(headEnd + 4);
-    const std::int64_t announced = announcedLength(lines);
-    if (page.body.size() > limits.maxBytes) {
-        page.failure = "page too large";
-        page.body.clear();
-    } else if (announced >= 0 && page.body.size() < announced) {
-        page.failure = "page cut short";
-        page.body.clear();
-    }
+    page.status = reply.value().head.status;
+    page.contentType = QByteArray::fromStdString(reply.value().head.contentType);
+    page.body = QByteArray::fromStdString(reply.value().body);
     return page;
 }
 

@@ -34,7 +34,8 @@ class HttpPageText final : public PageText
 {
 public:
     // With a `localAddress` ("127.0.0.2") every fetch leaves from that address of this machine,
-    // so that a second copy of the game on it is a player of its own to the lobby.
+    // so that a second copy of the game on it is a player of its own to the lobby. Such a fetch
+    // asks in HTTP/1.0 and reads only a plain body: a chunked or compressed reply gives nothing.
     explicit HttpPageText(PageFetchLimits limits = {}, std::string localAddress = {});
     ~HttpPageText() override;
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace corvandel::platform {
 
@@ -12,6 +13,22 @@ struct ScreenSize
     int widthPx = 0;
     int heightPx = 0;
     bool operator==(const ScreenSize&) const = default;
+};
+
+// Why the data folder keeps nothing from one game to the next; the shell words it in the
+// player's language.
+struct DataFolderProblem
+{
+    enum class Kind
+    {
+        None, // the folder keeps the files
+        NoHomeFolder,
+        Unusable // it cannot be made or written, or the disk is full
+    };
+    Kind kind = Kind::None;
+    std::filesystem::path folder; // the folder that cannot be used
+    std::error_code error; // why it cannot
+    bool operator==(const DataFolderProblem&) const = default;
 };
 
 class Machine
@@ -30,9 +47,8 @@ public:
     [[nodiscard]] virtual std::filesystem::path homeFolder() const = 0;
     // Where the statistics, settings and lock file live; made on first use.
     [[nodiscard]] virtual const std::filesystem::path& dataFolder() = 0;
-    // Why the data folder keeps nothing from one game to the next (it cannot be made or written,
-    // the disk is full, there is no home folder), in English; "" while it keeps the files.
-    [[nodiscard]] virtual std::string dataFolderProblem() { return {}; }
+    // Why the data folder keeps nothing from one game to the next.
+    [[nodiscard]] virtual DataFolderProblem dataFolderProblem() { return {}; }
     // True when no other copy of the game runs; this copy then holds the lock until it ends.
     // Asked again while held, it stays true.
     [[nodiscard]] virtual bool acquireSingleInstance() = 0;

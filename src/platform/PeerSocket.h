@@ -39,9 +39,13 @@ public:
     // Closes whatever was open, then starts connecting; the connect callback tells success and
     // the error callback failure.
     [[nodiscard]] virtual common::Status connectTo(const std::string& host, std::uint16_t port) = 0;
+    // Fails too when the peer has left too much of what was sent unread.
     [[nodiscard]] virtual common::Status send(const std::string& text) = 0;
-    // Our own close: no callback follows.
+    // Our own close: no callback follows. Text already sent still goes out.
     virtual void close() = 0;
+    // Our own close at once: nothing more is read, what was not sent yet is dropped, and no
+    // callback follows.
+    virtual void abort() = 0;
 
     // Events. Each runs on the main thread between other events; clear them (clearCallbacks)
     // before their receiver dies.
@@ -51,6 +55,7 @@ public:
     }
     void setOnConnect(std::function<void()> callback) { m_onConnect = std::move(callback); }
     // The text that arrived, as it arrived: a message may come in pieces or several at once.
+    // Each call carries a bounded amount; more that waits comes in later calls.
     void setOnDataArrival(std::function<void(const std::string& text)> callback)
     {
         m_onDataArrival = std::move(callback);

@@ -44,6 +44,13 @@ bool isOneLine(std::string_view text)
     return text.find_first_of("\r\n") == std::string_view::npos;
 }
 
+// Says that the file's value for `key` is none it takes, showing the value as the log may.
+void warnValue(
+    const std::string& fileName, std::string_view key, std::string_view value, const char* isNo)
+{
+    logWarning(fileName + ": " + std::string(key) + " " + quotedForLog(value) + " is no " + isNo);
+}
+
 void readLine(std::string_view line, Settings& settings, const std::string& fileName)
 {
     line = trimmed(line);
@@ -60,19 +67,19 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
         if (isWebSiteHost(value)) {
             settings.WebSiteHost = value;
         } else {
-            logWarning(fileName + ": WebSiteHost " + quotedForLog(value) + " is no host name");
+            warnValue(fileName, key, value, "host name");
         }
     } else if (key == kLobbyHostKey) {
         if (isLobbyHost(value)) {
             settings.LobbyHost = value;
         } else {
-            logWarning(fileName + ": LobbyHost \"" + std::string(value) + "\" is no host name");
+            warnValue(fileName, key, value, "host name");
         }
     } else if (key == kLocalAddressKey) {
         if (value.empty() || common::isIpAddressLiteral(value)) {
             settings.LocalAddress = value;
         } else {
-            logWarning(fileName + ": LocalAddress \"" + std::string(value) + "\" is no IP address");
+            warnValue(fileName, key, value, "IP address");
         }
     } else if (key == kLobbyPassValueKey) {
         settings.LobbyPassValue = value;
@@ -83,7 +90,7 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
             && port <= 65535) {
             settings.PeerPort = std::uint16_t(port);
         } else {
-            logWarning(fileName + ": PeerPort " + quotedForLog(value) + " is no port number");
+            warnValue(fileName, key, value, "port number");
         }
     } else {
         logWarning(fileName + ": unknown setting " + quotedForLog(key));

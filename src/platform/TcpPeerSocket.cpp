@@ -20,6 +20,13 @@ std::string addressText(const QHostAddress& address)
     return (isIpv4 ? QHostAddress(ipv4) : address).toString().toStdString();
 }
 
+// Messages are small and each is answered: with Nagle's algorithm a message written while the
+// one before is unacknowledged waits for the peer's delayed acknowledgement (40 ms on Linux).
+void sendAtOnce(QTcpSocket* socket)
+{
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
 } // namespace
 
 TcpPeerSocket::TcpPeerSocket(std::string localAddress, std::chrono::milliseconds connectTimeout)
@@ -48,6 +55,11 @@ std::uint16_t TcpPeerSocket::listeningPort() const
     return m_server->isListening() ? m_server->serverPort() : 0;
 }
 
+std::size_t TcpPeerSocket::bufferedBytes() const
+{
+    return m_socket == nullptr ? 0 : static_cast<std::size_t>(m_socket->bytesAvailable());
+}
+
 common::Status TcpPeerSocket::listen(std::uint16_t port)
 {
     close();
@@ -74,16 +86,10 @@ common::Status TcpPeerSocket::accept()
     m_remoteAddress = addressText(socket->peerAddress());
     m_state = PeerSocketState::Connected;
     adopt(socket);
+    sendAtOnce(socket);
     // Text the requester sent before the accept waits in the socket without a new signal.
     if (socket->bytesAvailable() > 0) {
-        QMetaObject::invokeMethod(
-            m_context.get(),
-            [this, socket] {
-                if (m_socket == socket) {
-                    readArrivals(socket);
-                }
-            },
-            Qt::QueuedConnection);
+        readLater(socket);
     }
     return common::success();
 }
@@ -92,8 +98,10 @@ common::Status TcpPeerSocket::connectTo(const std::string& host, std::uint16_t p
 {
     close();
     auto* socket = new QTcpSocket(m_context.get()); // owned by m_context
+    socket->setReadBufferSize(qint64(kMaxUnreadBytes));
     adopt(socket);
     QObject::connect(socket, &QTcpSocket::connected, m_context.get(), [this, socket] {
+        sendAtOnce(socket);
         m_remoteAddress = addressText(socket->peerAddress());
         m_state = PeerSocketState::Connected;
         connected();
@@ -121,6 +129,9 @@ common::Status TcpPeerSocket::send(const std::string& text)
     if (m_state != PeerSocketState::Connected || m_socket == nullptr) {
         return common::failure("the link is not connected");
     }
+    if (static_cast<std::size_t>(m_socket->bytesToWrite()) + text.size() > kMaxUnsentBytes) {
+        return common::failure("the peer reads nothing of what was sent");
+    }
     if (m_socket->write(text.data(), qint64(text.size())) != qint64(text.size())) {
         return common::failure("cannot send: " + m_socket->errorString().toStdString());
     }
@@ -128,6 +139,16 @@ common::Status TcpPeerSocket::send(const std::string& text)
 }
 
 void TcpPeerSocket::close()
+{
+    shut(Shutdown::AfterSending);
+}
+
+void TcpPeerSocket::abort()
+{
+    shut(Shutdown::AtOnce);
+}
+
+void TcpPeerSocket::shut(Shutdown how)
 {
     if (m_request != nullptr) {
         m_request->abort();
@@ -138,11 +159,16 @@ void TcpPeerSocket::close()
     if (m_socket != nullptr) {
         QTcpSocket* socket = m_socket;
         detach(socket);
-        // Text already handed to the socket still goes out before it closes.
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromHost();
-        if (socket->state() == QAbstractSocket::UnconnectedState) {
+        if (how == Shutdown::AtOnce) {
+            socket->abort();
             socket->deleteLater();
+        } else {
+            // Text already handed to the socket still goes out before it closes.
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromHost();
+            if (socket->state() == QAbstractSocket::UnconnectedState) {
+                socket->deleteLater();
+            }
         }
     }
     m_state = PeerSocketState::Closed;
@@ -152,6 +178,7 @@ void TcpPeerSocket::takeConnectionRequests()
 {
     while (m_server->hasPendingConnections()) {
         QTcpSocket* incoming = m_server->nextPendingConnection();
+        incoming->setReadBufferSize(qint64(kMaxUnreadBytes));
         if (m_state != PeerSocketState::Listening || m_request != nullptr) {
             incoming->abort();
             incoming->deleteLater();
@@ -199,10 +226,33 @@ void TcpPeerSocket::detach(QTcpSocket* socket)
 
 void TcpPeerSocket::readArrivals(QTcpSocket* socket)
 {
-    const QByteArray bytes = socket->readAll();
+    const QByteArray bytes = socket->read(qint64(kMaxArrivalBytes));
     if (!bytes.isEmpty()) {
         dataArrived(bytes.toStdString());
     }
+    // The receiver may have closed the link meanwhile.
+    if (m_socket == socket && socket->bytesAvailable() > 0) {
+        readLater(socket);
+    }
+}
+
+void TcpPeerSocket::readLater(QTcpSocket* socket)
+{
+    if (m_readPostedFor == socket) {
+        return;
+    }
+    m_readPostedFor = socket;
+    QMetaObject::invokeMethod(
+        m_context.get(),
+        [this, socket] {
+            if (m_readPostedFor == socket) {
+                m_readPostedFor = nullptr;
+            }
+            if (m_socket == socket) {
+                readArrivals(socket);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TcpPeerSocket::socketFailed(QTcpSocket* socket, int number, const std::string& description)

@@ -5,6 +5,7 @@
 #include "platform/Browser.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "shell/AboutTexts.h"
 #include "shell/HoverLooks.h"
 #include "shell/LanguageCaptionTable.h"
 #include "shell/PanelWindow.h"
@@ -155,7 +156,8 @@ AboutBox::AboutBox(ShellState& state,
         control->onMouseMove = [this, links, looks](const forms::MouseEvent&) {
             for (std::size_t i = 0; i < links.size(); ++i) {
                 if (looks[i] == LinkLook::Blue) {
-                    setForeColorWhenDifferent(*links[i], kLinkBlue);
+                    setForeColorWhenDifferent(
+                        *links[i], readableLinkColour(m_form2.about, *links[i], kLinkBlue));
                 } else if (looks[i] == LinkLook::Rest) {
                     restLink(*links[i]);
                 }
@@ -226,6 +228,7 @@ void AboutBox::LblAboutPix_Click()
              &about.Label34}) {
         label->setForeColor(rest);
     }
+    showAboutTextsReadable(about);
 
     if (m_services.random.roll(6) <= 3) {
         showCredits(Credits::Graphics);
@@ -235,7 +238,7 @@ void AboutBox::LblAboutPix_Click()
         m_state.CreditsState = "Music";
     }
 
-    m_form2.show();
+    m_form2.show(m_form1);
     m_form2.setEnabled(true);
     m_form2.bringToFront();
 
@@ -354,7 +357,8 @@ void AboutBox::openWebPage(forms::Label& link, std::string_view path)
 
 void AboutBox::restLink(forms::Label& link)
 {
-    setForeColorWhenDifferent(link, m_form2.about.LblVersionQ.foreColor());
+    setForeColorWhenDifferent(
+        link, readableLinkColour(m_form2.about, link, m_form2.about.LblVersionQ.foreColor()));
 }
 
 } // namespace corvandel::shell

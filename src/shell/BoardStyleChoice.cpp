@@ -102,13 +102,9 @@ void BoardStyleChoice::ImgBoardsPix_Click(int style)
     placeBoardMarks(style);
     m_tools.playSound("KXBOPSNEXT");
 
-    if (m_tools.pictureFileReady()) {
-        m_services.LoadResourcePicture("Boardpix",
-            BoardPictureName(style,
-                m_state.SpeedGame,
-                m_services.CurrentColourSet(),
-                m_services.CardBackIndex()));
-    }
+    m_services.LoadResourcePicture("Boardpix",
+        BoardPictureName(
+            style, m_state.SpeedGame, m_services.CurrentColourSet(), m_services.CardBackIndex()));
     if (style >= 9) {
         showBars(style);
     }

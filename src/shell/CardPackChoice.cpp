@@ -81,9 +81,7 @@ void CardPackChoice::LblPaquets_Click(int pack)
     options.LblPaquets[pack].setFontBold(true);
     m_state.CardPackName = kCardPacks[static_cast<std::size_t>(pack - 1)];
 
-    if (m_tools.pictureFileReady()) {
-        showPreview();
-    }
+    showPreview();
     for (forms::Image* slot : faceSlots(m_form1.table)) {
         redrawFace(*slot);
     }

@@ -113,7 +113,7 @@ void InstructionsScreen::LblInstruct_Click()
     showPage(1);
 
     m_form2.bringToFront();
-    m_form2.showModal({});
+    m_form2.showModal(m_form1, {});
 }
 
 // The three pages of the language shown, then the background of the colour set; a colour set

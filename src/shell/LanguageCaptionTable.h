@@ -4,6 +4,7 @@
 // the control by name (array elements as "Name(index)", "" for the window itself), the property
 // and the English and French texts. Each area of the game adds the rows of its own controls.
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ inline constexpr std::string_view kMusicCreditsEnglish = "Acknowledgements - Mus
 inline constexpr std::string_view kMusicCreditsFrench = "Reconnaissances - Musique :";
 inline constexpr std::string_view kMusicCreditsList =
     "TimGM6mb soundfont - fluidsynth.org - libsdl.org";
+// The names on the music credits line; the Music entry's tooltip credits each set of tunes to one
+// of them.
+inline constexpr std::array<std::string_view, 3> kMusicCreditNames {
+    "TimGM6mb soundfont", "fluidsynth.org", "libsdl.org"};
 // The status line when no browser opened a page of the about box.
 inline constexpr std::string_view kNoBrowserEnglish = "No web browser could open the page ";
 inline constexpr std::string_view kNoBrowserFrench = "Aucun navigateur n'a pu ouvrir la page ";

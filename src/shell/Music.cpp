@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "shell/HoverLooks.h"
+#include "shell/LanguageCaptionTable.h"
 #include "shell/ScreenServices.h"
 #include "shell/ShellState.h"
 #include "windows/Form1.h"
@@ -55,13 +56,14 @@ constexpr std::array<Tune, 11> kIdleTracks {{
     {"MIDIXRUVHOPNBOP", 5},
 }};
 
-// Every tune is composed by the game's own tune maker, in five sets of styles.
+// The game's own tune maker writes every tune; the five sets are credited in turn to the names of
+// the about box's music credits line, who give them their sound.
 constexpr std::array<std::string_view, 5> kCredits {
-    "the Corvandel tune maker - funk and pop",
-    "the Corvandel tune maker - rock and folk",
-    "the Corvandel tune maker - dance hall",
-    "the Corvandel tune maker - piano and jazz",
-    "the Corvandel tune maker - lounge",
+    captions::kMusicCreditNames[0],
+    captions::kMusicCreditNames[1],
+    captions::kMusicCreditNames[2],
+    captions::kMusicCreditNames[0],
+    captions::kMusicCreditNames[1],
 };
 
 constexpr int kPlaylistLength = 8;

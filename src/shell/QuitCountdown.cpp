@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/QuitCountdown.h"
 
+#include "forms/ReadableText.h"
 #include "platform/Log.h"
 #include "platform/PageText.h"
 #include "platform/Random.h"
@@ -88,7 +89,10 @@ void QuitCountdown::ImgCloseWndw2_Click()
     status.setCaption(
         std::string(m_state.LanguageIsFrench ? kFrenchMessages[kFrenchByDraw[draw]]
                                              : kEnglishMessages[kEnglishByDraw[draw]]));
-    status.setForeColor(forms::colours::kBlack);
+    forms::showReadable(status,
+        forms::colours::kBlack,
+        m_form1.layout.ImgBottom2.picture(),
+        forms::kAlongTheMiddle);
     status.setVisible(true);
 
     m_quit.QuitCountdown = 6;
@@ -148,6 +152,11 @@ void QuitCountdown::TimerEndMe_Timer()
 void QuitCountdown::LblCancel_Click()
 {
     windows::Form1Quit& panel = m_form1.quit;
+    // Once the quit has begun (the last tick stops the countdown), a click that reaches the
+    // button late, while the lobby removal waits, must not take back a quit that goes on.
+    if (!panel.TimerEndMe.running()) {
+        return;
+    }
     m_quit.QuitCountdown = 9;
     panel.TimerEndMe.setEnabled(false);
     panel.FrameQuit.setVisible(false);
@@ -169,8 +178,11 @@ void QuitCountdown::LblCancel_Click()
 void QuitCountdown::removeFromLobby(int script)
 {
     const platform::Settings& settings = m_services.settings;
-    const std::optional<std::string> address = lobbyRemoveAddress(
-        settings.WebSiteHost, settings.LobbyPassValue, m_services.quit.MyIp(), script);
+    // The lobby that listed the player, which need not be the web site.
+    const std::string& lobbyHost =
+        settings.LobbyHost.empty() ? settings.WebSiteHost : settings.LobbyHost;
+    const std::optional<std::string> address =
+        lobbyRemoveAddress(lobbyHost, settings.LobbyPassValue, m_services.quit.MyIp(), script);
     std::string reply;
     if (address) {
         reply = m_services.pageText.fetchPageTextWithin(*address, kLobbyRemovalBound);

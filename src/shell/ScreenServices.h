@@ -38,6 +38,8 @@ public:
     [[nodiscard]] virtual forms::PicturePtr smallSuitPicture(int index) const = 0;
     // Shows the updater window modally; its load hides the about box.
     virtual void openUpdater() = 0;
+    // The skin's colours on the statistics screen's texts, readable on its pictures.
+    virtual void colourStatisticsTexts() = 0;
 };
 
 // The music's question to the engine.

@@ -4,6 +4,8 @@
 #include "forms/MessageBox.h"
 #include "platform/Machine.h"
 #include "platform/Random.h"
+#include "shell/AboutTexts.h"
+#include "shell/DataFolderNotice.h"
 #include "shell/LanguageCaptionTable.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
@@ -157,6 +159,7 @@ void StartupChain::showSplash()
     const platform::ScreenSize screen = m_services.machine.screenSize();
     form2.move(centredOn(forms::toTwips(forms::Pixels {screen.widthPx}), 3320_tw),
         centredOn(forms::toTwips(forms::Pixels {screen.heightPx}), 3620_tw));
+    showAboutTextsReadable(about);
     form2.show();
     form2.setEnabled(false);
     form2.bringToFront();
@@ -338,16 +341,14 @@ void StartupChain::onStartupSkinFinished()
 // Once, on screen: a player who starts the game from a menu never sees the error stream.
 void StartupChain::tellWhenNothingIsKept()
 {
-    const std::string problem = m_services.machine.dataFolderProblem();
-    if (problem.empty()) {
+    const bool french = m_state.LanguageIsFrench;
+    const std::string notice = dataFolderNotice(m_services.machine.dataFolderProblem(), french);
+    if (notice.empty()) {
         return;
     }
-    const bool french = m_state.LanguageIsFrench;
-    forms::MessageBox::ask(m_windows.form1.desktop(),
+    forms::MessageBox::ask(m_windows.form1,
         french ? "Rideror de Corvandel" : "Corvandel Cribbage",
-        (french ? "Les statistiques et les réglages ne seront pas conservés : "
-                : "Statistics and settings will not be kept: ")
-            + problem + ".",
+        notice,
         forms::MessageButtons::Ok,
         forms::MessageIcon::Warning,
         {});

@@ -132,6 +132,7 @@ void StatisticsScreen::LblHighScores_Click()
     hideOtherPanels(m_form2, screen.FrameHighScores);
 
     writeStatistics();
+    m_services.colourStatisticsTexts();
     showCloseBox(false);
 
     screen.FrameHighScores.move(0_tw, 0_tw, 5540_tw, 5540_tw);
@@ -149,7 +150,7 @@ void StatisticsScreen::LblHighScores_Click()
     m_form2.setCaption(m_state.LanguageIsFrench ? "Rideror Pointages" : "Cribbage Scores");
     setBoldWhenDifferent(m_form1.options.LblHighScores, false);
     m_form2.bringToFront();
-    m_form2.showModal({});
+    m_form2.showModal(m_form1, {});
 }
 
 void StatisticsScreen::loadBoardPictures()

@@ -106,7 +106,7 @@ bool Updater::Open(std::function<void()> afterClose)
     if (m_run.frmUpdateLoaded || m_windows.form.loaded()) {
         return false;
     }
-    m_windows.form.showModal(std::move(afterClose));
+    m_windows.form.showModal(m_windows.form1, std::move(afterClose));
     return true;
 }
 

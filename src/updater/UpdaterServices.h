@@ -37,6 +37,7 @@ struct UpdaterSkin
     forms::Colour SkinPanelColour;
     forms::Colour TubeFrameColour;
     forms::Colour StatsTextColour;
+    forms::Colour TitleColour;
 };
 
 class UpdaterLook

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/UpdaterTheme.h"
 
+#include "forms/ReadableText.h"
 #include "platform/Random.h"
 #include "platform/WebSite.h"
 #include "updater/UpdaterState.h"
@@ -122,7 +123,7 @@ void UpdaterTheme::copySkin()
     copy(form.ImgCloseWndw, form1.layout.ImgXoutA.picture());
     copy(form.ImgTop, form1.start.ImgBottom.picture());
     copy(form.ImgUpdater, form1.options.ImgBegin.picture());
-    form.LblPeriodTtl.setForeColor(form1.start.LblPeriodTtl.foreColor());
+    form.LblPeriodTtl.setForeColor(m_context.look.updaterSkin().TitleColour);
     const forms::Colour border = form1.layout.ShapeFramePlyr.borderColor();
     for (forms::Line* line : {&form.Line1, &form.Line2, &form.Line3, &form.Line4, &form.Line5}) {
         line->setBorderColor(border);
@@ -189,16 +190,24 @@ void UpdaterTheme::colourTexts(const UpdaterSkin& skin)
         }
         form.LblCIV.setForeColor(skin.StatsTextColour);
     }
+    // Each text reads on its backdrop: the colour chosen, or the colour nearest to it that does.
     const forms::Colour text = form.LblCIV.foreColor();
-    for (forms::Label* label : {&form.LblADV,
-             &form.LabelX1,
-             &form.LabelX2,
-             &form.LabelX3,
-             &form.LabelX6,
-             &form.LabelEtat1,
-             &form.LabelEtat2}) {
-        label->setForeColor(text);
+    for (forms::Label* label :
+        {&form.LblCIV, &form.LblADV, &form.LabelX1, &form.LabelX2, &form.LabelX3, &form.LabelX6}) {
+        forms::showReadable(*label, text, form.ImgBack);
     }
+    for (forms::Label* label : {&form.LabelEtat1, &form.LabelEtat2}) {
+        forms::showReadable(*label, text, form.ImgBack1);
+    }
+    // The title lies along the bar's channel, the button's caption over its middle.
+    forms::showReadable(form.LblPeriodTtl,
+        form.LblPeriodTtl.foreColor(),
+        form.ImgTop.picture(),
+        forms::kAlongTheMiddle);
+    forms::showReadable(form.LblUpdater,
+        form.LblUpdater.foreColor(),
+        form.ImgUpdater.picture(),
+        forms::kOverTheMiddle);
 }
 
 void UpdaterTheme::drawCardSuit(const UpdaterSkin& skin)

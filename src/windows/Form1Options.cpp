@@ -229,6 +229,10 @@ Form1Options::Form1Options(Form1Table& table)
 
     designPicture(ImageTest, 1690_tw, 3260_tw, 1380_tw, 1950_tw);
     ImageTest.setVisible(false);
+    // The pack's preview card is shown over BEGIN; the button stays on top of it, in sight and
+    // taking its click.
+    ImgBegin.bringToFront();
+    LblBegin.bringToFront();
     TimerDeckChoice.setInterval(std::chrono::milliseconds {2500});
     TimerDeckChoice.setEnabled(false);
 }

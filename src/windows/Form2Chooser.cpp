@@ -103,6 +103,7 @@ Form2Chooser::Form2Chooser(forms::Window& w)
     LblPickFile.setToolTipText("test image");
     LblPickDone.setToolTipText("random image");
     ImgHidePuzz.setToolTipText("close");
+    Image2.setToolTipText("preview");
 }
 
 } // namespace corvandel::windows

@@ -10,6 +10,7 @@ Form3::Form3(forms::Desktop& desktop)
 {
     setBackColor(forms::colours::kBlack);
     setShowInTaskbar(false);
+    setStaysBeneath(true);
 }
 
 } // namespace corvandel::windows

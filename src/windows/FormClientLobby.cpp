@@ -119,7 +119,7 @@ FormClientLobby::FormClientLobby(forms::Window& window)
             255,
             forms::Font {"Arial", 9, true},
             forms::Alignment::Center);
-        LblARS[k].setForeColor(kRowText);
+        LblARS[k].setForeColor(kStatusLetterColour);
     }
 
     placeLobbyLabel(LblNamePlyr,
@@ -142,13 +142,13 @@ FormClientLobby::FormClientLobby(forms::Window& window)
     LblGroupName.setForeColor(kRowText);
 
     placeLobbyLabel(LblNetInfo, 195, 4020, 5180, 225, kSmallSerif, forms::Alignment::Center);
-    LblNetInfo.setForeColor(forms::rgb(64, 64, 64));
+    LblNetInfo.setForeColor(kHintColour);
     placeLobbyLabel(LblNetWarning, 240, 4340, 1815, 615, kSmallSerif);
     LblNetWarning.setWordWrap(true);
-    LblNetWarning.setForeColor(forms::rgb(64, 64, 64));
+    LblNetWarning.setForeColor(kHintColour);
     placeLobbyLabel(LblGroupeInfo, 3480, 4340, 1815, 615, kSmallSerif);
     LblGroupeInfo.setWordWrap(true);
-    LblGroupeInfo.setForeColor(forms::rgb(64, 64, 64));
+    LblGroupeInfo.setForeColor(kHintColour);
     placeLobbyPicture(ImgGoOnline, 2100, 4400, 1335, 495);
     placeLobbyLabel(LblGoOnline,
         2160,
@@ -158,7 +158,7 @@ FormClientLobby::FormClientLobby(forms::Window& window)
         forms::Font {"Arial", 8.25, false},
         forms::Alignment::Center);
     placeLobbyLabel(LblAviser, 240, 5060, 4695, 255, kSmallSerif);
-    LblAviser.setForeColor(forms::rgb(64, 64, 64));
+    LblAviser.setForeColor(kHintColour);
     Check1Aviser.setBackColor(forms::rgb(248, 246, 238));
     Check1Aviser.move(5040_tw, 5040_tw, 220_tw, 255_tw);
 

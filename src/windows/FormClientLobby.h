@@ -21,6 +21,10 @@ namespace corvandel::windows {
 
 struct FormClientLobby
 {
+    // The design colours of the hints and of the rows' status letters.
+    static constexpr forms::Colour kHintColour = forms::rgb(64, 64, 64);
+    static constexpr forms::Colour kStatusLetterColour = forms::rgb(40, 40, 64);
+
     explicit FormClientLobby(forms::Window& window);
     FormClientLobby(const FormClientLobby&) = delete;
     FormClientLobby& operator=(const FormClientLobby&) = delete;

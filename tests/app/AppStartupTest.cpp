@@ -205,7 +205,8 @@ TEST_P(AppStartupTest, NoTextOfTheSplashOrTheStartWindowIsClipped)
 }
 
 // The splash's title and rights notice lie on its foreground picture: no line of the picture
-// crosses the band of either text, in any of its seventeen colours.
+// crosses the band of either text, in any of its seventeen colours; the band shows the card's deep
+// field alone, which the light texts read on.
 TEST(AppStartupTest, NoLineOfTheSplashPictureCrossesItsTitleOrItsRightsNotice)
 {
     for (int variant = 1; variant <= 17; ++variant) {
@@ -222,14 +223,14 @@ TEST(AppStartupTest, NoLineOfTheSplashPictureCrossesItsTitleOrItsRightsNotice)
             // The middle half of the band's width, where the text lies.
             const QRect middle(
                 band.left() + band.width() / 4, band.top(), band.width() / 2, band.height());
-            int darkest = 255;
+            int lightest = 0;
             for (int y = middle.top(); y <= middle.bottom(); ++y) {
                 for (int x = middle.left(); x <= middle.right(); ++x) {
-                    darkest = std::min(darkest,
+                    lightest = std::max(lightest,
                         shown.pixelColor(x - picture.left(), y - picture.top()).lightness());
                 }
             }
-            EXPECT_GT(darkest, 170) << text->name() << " crossed in variant " << variant;
+            EXPECT_LT(lightest, 60) << text->name() << " crossed in variant " << variant;
         }
     }
 }

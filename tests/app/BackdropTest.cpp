@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,9 +122,11 @@ TEST_F(BackdropTest, ClickOnTheBackdropBringsTheStartWindowToTheFront)
 {
     windows::Form3& backdrop = game->form3();
     backdrop.bringToFront();
-    ASSERT_TRUE(inFrontOf(backdrop, game->form1()));
+    EXPECT_TRUE(inFrontOf(game->form1(), backdrop)) << "the backdrop stays beneath";
+    const std::uint64_t requests = game->form1().frontRequests();
     ASSERT_TRUE(forms::clickAt(backdrop, forms::Point {Pixels {512}, Pixels {2}}));
     EXPECT_TRUE(inFrontOf(game->form1(), backdrop));
+    EXPECT_EQ(game->form1().frontRequests(), requests + 1);
 }
 
 TEST_F(BackdropTest, GameWindowWithoutMarginShowsNoDecorations)
@@ -218,6 +221,30 @@ TEST_F(WideBackdropTest, BackgroundsEntrySwitchesTheDecorations)
     ASSERT_TRUE(onAgain);
     EXPECT_EQ(game->layout().state().BackdropOn, "ON");
     EXPECT_TRUE(game->form3().backdrop.TimerSuits.enabled());
+}
+
+// Around the play area the deck never lies on the backdrop's own pattern, where it would look like
+// a hole through the table; a few launches, each with its own draws.
+TEST(WideBackdropDeckTest, TheDeckNeverShowsTheBackdropsPattern)
+{
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        testing::TestApp game({.screen = {1920, 1080}, .seed = seed});
+        game->start();
+        game.advance(testing::kStartWindowReady);
+        ASSERT_TRUE(forms::click(game->form1().start.Option1Agree));
+        ASSERT_TRUE(forms::click(game->form1().start.LblLtsPlay));
+        const windows::Form1Table& table = game->form1().table;
+        const windows::Form3Skin& skin = game->form3().skin;
+        ASSERT_TRUE(table.FrameDeck.visible());
+        const forms::PicturePtr& deck = table.ImgBackDeck.picture();
+        ASSERT_NE(deck, nullptr);
+        const std::string& backdrop = game->layout().state().BackdropKind;
+        EXPECT_FALSE(backdrop == "Tessel" && deck == skin.ImgPlyrzTessel.picture());
+        EXPECT_FALSE(backdrop == "Velour" && deck == skin.ImgPlyrzVelour.picture());
+        EXPECT_FALSE(backdrop == "Tubes"
+            && (deck == skin.ImgPlyrzTubesH.picture() || deck == skin.ImgPlyrzTubesV.picture()));
+    }
 }
 
 } // namespace

@@ -169,5 +169,26 @@ TEST_F(OwnPicturesTest, PanelRowsChangePackBackBoardAndPegsBetweenGames)
     EXPECT_EQ(game->picturesState().LoadedPackName, "DECKFOUR");
 }
 
+// The pack's preview card lies over BEGIN for its two and a half seconds; BEGIN stays in sight on
+// it and starts the game at the first click.
+TEST_F(OwnPicturesTest, BeginStartsTheGameWhileThePacksPreviewShows)
+{
+    windows::Form1Options& options = game->form1().options;
+    ASSERT_TRUE(forms::click(options.LblMainOps));
+    ASSERT_TRUE(forms::click(options.LblShowCribOptions));
+    ASSERT_TRUE(forms::click(options.LblPaquets[2]));
+    game.advance(500ms);
+    ASSERT_TRUE(options.ImageTest.visible());
+    // The middle of the button's caption is BEGIN's, not the preview's.
+    const forms::Point corner = options.LblBegin.positionInWindow();
+    const forms::Point middle {
+        corner.x + forms::Pixels {options.LblBegin.width().pixels().value / 2},
+        corner.y + forms::Pixels {options.LblBegin.height().pixels().value / 2}};
+    EXPECT_EQ(game->desktop().controlAt(game->form1(), middle), &options.LblBegin);
+    ASSERT_TRUE(forms::click(options.LblBegin));
+    EXPECT_EQ(game->engine().NoGameRunning, 0);
+    EXPECT_EQ(game->picturesState().LoadedPackName, "DECKTWO");
+}
+
 } // namespace
 } // namespace corvandel::app

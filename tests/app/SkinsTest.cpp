@@ -250,6 +250,7 @@ TEST(SkinsOptionsTest, SkinStyleAndBackgroundsFromTheOptionsMenu)
     const pictures::SkinState& skin = game->skin().state();
     EXPECT_NE(game->layout().state().BackdropKind, skin.TableBackgroundKind);
     EXPECT_NE(game->layout().state().BackdropKind, skin.CardAreaKind);
+    EXPECT_NE(game->layout().state().BackdropKind, skin.deckBackdropKind);
 
     ASSERT_TRUE(forms::click(panel.chooser.ImgHidePuzz));
     EXPECT_TRUE(game->form1().enabled());

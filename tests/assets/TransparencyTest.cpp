@@ -36,7 +36,7 @@ constexpr std::array kSeeThrough {
     SeeThroughRow {"DESIGN_ImgPegChoix_4", 0, 0, 6, 6},
     SeeThroughRow {"DESIGN_ImgsmSuits_13", 0, 0, 20, 20},
     SeeThroughRow {"DESIGN_ImgThermoBar_2", 2, 300, 23, 300},
-    SeeThroughRow {"DESIGN_ImgNumGold_8", 1, 1, 37, 50},
+    SeeThroughRow {"DESIGN_ImgNumGold_8", 1, 1, 37, 53},
 };
 
 void PrintTo(const SeeThroughRow& row, std::ostream* out)

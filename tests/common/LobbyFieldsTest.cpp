@@ -27,6 +27,15 @@ constexpr TextRow kNames[] = {
     {"LineBreak", "Ann\nBob", false},
     {"NotUtf8", "caf\xE9", false},
     {"EmptyIsText", "", true},
+    {"LeftToRightEmbedding", "Ann\xE2\x80\xAA", false},
+    {"RightToLeftOverride", "\xE2\x80\xAEnnA", false},
+    {"NarrowNoBreakSpaceAfterTheOverrides", "Ann\xE2\x80\xAFLee", true},
+    {"LeftToRightIsolate",
+        "\xE2\x81\xA6"
+        "Ann",
+        false},
+    {"PopDirectionalIsolate", "Ann\xE2\x81\xA9", false},
+    {"FormatCharacterAfterTheIsolates", "Ann\xE2\x81\xAA", true},
 };
 
 class LobbyTextTest : public ::testing::TestWithParam<TextRow>

@@ -225,8 +225,11 @@ TEST_F(PlayPeggingTest, ACardPastThirtyOneIsRefusedAndTheWindowStaysUsable)
     m_rig.opponent.layRank(0);
     waitForPlayersTurn();
     ASSERT_TRUE(s.play.ComputerGo);
-    // 30 + 10 passes 31: refused without a change; the window takes the next click.
+    // 30 + 10 passes 31: refused without a change, and a prompt kept pulsing goes on; the window
+    // takes the next click.
+    m_rig.layout.pulseKeep = "KeepMSG";
     lay(13);
+    EXPECT_EQ(m_rig.layout.pulseKeep, "KeepMSG");
     EXPECT_EQ(s.play.PlayerCardsPlayed, 2);
     EXPECT_EQ(s.play.PlayCount, 30);
     EXPECT_TRUE(m_rig.form1.enabled());
@@ -234,6 +237,7 @@ TEST_F(PlayPeggingTest, ACardPastThirtyOneIsRefusedAndTheWindowStaysUsable)
     lay(1);
     EXPECT_EQ(s.play.PlayerCardsPlayed, 3);
     EXPECT_EQ(m_rig.table().LblAnnouncePts.caption(), "31 For 2 Points");
+    EXPECT_EQ(m_rig.layout.pulseKeep, "");
 }
 
 // The SAY GO button shows at no step, but its click applies the GO that is due as the play's

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -106,18 +107,6 @@ TEST_F(StatisticsFileTest, EmptyFileIsRestoredFromTheCopy)
     EXPECT_EQ(get(mainFile()), bytesOf(saved));
 }
 
-TEST_F(StatisticsFileTest, DamagedFileIsRestoredFromASoundCopy)
-{
-    StatisticsRecord damaged = recordWithWins(9, 9);
-    damaged.MarathonLength = 0;
-    const StatisticsRecord saved = recordWithWins(8, 9);
-    put(mainFile(), bytesOf(damaged));
-    put(backupFile(), bytesOf(saved));
-    const StatisticsLoad load = readStatisticsFile(folder());
-    EXPECT_EQ(load.source, StatisticsLoad::Source::Backup);
-    EXPECT_EQ(load.record, saved);
-}
-
 TEST_F(StatisticsFileTest, DamagedFileAndShortCopyKeepTheSoundFields)
 {
     StatisticsRecord damaged = recordWithWins(2, 0);
@@ -148,13 +137,20 @@ TEST_F(StatisticsFileTest, DamagedFileAndDamagedCopyKeepTheFileThatShowsWins)
     EXPECT_EQ(get(mainFile()), bytesOf(noWins));
 }
 
-TEST_F(StatisticsFileTest, ShortFileAndShortCopyGiveTheDefaults)
+TEST_F(StatisticsFileTest, ShortFileAndShortCopyKeepTheSoundFieldsOfTheFile)
 {
     put(mainFile(), Bytes(74, 0x01));
     put(backupFile(), Bytes(40, 0x11));
     const StatisticsLoad load = readStatisticsFile(folder());
-    EXPECT_EQ(load.source, StatisticsLoad::Source::Defaults);
-    EXPECT_EQ(load.record, StatisticsRecord {});
+    EXPECT_EQ(load.source, StatisticsLoad::Source::MainFile);
+    // The codes hold 0x0101; every total, the marathon length and wins are out of range, and the
+    // histories go with the wins.
+    StatisticsRecord expected;
+    expected.languageCode = 0x0101;
+    expected.gameLengthCode = 0x0101;
+    expected.marathonCode = 1;
+    EXPECT_EQ(load.record, expected);
+    EXPECT_EQ(get(mainFile()), Bytes(74, 0x01));
 }
 
 TEST_F(StatisticsFileTest, FileWithWinsIsKeptOverTheCopy)
@@ -222,7 +218,7 @@ TEST_F(StatisticsFileTest, MissingFolderIsReportedAsAFailedWrite)
     EXPECT_FALSE(fs::exists(folder() / "absent"));
 }
 
-TEST_F(StatisticsFileTest, EveryFileLengthUpTo80IsReadSafely)
+TEST_F(StatisticsFileTest, EveryFileLengthUpTo80KeepsTheFieldsItHolds)
 {
     const StatisticsRecord record = recordWithWins(7, 3);
     Bytes whole = bytesOf(record);
@@ -230,11 +226,23 @@ TEST_F(StatisticsFileTest, EveryFileLengthUpTo80IsReadSafely)
     for (std::size_t length = 0; length <= 80; ++length) {
         put(mainFile(), Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
         const StatisticsLoad load = readStatisticsFile(folder());
-        if (length < 75) {
-            EXPECT_EQ(load.source, StatisticsLoad::Source::Defaults) << length;
-            EXPECT_EQ(load.record, StatisticsRecord {}) << length;
-        } else {
-            EXPECT_EQ(load.source, StatisticsLoad::Source::MainFile) << length;
+        EXPECT_EQ(load.source,
+            length == 0 ? StatisticsLoad::Source::Defaults : StatisticsLoad::Source::MainFile)
+            << length;
+        // Language at 0, the computer's wins at 4, the player's at 8, the newest scores at 20 and
+        // 21, the marathon at 44 to 48, the newest best count at 51.
+        const Statistics& s = load.record.statistics;
+        const bool wins = length >= 8;
+        EXPECT_EQ(load.record.isFrench(), length >= 2) << length;
+        EXPECT_EQ(s.ComputerGamesWon, wins ? 3 : 0) << length;
+        EXPECT_EQ(s.PlayerGamesWon, length >= 12 ? 7 : 0) << length;
+        EXPECT_EQ(s.PlayerScoreHistory[0], wins && length >= 21 ? 121 : 0) << length;
+        EXPECT_EQ(s.ComputerScoreHistory[0], wins && length >= 22 ? 87 : 0) << length;
+        EXPECT_EQ(load.record.marathonCode, length >= 45 ? 1 : 0) << length;
+        EXPECT_EQ(load.record.MarathonLength, length >= 47 ? 5 : 1) << length;
+        EXPECT_EQ(load.record.PlayerMarathonWins, length >= 49 ? 2 : 0) << length;
+        EXPECT_EQ(s.PlayerBestCountHistory[0], length >= 52 ? 16 : 0) << length;
+        if (length >= 75) {
             EXPECT_EQ(load.record, record) << length;
         }
     }
@@ -262,6 +270,148 @@ TEST_F(StatisticsFileTest, GarbageFilesAreReadSafely)
         }
     }
 }
+
+// What the start reads from the main file and its copy in "Stats".
+enum class Content
+{
+    Absent,
+    Empty,
+    Sound, // recordWithWins
+    Damaged, // recordWithWins with the newest player score out of range
+    Head // the first 20 bytes of recordWithWins: the codes and the totals
+};
+
+struct FileSetup
+{
+    Content content;
+    std::int32_t playerWins = 0;
+    std::int32_t computerWins = 0;
+};
+
+struct ChoiceRow
+{
+    const char* name;
+    FileSetup main;
+    FileSetup backup;
+    StatisticsLoad::Source source;
+    bool mainMended; // the main file holds the copy's bytes afterwards
+};
+
+void PrintTo(const ChoiceRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+using Source = StatisticsLoad::Source;
+
+constexpr ChoiceRow kChoices[] = {
+    {"EmptyFileWithoutCopyGivesTheDefaults",
+        {Content::Empty},
+        {Content::Absent},
+        Source::Defaults,
+        false},
+    {"EmptyFileTakesTheCopy", {Content::Empty}, {Content::Sound, 5, 0}, Source::Backup, true},
+    {"FileWithWinsIsKeptOverTheCopy",
+        {Content::Sound, 3, 1},
+        {Content::Sound, 5, 5},
+        Source::MainFile,
+        false},
+    {"FileWithoutWinsTakesTheCopy", {Content::Sound}, {Content::Sound, 5, 5}, Source::Backup, true},
+    {"CutFileWithoutCopyKeepsItsFields",
+        {Content::Head, 3, 1},
+        {Content::Absent},
+        Source::MainFile,
+        false},
+    {"CutFileWithCutCopyKeepsItsFields",
+        {Content::Head, 3, 1},
+        {Content::Head, 4, 1},
+        Source::MainFile,
+        false},
+    {"CutFileTakesASoundCopy", {Content::Head, 3, 1}, {Content::Sound, 3, 1}, Source::Backup, true},
+    {"CutFileWithWinsIsKeptOverACopyWithout",
+        {Content::Head, 3, 1},
+        {Content::Sound},
+        Source::MainFile,
+        false},
+    {"CutCopyWithWinsServesAFileWithout",
+        {Content::Sound},
+        {Content::Head, 4, 0},
+        Source::Backup,
+        false},
+    {"RepairedFileWithWinsIsKeptOverASoundCopy",
+        {Content::Damaged, 2, 0},
+        {Content::Sound, 1, 0},
+        Source::MainFile,
+        false},
+    {"RepairedFileWithoutWinsTakesASoundCopy",
+        {Content::Damaged},
+        {Content::Sound, 1, 0},
+        Source::Backup,
+        true},
+};
+
+Bytes contentBytes(const FileSetup& file)
+{
+    StatisticsRecord record = recordWithWins(file.playerWins, file.computerWins);
+    if (file.content == Content::Damaged) {
+        record.statistics.PlayerScoreHistory[0] = 130;
+    }
+    Bytes bytes = bytesOf(record);
+    bytes.resize(file.content == Content::Head ? 20 : bytes.size());
+    return file.content == Content::Empty ? Bytes {} : bytes;
+}
+
+// The record a file gives at start, written out by hand for each kind of content.
+StatisticsRecord expectedRecord(const FileSetup& file)
+{
+    StatisticsRecord record;
+    switch (file.content) {
+    case Content::Absent:
+    case Content::Empty:
+        break;
+    case Content::Sound:
+    case Content::Damaged:
+        record = recordWithWins(file.playerWins, file.computerWins);
+        break;
+    case Content::Head:
+        record.languageCode = 1;
+        record.statistics.PlayerGamesWon = file.playerWins;
+        record.statistics.ComputerGamesWon = file.computerWins;
+        break;
+    }
+    if (file.content == Content::Damaged || (file.playerWins == 0 && file.computerWins == 0)) {
+        record.statistics.PlayerScoreHistory[0] = 0;
+    }
+    if (file.playerWins == 0 && file.computerWins == 0) {
+        record.statistics.ComputerScoreHistory[0] = 0;
+        record.statistics.PlayerBestCountHistory[0] = 0;
+    }
+    return record;
+}
+
+class StatisticsFileChoiceTest : public StatisticsFileTest,
+                                 public ::testing::WithParamInterface<ChoiceRow>
+{ };
+
+TEST_P(StatisticsFileChoiceTest, TheFileThatKeepsMostServes)
+{
+    const ChoiceRow& row = GetParam();
+    const Bytes mainBytes = contentBytes(row.main);
+    const Bytes backupBytes = contentBytes(row.backup);
+    put(mainFile(), mainBytes);
+    if (row.backup.content != Content::Absent) {
+        put(backupFile(), backupBytes);
+    }
+    const StatisticsLoad load = readStatisticsFile(folder());
+    EXPECT_EQ(load.source, row.source);
+    EXPECT_EQ(load.record, expectedRecord(row.source == Source::Backup ? row.backup : row.main));
+    EXPECT_EQ(get(mainFile()), row.mainMended ? backupBytes : mainBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatisticsFileTest,
+    StatisticsFileChoiceTest,
+    ::testing::ValuesIn(kChoices),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace corvandel::engine

@@ -79,10 +79,10 @@ TEST(StatisticsRecordTest, EncodesEveryFieldAtItsOffset)
 TEST(StatisticsRecordTest, DecodesTheBytesBack)
 {
     const StatisticsBytes bytes = sampleBytes();
-    const auto record = decodeStatisticsRecord(bytes);
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->record, sampleRecord());
-    EXPECT_EQ(record->fieldsRepaired, 0);
+    const DecodedStatisticsRecord record = decodeStatisticsRecord(bytes);
+    EXPECT_EQ(record.record, sampleRecord());
+    EXPECT_EQ(record.fieldsRepaired, 0);
+    EXPECT_TRUE(record.whole);
 }
 
 TEST(StatisticsRecordTest, BytesBeyondTheRecordAreIgnored)
@@ -140,11 +140,10 @@ TEST_P(StatisticsRecordCodesTest, AnyCodeButZeroIsSet)
     record.gameLengthCode = row.gameLengthCode;
     record.marathonCode = row.marathonCode;
     record.MarathonLength = 3;
-    const auto read = decodeStatisticsRecord(encodeStatisticsRecord(record));
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->record.isFrench(), row.french);
-    EXPECT_EQ(read->record.isSpeedGame(), row.speedGame);
-    EXPECT_EQ(read->record.isMarathonOn(), row.marathon);
+    const StatisticsRecord read = decodeStatisticsRecord(encodeStatisticsRecord(record)).record;
+    EXPECT_EQ(read.isFrench(), row.french);
+    EXPECT_EQ(read.isSpeedGame(), row.speedGame);
+    EXPECT_EQ(read.isMarathonOn(), row.marathon);
 }
 
 INSTANTIATE_TEST_SUITE_P(StatisticsRecordTest,
@@ -246,12 +245,11 @@ TEST_P(StatisticsRecordDamageTest, FieldOutOfRangeTakesItsDefaultAndTheOthersKee
 {
     const DamageRow& row = GetParam();
     const StatisticsBytes bytes = spoilt(row);
-    const auto read = decodeStatisticsRecord(bytes);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->fieldsRepaired, row.sound ? 0 : 1);
+    const DecodedStatisticsRecord read = decodeStatisticsRecord(bytes);
+    EXPECT_EQ(read.fieldsRepaired, row.sound ? 0 : 1);
     // Written back, the record differs from the spoilt bytes only in the damaged field, which
     // holds its default: a marathon length of 1, else 0.
-    const StatisticsBytes back = encodeStatisticsRecord(read->record);
+    const StatisticsBytes back = encodeStatisticsRecord(read.record);
     for (std::size_t offset = 0; offset < kStatisticsRecordSize; ++offset) {
         const bool inField =
             offset >= row.offset && offset < row.offset + static_cast<std::size_t>(row.width);
@@ -269,18 +267,55 @@ INSTANTIATE_TEST_SUITE_P(StatisticsRecordTest,
     ::testing::ValuesIn(kDamages),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StatisticsRecordTest, EveryShortLengthIsDamagedAndLongerOnesAreRead)
+struct Field
+{
+    std::size_t offset;
+    std::size_t width;
+};
+
+// The fields of the layout in file order: codes, totals, score pairs, marathon, best-count pairs.
+std::vector<Field> layoutFields()
+{
+    std::vector<Field> fields = {{0, 2}, {2, 2}, {4, 4}, {8, 4}, {12, 4}, {16, 4}};
+    for (std::size_t offset = 20; offset < 44; ++offset) {
+        fields.push_back({offset, 1});
+    }
+    fields.insert(fields.end(), {{44, 1}, {45, 2}, {47, 2}, {49, 2}});
+    for (std::size_t offset = 51; offset < 75; ++offset) {
+        fields.push_back({offset, 1});
+    }
+    return fields;
+}
+
+TEST(StatisticsRecordTest, ShortBytesKeepTheFieldsTheyHoldAndTheRestReadAsZero)
 {
     const StatisticsBytes bytes = sampleBytes();
     std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
     file.resize(80, 0);
     for (std::size_t length = 0; length <= 80; ++length) {
-        const auto record = decodeStatisticsRecord(std::span(file).first(length));
-        EXPECT_EQ(record.has_value(), length >= kStatisticsRecordSize) << length;
-        if (record) {
-            EXPECT_EQ(record->record, sampleRecord()) << length;
+        // Each field that does not wholly fit holds 0, the marathon length 1.
+        StatisticsBytes expected = bytes;
+        for (const Field& field : layoutFields()) {
+            if (field.offset + field.width > length) {
+                std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(field.offset),
+                    field.width,
+                    std::uint8_t {0});
+                if (field.offset == 45) {
+                    expected[45] = 1;
+                }
+            }
         }
+        const DecodedStatisticsRecord read = decodeStatisticsRecord(std::span(file).first(length));
+        EXPECT_EQ(encodeStatisticsRecord(read.record), expected) << length;
+        EXPECT_EQ(read.fieldsRepaired, 0) << length;
+        EXPECT_EQ(read.whole, length >= kStatisticsRecordSize) << length;
     }
+}
+
+TEST(StatisticsRecordTest, EmptyBytesGiveTheDefaults)
+{
+    EXPECT_EQ(
+        decodeStatisticsRecord({}), (DecodedStatisticsRecord {StatisticsRecord {}, 0, false}));
 }
 
 TEST(StatisticsRecordTest, RandomGarbageNeverGivesAnOutOfRangeField)
@@ -300,18 +335,16 @@ TEST(StatisticsRecordTest, RandomGarbageNeverGivesAnOutOfRangeField)
             std::copy(good.begin(), good.end(), garbage.begin());
             garbage[static_cast<std::size_t>(trial) % kStatisticsRecordSize] ^= 0x5A;
         }
-        const auto read = decodeStatisticsRecord(garbage);
-        EXPECT_EQ(read.has_value(), garbage.size() >= kStatisticsRecordSize);
-        if (read) {
-            sound += read->fieldsRepaired == 0 ? 1 : 0;
-            // Whatever was repaired is in range now: written and read again, it stays.
-            EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(read->record)),
-                (DecodedStatisticsRecord {read->record, 0}));
-            EXPECT_GE(read->record.MarathonLength, 1);
-            EXPECT_LE(read->record.MarathonLength, 10);
-            EXPECT_LE(read->record.statistics.PlayerGamesWon, 99999);
-            EXPECT_GE(read->record.statistics.PlayerGamesWon, 0);
-        }
+        const DecodedStatisticsRecord read = decodeStatisticsRecord(garbage);
+        EXPECT_EQ(read.whole, garbage.size() >= kStatisticsRecordSize);
+        sound += read.whole && read.fieldsRepaired == 0 ? 1 : 0;
+        // Whatever was repaired is in range now: written and read again, it stays.
+        EXPECT_EQ(decodeStatisticsRecord(encodeStatisticsRecord(read.record)),
+            (DecodedStatisticsRecord {read.record, 0}));
+        EXPECT_GE(read.record.MarathonLength, 1);
+        EXPECT_LE(read.record.MarathonLength, 10);
+        EXPECT_LE(read.record.statistics.PlayerGamesWon, 99999);
+        EXPECT_GE(read.record.statistics.PlayerGamesWon, 0);
     }
     EXPECT_GT(sound, 0);
 }

@@ -134,7 +134,7 @@ TEST_P(InputGating, ClickReachesOnlyWhoMayTakeIt)
         f.inner.setEnabled(false);
         break;
     case Setup::ShowDialogModally:
-        f.dialog.showModal({});
+        f.dialog.showModal(f.main, {});
         break;
     }
 
@@ -165,7 +165,7 @@ TEST_F(DesktopTest, ModalWindowTakesInputAndItsCloseRunsTheContinuationAfterTheH
         f.dialog.hide();
         steps.push_back("closing handler ends");
     };
-    f.dialog.showModal([&] { steps.push_back("after close"); });
+    f.dialog.showModal(f.main, [&] { steps.push_back("after close"); });
     EXPECT_TRUE(f.dialog.isModal());
     EXPECT_FALSE(click(f.plain));
 
@@ -179,7 +179,7 @@ TEST_F(DesktopTest, ModalWindowTakesInputAndItsCloseRunsTheContinuationAfterTheH
 TEST_F(DesktopTest, ClosingAModalWindowOutsideAHandlerRunsTheContinuationAtOnce)
 {
     int ran = 0;
-    f.dialog.showModal([&] { ++ran; });
+    f.dialog.showModal(f.main, [&] { ++ran; });
     EXPECT_TRUE(f.dialog.unload());
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(f.dialog.visible());
@@ -188,8 +188,8 @@ TEST_F(DesktopTest, ClosingAModalWindowOutsideAHandlerRunsTheContinuationAtOnce)
 TEST_F(DesktopTest, ShowingAModalWindowAgainKeepsTheFirstContinuation)
 {
     std::vector<std::string> ran;
-    f.dialog.showModal([&] { ran.push_back("first"); });
-    f.dialog.showModal([&] { ran.push_back("second"); });
+    f.dialog.showModal(f.main, [&] { ran.push_back("first"); });
+    f.dialog.showModal(f.main, [&] { ran.push_back("second"); });
     f.dialog.hide();
     EXPECT_EQ(ran, (std::vector<std::string> {"first"}));
     EXPECT_EQ(f.desktop.modalWindow(), nullptr);
@@ -199,8 +199,8 @@ TEST_F(DesktopTest, NestedModalWindowsReturnInputInTurn)
 {
     Window second(f.desktop, "second", ScaleMode::Twips);
     second.move(0_tw, 0_tw, 1000_tw, 1000_tw);
-    f.dialog.showModal({});
-    second.showModal({});
+    f.dialog.showModal(f.main, {});
+    second.showModal(f.dialog, {});
     EXPECT_FALSE(click(f.dialogButton));
     second.hide();
     EXPECT_TRUE(click(f.dialogButton));

@@ -49,7 +49,7 @@ TEST_P(MessageBoxAnswers, ClickedButtonGivesItsAnswerOnceTheBoxHasClosed)
     const AnswerRow& row = GetParam();
     std::optional<MessageAnswer> answer;
     bool boxStillModal = true;
-    MessageBox& box = MessageBox::ask(desktop,
+    MessageBox& box = MessageBox::ask(main,
         "Error",
         "That File is not ready! Try again?",
         row.buttons,
@@ -95,8 +95,10 @@ TEST_P(MessageBoxClosed, WindowSystemCloseAnswersWithTheWayOutOfTheBox)
     VirtualClock clock;
     Scheduler scheduler {clock};
     Desktop desktop {scheduler};
+    Window main {desktop, "main", ScaleMode::Twips};
+    main.show();
     std::optional<MessageAnswer> answer;
-    MessageBox& box = MessageBox::ask(desktop,
+    MessageBox& box = MessageBox::ask(main,
         "Note",
         "Statistics will not be kept.",
         GetParam().buttons,
@@ -104,7 +106,7 @@ TEST_P(MessageBoxClosed, WindowSystemCloseAnswersWithTheWayOutOfTheBox)
         [&](MessageAnswer given) { answer = given; });
     box.requestClose();
     EXPECT_EQ(answer, GetParam().answer);
-    EXPECT_TRUE(desktop.windows().empty());
+    EXPECT_EQ(desktop.windows().size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,11 +119,13 @@ TEST(MessageBox, AnsweringAgainAsksAnewFromTheContinuation)
     VirtualClock clock;
     Scheduler scheduler {clock};
     Desktop desktop {scheduler};
+    Window main {desktop, "main", ScaleMode::Twips};
+    main.show();
     int asked = 0;
     std::function<void()> askAgain;
     askAgain = [&] {
         ++asked;
-        MessageBox::ask(desktop,
+        MessageBox::ask(main,
             "Error",
             "Try again?",
             MessageButtons::YesNo,
@@ -141,7 +145,7 @@ TEST(MessageBox, AnsweringAgainAsksAnewFromTheContinuation)
     second->answer(MessageAnswer::No);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(desktop.modalWindow(), nullptr);
-    EXPECT_TRUE(desktop.windows().empty());
+    EXPECT_EQ(desktop.windows().size(), 1U);
 }
 
 } // namespace

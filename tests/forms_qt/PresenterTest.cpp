@@ -11,6 +11,7 @@
 #include "support/Deadline.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QRegion>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -239,7 +241,7 @@ TEST_F(PresenterTest, QuestionBoxAnsweredOnItsWidgetClosesAndItsWidgetGoes)
 {
     window.show();
     std::optional<MessageAnswer> answer;
-    MessageBox& box = MessageBox::ask(desktop,
+    MessageBox& box = MessageBox::ask(window,
         "Error",
         "The drive is not ready! Try again?",
         MessageButtons::YesNo,
@@ -357,13 +359,155 @@ TEST_F(PresenterTest, NativeInputFollowsTheModalState)
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->isEnabled());
 
-    dialog.showModal({});
+    dialog.showModal(window, {});
     presenter->sync();
     EXPECT_FALSE(edit->isEnabled());
 
     dialog.hide();
     presenter->sync();
     EXPECT_TRUE(edit->isEnabled());
+}
+
+TEST_F(PresenterTest, WindowShownOverAnotherHasItsWidgetAsTransientParent)
+{
+    window.show();
+    dialog.setShowInTaskbar(false);
+    dialog.show(window);
+    presenter->sync();
+    QWidget* owner = presenter->widgetFor(window);
+    QWidget* owned = presenter->widgetFor(dialog);
+    ASSERT_NE(owner, nullptr);
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(owned->windowHandle(), nullptr);
+    EXPECT_EQ(owned->windowHandle()->transientParent(), owner->windowHandle());
+    EXPECT_EQ(owner->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(owned->windowType(), Qt::Tool);
+    EXPECT_EQ(owned->windowModality(), Qt::NonModal);
+
+    dialog.hide();
+    dialog.show();
+    presenter->sync();
+    ASSERT_EQ(presenter->widgetFor(dialog), owned);
+    EXPECT_EQ(owned->windowHandle()->transientParent(), nullptr) << "shown on its own again";
+}
+
+TEST_F(PresenterTest, WindowInTheTaskBarShownOverAnotherIsADialog)
+{
+    window.show();
+    dialog.show(window);
+    presenter->sync();
+    QWidget* owned = presenter->widgetFor(dialog);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->windowType(), Qt::Dialog);
+    EXPECT_EQ(
+        owned->windowHandle()->transientParent(), presenter->widgetFor(window)->windowHandle());
+    EXPECT_TRUE(owned->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(PresenterTest, HiddenOwnerHandsTheTransientParentToItsOwnOrToNone)
+{
+    Window box {desktop, "box", ScaleMode::Twips};
+    box.move(0_tw, 0_tw, 900_tw, 900_tw);
+    window.show();
+    dialog.show(window);
+    box.show(dialog);
+    dialog.hide();
+    presenter->sync();
+    ASSERT_NE(presenter->widgetFor(box), nullptr);
+    EXPECT_EQ(presenter->widgetFor(box)->windowHandle()->transientParent(),
+        presenter->widgetFor(window)->windowHandle());
+
+    window.hide();
+    box.setCaption("alone");
+    presenter->sync();
+    ASSERT_NE(presenter->widgetFor(box), nullptr);
+    EXPECT_EQ(presenter->widgetFor(box)->windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(presenter->widgetFor(box)->isVisible());
+}
+
+TEST_F(PresenterTest, ModalShowIsWindowModalityUntilTheWindowCloses)
+{
+    window.show();
+    dialog.showModal(window, {});
+    presenter->sync();
+    QWidget* owned = presenter->widgetFor(dialog);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(
+        owned->windowHandle()->transientParent(), presenter->widgetFor(window)->windowHandle());
+
+    dialog.hide();
+    presenter->sync();
+    dialog.show(window);
+    presenter->sync();
+    ASSERT_EQ(presenter->widgetFor(dialog), owned);
+    EXPECT_EQ(owned->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(owned->isVisible());
+}
+
+TEST_F(PresenterTest, BackdropStaysOnTheBottomAndNeverTakesTheFocus)
+{
+    dialog.setStaysBeneath(true);
+    dialog.setShowInTaskbar(false);
+    dialog.show();
+    presenter->sync();
+    QWidget* backdrop = presenter->widgetFor(dialog);
+    ASSERT_NE(backdrop, nullptr);
+    // A tool window that names no owner stands over every window of the program.
+    EXPECT_EQ(backdrop->windowType(), Qt::Window);
+    EXPECT_TRUE(backdrop->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    EXPECT_TRUE(backdrop->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_FALSE(presenter->widgetFor(dialog)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    window.show();
+    presenter->sync();
+    EXPECT_FALSE(presenter->widgetFor(window)->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+}
+
+// Lets the window system's answers to the last sync arrive.
+void settleActivation()
+{
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(PresenterTest, BringingAWindowToTheFrontActivatesIt)
+{
+    box.setVisible(false);
+    window.show();
+    dialog.show();
+    presenter->sync();
+    settleActivation();
+    ASSERT_NE(presenter->widgetFor(dialog), nullptr);
+    EXPECT_EQ(QGuiApplication::focusWindow(), presenter->widgetFor(dialog)->windowHandle());
+
+    // The window system gave the focus elsewhere meanwhile; the model's order is unchanged.
+    window.bringToFront();
+    presenter->sync();
+    settleActivation();
+    EXPECT_EQ(QGuiApplication::focusWindow(), presenter->widgetFor(window)->windowHandle());
+    presenter->widgetFor(dialog)->activateWindow();
+    settleActivation();
+    ASSERT_EQ(QGuiApplication::focusWindow(), presenter->widgetFor(dialog)->windowHandle());
+    window.bringToFront();
+    presenter->sync();
+    settleActivation();
+    EXPECT_EQ(QGuiApplication::focusWindow(), presenter->widgetFor(window)->windowHandle())
+        << "asked again, though already in front in the model";
+}
+
+TEST_F(PresenterTest, BroughtToTheFrontUnderTheWindowsShownOverItTheTopOneIsActivated)
+{
+    box.setVisible(false);
+    window.show();
+    dialog.show(window);
+    presenter->sync();
+    settleActivation();
+    window.bringToFront();
+    presenter->sync();
+    settleActivation();
+    EXPECT_EQ(QGuiApplication::focusWindow(), presenter->widgetFor(dialog)->windowHandle());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string_view>
 
 namespace corvandel::layout {
@@ -186,13 +187,17 @@ TEST_F(BackdropWindowTest, HiddenDecorationsComeBackOnlyAsTheCycleRevealsThem)
     EXPECT_TRUE(form3.backdrop.newstar[11].visible());
 }
 
-TEST_F(BackdropWindowTest, ClickBringsTheStartWindowToTheFront)
+TEST_F(BackdropWindowTest, StaysBeneathAndAClickBringsTheStartWindowToTheFront)
 {
+    form1.show();
     form3.show();
     form3.bringToFront();
-    ASSERT_EQ(desktop.windows().back(), &form3);
+    ASSERT_EQ(desktop.windows().front(), &form3) << "the backdrop stays beneath the start window";
+    const std::uint64_t requests = form1.frontRequests();
     ASSERT_TRUE(forms::clickAt(form3, forms::Point {Pixels {300}, Pixels {5}}));
     EXPECT_EQ(desktop.windows().back(), &form1);
+    EXPECT_EQ(form1.frontRequests(), requests + 1)
+        << "the window system raises and activates it, wherever it put it meanwhile";
 }
 
 } // namespace

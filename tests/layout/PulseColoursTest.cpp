@@ -146,5 +146,22 @@ TEST(PulseColoursTest, OnlyTheTabledKindsDrawForTheCardArea)
     }
 }
 
+TEST(PulseShadeFromTest, TheColoursOwnFullShadeFadesAsTheColourDoes)
+{
+    for (const int level : {0, 35, 120, 200, 210}) {
+        EXPECT_EQ(pulseShadeFrom(PulseColour::Red, forms::rgb(255, 0, 0), level),
+            pulseShade(PulseColour::Red, level));
+    }
+}
+
+TEST(PulseShadeFromTest, AStandInFullShadeFadesFromItselfToTheColoursPalest)
+{
+    const forms::Colour standIn = forms::rgb(255, 120, 120);
+    EXPECT_EQ(pulseShadeFrom(PulseColour::Red, standIn, 0), standIn);
+    EXPECT_EQ(pulseShadeFrom(PulseColour::Red, standIn, 100), forms::rgb(255, 160, 160));
+    EXPECT_EQ(pulseShadeFrom(PulseColour::Red, standIn, 200), forms::rgb(255, 200, 200));
+    EXPECT_EQ(pulseShadeFrom(PulseColour::Red, standIn, -5), standIn);
+}
+
 } // namespace
 } // namespace corvandel::layout

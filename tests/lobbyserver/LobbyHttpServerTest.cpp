@@ -4,8 +4,10 @@
 #include "support/BoundHttpClient.h"
 #include "support/Deadline.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace corvandel::lobbyserver {
@@ -101,6 +103,10 @@ constexpr BadRequestRow kBadRequests[] = {
     {"NoVersion", "GET /\r\n\r\n", "HTTP/1.1 400"},
     {"OtherVersion", "GET / HTTP/2.0\r\n\r\n", "HTTP/1.1 400"},
     {"HeaderWithoutColon", "GET / HTTP/1.1\r\nBroken\r\n\r\n", "HTTP/1.1 400"},
+    {"LoneLineFeedInTheTarget", "GET /a\nb HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
+    {"LoneCarriageReturnInAHeader", "GET / HTTP/1.1\r\nHost: a\rb\r\n\r\n", "HTTP/1.1 400"},
+    {"ControlCharacterInTheTarget", "GET /a\x01 HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
+    {"TwoSpacesBeforeTheVersion", "GET /  HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
     {"OldVersionClosesAfterTheAnswer", "GET / HTTP/1.0\r\n\r\n", "HTTP/1.1 404"},
 };
 
@@ -128,42 +134,99 @@ TEST_F(LobbyHttpServerTest, AnOversizedHeadIsRefused)
     EXPECT_TRUE(requests.empty());
 }
 
-class LobbyHttpIdleTest : public LobbyHttpServerTest
+// A silent caller's socket: connected, then left alone unless the test writes to it.
+class SilentCaller
+{
+public:
+    explicit SilentCaller(std::uint16_t port)
+    {
+        QObject::connect(
+            &m_socket, &QTcpSocket::disconnected, &m_socket, [this] { m_closed = true; });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    [[nodiscard]] bool connected() const
+    {
+        return m_socket.state() == QAbstractSocket::ConnectedState;
+    }
+    [[nodiscard]] bool closed() const { return m_closed; }
+    void write(const char* bytes) { m_socket.write(bytes); }
+
+private:
+    QTcpSocket m_socket;
+    bool m_closed = false;
+};
+
+class LobbyHttpLimitsTest : public LobbyHttpServerTest
 {
 protected:
-    LobbyHttpIdleTest()
-        : LobbyHttpServerTest(HttpLimits {16, 8192, 1 << 20, 300ms})
+    LobbyHttpLimitsTest()
+        : LobbyHttpServerTest(
+            HttpLimits {.maxConnections = 4, .headDeadline = 300ms, .idleTimeout = 300ms})
     { }
 };
 
-TEST_F(LobbyHttpIdleTest, ASilentConnectionIsClosed)
+TEST_F(LobbyHttpLimitsTest, AConnectionSilentAfterPartOfAHeadIsClosed)
 {
-    QTcpSocket socket;
-    bool closed = false;
-    QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [&] { closed = true; });
-    socket.connectToHost(QHostAddress::LocalHost, server.port());
-    ASSERT_TRUE(
-        testing::waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
-    socket.write("GET / HTTP/1.1\r\n");
-    EXPECT_TRUE(testing::waitUntil([&] { return closed; }, 5s));
+    SilentCaller caller(server.port());
+    ASSERT_TRUE(testing::waitUntil([&] { return caller.connected(); }));
+    caller.write("GET / HTTP/1.1\r\n");
+    EXPECT_TRUE(testing::waitUntil([&] { return caller.closed(); }, 5s));
     EXPECT_TRUE(testing::waitUntil([&] { return server.connectionCount() == 0; }, 5s));
 }
 
-TEST_F(LobbyHttpIdleTest, ConnectionsBeyondTheLimitAreDropped)
+TEST_F(LobbyHttpLimitsTest, AnIdleConnectionIsClosedAfterTheIdleTimeout)
 {
-    std::vector<std::unique_ptr<testing::BoundHttpClient>> clients;
-    int answered = 0;
-    int failed = 0;
-    for (int i = 0; i < 20; ++i) {
-        clients.push_back(std::make_unique<testing::BoundHttpClient>(
-            "127.0.2." + std::to_string(i + 1), "127.0.0.1", server.port()));
-        clients.back()->get(kList,
-            [&](int status, const std::string&) { (status == 200 ? answered : failed) += 1; });
+    testing::BoundHttpClient client("127.0.0.5", "127.0.0.1", server.port());
+    ASSERT_EQ(testing::getAndWait(client, kList).status, 200);
+    EXPECT_EQ(server.connectionCount(), 1U);
+    EXPECT_TRUE(testing::waitUntil([&] { return server.connectionCount() == 0; }, 5s));
+}
+
+TEST_F(LobbyHttpLimitsTest, AtTheLimitTheLongestIdleConnectionMakesRoomForANewCaller)
+{
+    std::vector<std::unique_ptr<SilentCaller>> callers;
+    for (int i = 0; i < 4; ++i) {
+        callers.push_back(std::make_unique<SilentCaller>(server.port()));
+        ASSERT_TRUE(testing::waitUntil([&] { return server.connectionCount() == callers.size(); }))
+            << server.connectionCount() << " of " << callers.size();
     }
-    ASSERT_TRUE(testing::waitUntil([&] { return answered + failed == 20; }));
-    EXPECT_LE(server.connectionCount(), 16U);
-    EXPECT_GE(answered, 16);
-    EXPECT_LE(registry.size(), 16U);
+    testing::BoundHttpClient client("127.0.0.5", "127.0.0.1", server.port());
+    EXPECT_EQ(testing::getAndWait(client, kList).status, 200);
+    EXPECT_TRUE(testing::waitUntil([&] { return callers.front()->closed(); }));
+    EXPECT_FALSE(callers.back()->closed());
+    EXPECT_LE(server.connectionCount(), 4U);
+}
+
+class LobbyHttpHeadDeadlineTest : public LobbyHttpServerTest
+{
+protected:
+    LobbyHttpHeadDeadlineTest()
+        : LobbyHttpServerTest(HttpLimits {.headDeadline = 400ms, .idleTimeout = 60s})
+    { }
+};
+
+TEST_F(LobbyHttpHeadDeadlineTest, AHeadThatTricklesInIsCutAtItsDeadlineFromItsFirstByte)
+{
+    SilentCaller caller(server.port());
+    ASSERT_TRUE(testing::waitUntil([&] { return caller.connected(); }));
+    // One byte every 50 ms: each one is activity, none brings the head nearer its end.
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, &trickle, [&] { caller.write("X"); });
+    QElapsedTimer sinceFirstByte;
+    caller.write("GET /");
+    sinceFirstByte.start();
+    trickle.start(50);
+    ASSERT_TRUE(testing::waitUntil([&] { return caller.closed(); }, 5s));
+    EXPECT_GE(sinceFirstByte.elapsed(), 400);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(LobbyHttpHeadDeadlineTest, ConnectionsThatNeverSendStayUntilTheIdleTimeout)
+{
+    SilentCaller caller(server.port());
+    ASSERT_TRUE(testing::waitUntil([&] { return server.connectionCount() == 1; }));
+    EXPECT_FALSE(testing::waitUntil([&] { return caller.closed(); }, 800ms))
+        << "only a head that has begun runs against its deadline";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace corvandel::lobbyserver {
 namespace {
 
@@ -85,6 +87,77 @@ TEST(LobbyRegistryTest, AFullLobbyTakesNobodyNewUntilSomeoneExpires)
     EXPECT_TRUE(registry.enter(player("10.0.0.2"), 20s)) << "a listed player may still refresh";
     EXPECT_TRUE(registry.enter(player("10.0.0.3"), 61s));
     EXPECT_FALSE(registry.find("10.0.0.1", 61s).has_value());
+}
+
+struct NetworkRow
+{
+    const char* name;
+    // The first three players' addresses and a fourth's of the same network.
+    std::array<const char*, 4> sameNetwork;
+    const char* otherNetwork;
+};
+
+constexpr NetworkRow kNetworks[] = {
+    {"Ipv4Slash24", {"10.0.0.1", "10.0.0.2", "10.0.0.254", "10.0.0.9"}, "10.0.1.1"},
+    {"Ipv6Slash64",
+        {"2001:db8:0:1::1",
+            "2001:db8:0:1::2",
+            "2001:db8:0:1:ffff:ffff:ffff:ffff",
+            "2001:db8:0:1::9"},
+        "2001:db8:0:2::1"},
+    {"Ipv6Loopback", {"::1", "::2", "::3", "::4"}, "127.0.0.1"},
+};
+
+class LobbyRegistryNetworkTest : public ::testing::TestWithParam<NetworkRow>
+{ };
+
+TEST_P(LobbyRegistryNetworkTest, OneNetworkListsNoMoreThanItsShare)
+{
+    const NetworkRow& row = GetParam();
+    LobbyRegistry registry(RegistryLimits {60s, 100, 3});
+    ASSERT_TRUE(registry.enter(player(row.sameNetwork[0]), 0s));
+    ASSERT_TRUE(registry.enter(player(row.sameNetwork[1]), 10s));
+    ASSERT_TRUE(registry.enter(player(row.sameNetwork[2]), 10s));
+
+    EXPECT_FALSE(registry.enter(player(row.sameNetwork[3]), 20s));
+    EXPECT_TRUE(registry.enter(player(row.otherNetwork), 20s));
+    EXPECT_TRUE(registry.enter(player(row.sameNetwork[1]), 20s)) << "a listed player may refresh";
+    EXPECT_TRUE(registry.enter(player(row.sameNetwork[3]), 61s)) << "the first one has gone";
+    registry.remove(row.sameNetwork[1]);
+    EXPECT_TRUE(registry.enter(player(row.sameNetwork[0]), 62s)) << "a removed one leaves room";
+    EXPECT_EQ(registry.size(), 4U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LobbyRegistryNetworkTest, ::testing::ValuesIn(kNetworks), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(LobbyRegistryTest, ARefreshMovesThePlayerToTheTopOfItsNewGroupOnly)
+{
+    LobbyRegistry registry;
+    ASSERT_TRUE(registry.enter(player("10.0.0.1"), 1s));
+    ASSERT_TRUE(registry.enter(player("10.0.0.2"), 2s));
+    ASSERT_TRUE(registry.enter(player("10.0.0.1", "Club"), 3s));
+    ASSERT_TRUE(registry.enter(player("10.0.0.3", "Club"), 4s));
+
+    EXPECT_EQ(
+        addressesOf(registry.waiting("10.0.0.9", "", 5s)), (std::vector<std::string> {"10.0.0.2"}));
+    EXPECT_EQ(addressesOf(registry.waiting("10.0.0.9", "Club", 5s)),
+        (std::vector<std::string> {"10.0.0.3", "10.0.0.1"}));
+    ASSERT_TRUE(registry.enter(player("10.0.0.1", "Club"), 6s));
+    EXPECT_EQ(addressesOf(registry.waiting("10.0.0.9", "Club", 7s)),
+        (std::vector<std::string> {"10.0.0.1", "10.0.0.3"}));
+}
+
+TEST(LobbyRegistryTest, PlayersSeenAtTheSameTimeListByAddress)
+{
+    LobbyRegistry registry;
+    ASSERT_TRUE(registry.enter(player("10.0.0.3"), 1s));
+    ASSERT_TRUE(registry.enter(player("10.0.0.1"), 1s));
+    ASSERT_TRUE(registry.enter(player("10.0.0.2"), 1s));
+    EXPECT_EQ(addressesOf(registry.waiting("10.0.0.9", "", 2s)),
+        (std::vector<std::string> {"10.0.0.1", "10.0.0.2", "10.0.0.3"}));
 }
 
 TEST(LobbyRegistryTest, RemoveTakesThePlayerOff)

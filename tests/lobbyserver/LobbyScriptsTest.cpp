@@ -112,6 +112,12 @@ constexpr RefusedRow kRefused[] = {
     {"OtherGameLength", "PlyrName=Ann&cmpname=DESK&gamelength=60&winlose=0%20%2F%200&xgroup="},
     {"RecordWithoutSpaces", "PlyrName=Ann&cmpname=DESK&gamelength=61&winlose=0%2F0&xgroup="},
     {"HashInGroup", "PlyrName=Ann&cmpname=DESK&gamelength=61&winlose=0%20%2F%200&xgroup=%23"},
+    {"RightToLeftOverrideInName",
+        "PlyrName=%E2%80%AEnnA&cmpname=DESK&gamelength=121&winlose=0%20%2F%200&xgroup="},
+    {"IsolateInComputer",
+        "PlyrName=Ann&cmpname=DESK%E2%81%A6&gamelength=121&winlose=0%20%2F%200&xgroup="},
+    {"EmbeddingInGroup",
+        "PlyrName=Ann&cmpname=DESK&gamelength=61&winlose=0%20%2F%200&xgroup=%E2%80%AAClub"},
 };
 
 class LobbyScriptsRefusalTest : public LobbyScriptsFixture,
@@ -213,15 +219,20 @@ TEST_F(LobbyScriptsFixture, AGameUnderWayTakesThePlayerOffTheList)
     EXPECT_EQ(registry.size(), 0U);
 }
 
-TEST_F(LobbyScriptsFixture, SilentPlayersAreForgottenAsRequestsComeIn)
+TEST_F(LobbyScriptsFixture, SilentPlayersAreForgottenByTheSweepNotByRequests)
 {
     LobbyRegistry shortLived(RegistryLimits {std::chrono::minutes(2), 100});
     LobbyScripts lobby(shortLived, kPass);
     ASSERT_EQ(lobby.answer(listQuery("Bob"), "10.0.0.2", 0ms).status, 200);
     ASSERT_EQ(lobby.answer(listQuery("Ann"), "10.0.0.1", std::chrono::minutes(2)).status, 200);
+    lobby.sweep(std::chrono::minutes(2));
     EXPECT_EQ(shortLived.size(), 2U);
-    ASSERT_EQ(lobby.answer("/index.html", "10.0.0.9", std::chrono::minutes(3)).status, 404);
-    EXPECT_EQ(shortLived.size(), 1U) << "Bob was silent for three minutes";
+
+    const ScriptReply list = lobby.answer(listQuery("Ann"), "10.0.0.1", std::chrono::minutes(3));
+    EXPECT_EQ(list.body.find("#PyrName1"), std::string::npos) << "Bob was silent for three minutes";
+    EXPECT_EQ(shortLived.size(), 2U) << "a request leaves the forgetting to the sweep";
+    lobby.sweep(std::chrono::minutes(3));
+    EXPECT_EQ(shortLived.size(), 1U);
 }
 
 TEST_F(LobbyScriptsFixture, BadRequestsAreRefused)

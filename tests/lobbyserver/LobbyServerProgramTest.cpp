@@ -4,9 +4,12 @@
 #include "support/BoundHttpClient.h"
 #include "support/Deadline.h"
 #include "support/LobbyServerProcess.h"
+#include "support/PlainSocket.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace corvandel::lobbyserver {
 namespace {
@@ -15,9 +18,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* kLoadPass = "Load4Test7";
 
+// Sixteen players to a network, as the lobby takes no more than a few dozen from one.
 std::string playerAddress(int i)
 {
-    return "127.0.1." + std::to_string(i + 1);
+    return "127.0." + std::to_string(1 + i / 16) + "." + std::to_string(1 + i % 16);
 }
 
 // Each player's requests go to one of the ten scripts, as the game spreads them.
@@ -80,6 +84,32 @@ TEST(LobbyServerProgramTest, TwoHundredPlayersRegisterAndListForTenSeconds)
         EXPECT_NE(
             found.body.find("#PyrName1 Player" + std::to_string(i) + " #PPPP1"), std::string::npos)
             << playerAddress(i);
+    }
+    EXPECT_TRUE(lobby.terminate());
+}
+
+TEST(LobbyServerProgramTest, HoldsMoreConnectionsThanTheOpenFileLimitItStartsWith)
+{
+    // Started with room for 256 descriptors, as many systems start a program.
+    testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kLoadPass, [] {
+        rlimit files {};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::min<rlim_t>(256, files.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    });
+    ASSERT_NE(lobby.port(), 0);
+    constexpr int kPlayers = 600;
+    std::vector<std::unique_ptr<testing::PlainSocket>> players;
+    for (int i = 0; i < kPlayers; ++i) {
+        players.push_back(
+            std::make_unique<testing::PlainSocket>(playerAddress(i), "127.0.0.1", lobby.port()));
+        const auto reply = players.back()->get(listTarget(i));
+        ASSERT_TRUE(reply && reply->status == 200) << "player " << i;
+    }
+    // Every player's connection is still there for its next refresh.
+    for (int i = 0; i < kPlayers; i += 50) {
+        const auto again = players[static_cast<std::size_t>(i)]->get(listTarget(i));
+        EXPECT_TRUE(again && again->status == 200) << "player " << i;
     }
     EXPECT_TRUE(lobby.terminate());
 }

@@ -26,6 +26,7 @@ TEST(AckQueueTest, EachAnswerEndsTheWaitOfTheOldestMessage)
 TEST(AckQueueTest, AnAnswerToNothingSentIsNone)
 {
     AckQueue queue;
+    EXPECT_FALSE(queue.awaitsAnswer());
     EXPECT_FALSE(queue.answered().has_value());
 }
 
@@ -37,10 +38,12 @@ TEST(AckQueueTest, TheAnswerToAResentMessageDoesNotCountForTheNext)
     queue.sent("Card-Played|2");
     // The peer answers the first text, its resend, then the second message, in that order.
     EXPECT_EQ(queue.answered(), std::optional<std::string>("Card-Played|1"));
+    EXPECT_TRUE(queue.awaitsAnswer()) << "the resend's answer is yet to come";
     EXPECT_FALSE(queue.answered().has_value());
     EXPECT_EQ(queue.waitingTexts(), Texts {"Card-Played|2"});
     EXPECT_EQ(queue.answered(), std::optional<std::string>("Card-Played|2"));
     EXPECT_TRUE(queue.empty());
+    EXPECT_FALSE(queue.awaitsAnswer());
 }
 
 TEST(AckQueueTest, ResendingStopsGrowingAtItsCap)

@@ -11,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::FakeLobbyLink;
+using testing::LobbyPages;
 using testing::LobbyRig;
 
 // A listed player with three opponents in the table.
@@ -113,6 +114,42 @@ TEST_F(MatchAgreementTest, ALookupWithoutAGameLengthDropsTheCaller)
     EXPECT_EQ(rig.online.OpponentName, "");
     EXPECT_EQ(rig.link.server, FakeLobbyLink::End::Listening);
     EXPECT_EQ(rig.link.listens, 2);
+}
+
+TEST_F(MatchAgreementTest, ACallerGoneDuringTheLookupShowsNothingAndTheEndListensAgain)
+{
+    rig.pages.setDuringFetch([this](const std::string& url) {
+        if (LobbyPages::kindOf(url) == LobbyRequestKind::Lookup) {
+            rig.link.server = FakeLobbyLink::End::Closed;
+        }
+    });
+    const std::vector<std::string> soundsBefore = rig.needs.sounds;
+    requestComesIn();
+    EXPECT_FALSE(lobby().FrameRequest.visible());
+    EXPECT_EQ(rig.online.OpponentName, "");
+    EXPECT_EQ(lobby().LblRqstName.caption(), "");
+    EXPECT_EQ(rig.link.server, FakeLobbyLink::End::Listening);
+    EXPECT_EQ(rig.needs.sounds, soundsBefore) << "nobody is announced";
+}
+
+TEST_F(MatchAgreementTest, ADroppedCallerTakesItsRequestAwayAndTheEndListensAgain)
+{
+    requestComesIn();
+    ASSERT_TRUE(forms::click(lobby().LblRequestYes));
+    rig.lobby.linkEvents().onAcceptanceSent();
+    ASSERT_TRUE(lobby().LblConfirmation.visible());
+    // The link dropped the caller, which never began.
+    rig.link.server = FakeLobbyLink::End::Closed;
+    rig.lobby.agreement().onCallerDropped();
+    EXPECT_FALSE(lobby().FrameRequest.visible());
+    EXPECT_FALSE(lobby().LblConfirmation.visible());
+    EXPECT_EQ(rig.online.OpponentName, "");
+    EXPECT_EQ(rig.online.OnlineGameLength, "");
+    EXPECT_EQ(rig.link.server, FakeLobbyLink::End::Listening);
+    EXPECT_EQ(rig.online.LinkState, "") << "no lost-link panel";
+    const std::vector<std::string> begin {"Let Us Begin Game Now"};
+    rig.lobby.linkEvents().onRequestToServer(begin);
+    EXPECT_EQ(rig.state.BeginPending, "") << "a begin counts only for an accepted request";
 }
 
 TEST_F(MatchAgreementTest, AcceptSendsTheAcceptance)

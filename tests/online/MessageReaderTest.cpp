@@ -157,6 +157,17 @@ TEST(MessageReaderTest, BytesThatBeginNoMessageAreThrownAwayUpToTheNextKind)
     EXPECT_EQ(out.rejected.size(), 2U);
 }
 
+TEST(MessageReaderTest, BytesThrownAwayAreNamedAsEscapesThatAlterNoLog)
+{
+    MessageReader reader;
+    const MessageReader::Output out = reader.feed("\x1b[2J\r\nforged line\x07"
+                                                  "Discards|\x1b|2");
+    ASSERT_EQ(out.rejected.size(), 2U);
+    EXPECT_EQ(out.rejected[0], R"(no message kind: "\x1B[2J\x0D\x0Aforged line\x07")");
+    EXPECT_EQ(out.rejected[1].find('\x1b'), std::string::npos) << out.rejected[1];
+    EXPECT_NE(out.rejected[1].find(R"(\x1B)"), std::string::npos) << out.rejected[1];
+}
+
 TEST(MessageReaderTest, AMalformedFieldThrowsItsMessageAway)
 {
     MessageReader reader;

@@ -94,6 +94,32 @@ TEST_P(LostLinkTest, APeerThatKeepsSendingWhatCannotBeReadIsALostLink)
     EXPECT_TRUE(rig.takeSentMessages().empty()) << "nothing unreadable is answered";
 }
 
+TEST_P(LostLinkTest, NothingMoreIsReadOnceTheLinkIsLost)
+{
+    OnlineRig rig(3, GetParam().role);
+    rig.connect();
+    rig.beginOnlineGame();
+    rig.arrive("Card-Played|9Card-Played|9Card-Played|9Card-Played|1");
+    EXPECT_EQ(rig.ownEnd().abortCount(), 1);
+    EXPECT_TRUE(rig.takeSent().empty()) << "the card after the third failure is not read";
+    EXPECT_EQ(rig.lobby.openings, std::vector<std::string> {GetParam().lostWord});
+}
+
+TEST_P(LostLinkTest, ACancelInTheHandlerThatLostTheLinkShowsNoLostLink)
+{
+    OnlineRig rig(3, GetParam().role);
+    rig.connect();
+    rig.beginOnlineGame();
+    rig.desktop.runHandler([&rig] {
+        rig.online.link().peerFailed(rig.role, "a card the table cannot play", true);
+        rig.engine.LblCancelGame_Click();
+    });
+    EXPECT_EQ(rig.ownEnd().state(), platform::PeerSocketState::Closed);
+    EXPECT_TRUE(rig.lobby.openings.empty());
+    EXPECT_TRUE(rig.lobby.panels.empty());
+    EXPECT_EQ(rig.mailbox.LinkState, "");
+}
+
 TEST_P(LostLinkTest, AGoodMessageBetweenFailuresStartsTheCountAgain)
 {
     OnlineRig rig(3, GetParam().role);
@@ -107,10 +133,128 @@ TEST_P(LostLinkTest, AGoodMessageBetweenFailuresStartsTheCountAgain)
     EXPECT_EQ(rig.ownEnd().state(), platform::PeerSocketState::Connected);
 }
 
+TEST_P(LostLinkTest, RepeatsOfAMessageThatFailedAreNoGoodMessages)
+{
+    OnlineRig rig(3, GetParam().role);
+    rig.connect();
+    rig.beginOnlineGame();
+    // Nothing was sent: each answer is one to nothing.
+    for (int time = 0; time < 3; ++time) {
+        rig.arrive("RECUE|Confirmation");
+    }
+    EXPECT_EQ(rig.ownEnd().state(), platform::PeerSocketState::Closed);
+}
+
 INSTANTIATE_TEST_SUITE_P(PeerLinkTest,
     LostLinkTest,
     ::testing::ValuesIn(kRoleRows),
     [](const ::testing::TestParamInfo<RoleRow>& info) { return std::string(info.param.name); });
+
+// A caller on the listening end before any game is agreed with it.
+enum class CallerAct
+{
+    SendsJunk,
+    SendsGameMessages,
+    Leaves,
+    LinkFails,
+    AnswersNothing,
+};
+
+struct UnagreedCallerRow
+{
+    const char* name;
+    CallerAct act;
+};
+
+constexpr UnagreedCallerRow kUnagreedCallerRows[] {
+    {"SendsJunk", CallerAct::SendsJunk},
+    {"SendsGameMessages", CallerAct::SendsGameMessages},
+    {"Leaves", CallerAct::Leaves},
+    {"LinkFails", CallerAct::LinkFails},
+    {"AnswersNothing", CallerAct::AnswersNothing},
+};
+
+class UnagreedCallerTest : public ::testing::TestWithParam<UnagreedCallerRow>
+{ };
+
+TEST_P(UnagreedCallerTest, IsDroppedWithoutTheLostLinkRule)
+{
+    OnlineRig rig(3, LinkRole::Server);
+    rig.lobby.visible = true;
+    rig.lobby.requestPanel = true;
+    rig.connect();
+    const auto threeTimes = [&rig](const std::string& text) {
+        for (int time = 0; time < 3; ++time) {
+            rig.arrive(text);
+        }
+    };
+    switch (GetParam().act) {
+    case CallerAct::SendsJunk:
+        threeTimes("%%$$ not a message $$%%");
+        break;
+    case CallerAct::SendsGameMessages:
+        threeTimes("Card-Played|2");
+        break;
+    case CallerAct::Leaves:
+        rig.serverSocket.peerCloses();
+        break;
+    case CallerAct::LinkFails:
+        rig.serverSocket.fail(104, "Connection reset by peer");
+        break;
+    case CallerAct::AnswersNothing:
+        threeTimes("RECUE|Confirmation");
+        break;
+    }
+    EXPECT_EQ(rig.serverSocket.state(), platform::PeerSocketState::Closed);
+    EXPECT_EQ(rig.lobby.callersDropped, 1);
+    EXPECT_TRUE(rig.lobby.panels.empty()) << "no lost-link panel";
+    EXPECT_TRUE(rig.lobby.openings.empty());
+    EXPECT_EQ(rig.mailbox.LinkState, "");
+    EXPECT_TRUE(rig.takeSent().empty()) << "nothing is answered before a game is agreed";
+    EXPECT_NE(rig.online.link().txtLogServer().find("Dropped : "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(PeerLinkTest,
+    UnagreedCallerTest,
+    ::testing::ValuesIn(kUnagreedCallerRows),
+    [](const ::testing::TestParamInfo<UnagreedCallerRow>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(PeerLinkTest, ACallerThatDoesNotBeginSoonAfterTheAcceptanceIsDropped)
+{
+    OnlineRig rig(3, LinkRole::Server);
+    rig.connect();
+    rig.advance(milliseconds {60000});
+    EXPECT_EQ(rig.serverSocket.state(), platform::PeerSocketState::Connected)
+        << "the player takes the time to answer";
+    rig.mailbox.ServerInbox = "Accepted";
+    rig.online.link().send(
+        LinkRole::Server, "Request|Request 61 Point Game Accepted|Ann|1 / 2|10.0.0.1|DESK");
+    rig.advance(milliseconds {9000});
+    EXPECT_EQ(rig.serverSocket.state(), platform::PeerSocketState::Connected);
+    rig.advance(milliseconds {2000});
+    EXPECT_EQ(rig.serverSocket.state(), platform::PeerSocketState::Closed);
+    EXPECT_EQ(rig.lobby.callersDropped, 1);
+}
+
+TEST(PeerLinkTest, TheBeginMakesTheCallerTheOpponent)
+{
+    OnlineRig rig(3, LinkRole::Server);
+    rig.connect();
+    rig.mailbox.ServerInbox = "Accepted";
+    rig.online.link().send(
+        LinkRole::Server, "Request|Request 61 Point Game Accepted|Ann|1 / 2|10.0.0.1|DESK");
+    rig.advance(milliseconds {5000});
+    rig.arrive("Request|Let Us Begin Game Now");
+    // As the lobby does on the begin.
+    rig.mailbox.MyRole = "Server";
+    rig.advance(milliseconds {20000});
+    EXPECT_EQ(rig.serverSocket.state(), platform::PeerSocketState::Connected);
+    rig.serverSocket.fail(104, "Connection reset by peer");
+    EXPECT_EQ(rig.lobby.callersDropped, 0);
+    EXPECT_EQ(rig.mailbox.LinkState, "Connection-Error") << "the lost-link rule";
+}
 
 TEST(PeerLinkTest, TheServerListensOnThePeerPortAndLogsTheRequesterItAccepts)
 {

@@ -160,5 +160,39 @@ TEST(ScriptedPeerTest, AReceivedCardThatPasses31IsBrokenPeerDataAndTheComputerPl
     EXPECT_NE(server.state().Winner, Side::None);
 }
 
+TEST(ScriptedPeerTest, AMessageForLaterWaitsOnceAndItsRepeatsLoseTheLink)
+{
+    // The Server's player is to play: a card of the Client's is for later.
+    LinkedRigs rigs(141, 142);
+    rigs.begin();
+    OnlineRig& server = rigs.server;
+    const engine::EngineState& s = server.state();
+    int held = 0;
+    for (int step = 0; step < 200000 && held == 0; ++step) {
+        if (server.mailbox.PendingPlayerAction == "Play-A-Card" && s.play.ComputerCardsPlayed < 4) {
+            for (int slot = 4; slot >= 1; --slot) {
+                held = s.play.ComputerCardInHand[static_cast<std::size_t>(slot - 1)] ? slot : held;
+            }
+        }
+        if (held == 0) {
+            rigs.playersAct();
+            rigs.advance(kPeerStep);
+        }
+    }
+    ASSERT_NE(held, 0);
+    rigs.cut();
+    const std::string card = "Card-Played|" + std::to_string(held);
+    server.arrive(card);
+    EXPECT_EQ(server.takeSent(), std::vector<std::string> {"RECUE|Confirmation"});
+    EXPECT_EQ(server.online.state().undelivered.size(), 1U);
+    server.arrive(card);
+    server.arrive(card);
+    EXPECT_EQ(server.online.state().undelivered.size(), 1U) << "one waits of each kind";
+    EXPECT_EQ(server.ownEnd().state(), platform::PeerSocketState::Connected);
+    server.arrive(card);
+    EXPECT_EQ(server.ownEnd().state(), platform::PeerSocketState::Closed);
+    EXPECT_EQ(server.lobby.openings, std::vector<std::string> {"Connection-Lost-Tell-Server"});
+}
+
 } // namespace
 } // namespace corvandel::testing

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace corvandel::pictures {
 namespace {
@@ -176,6 +178,113 @@ TEST(BackgroundTilerTest, BackgroundIsTiledWhenFirstShownAndRepeatsItsTile)
     EXPECT_EQ(tiled.pixel(0, 0), tile.pixel(0, 0));
     EXPECT_EQ(tiled.pixel(2 * tile.width() + 1, tile.height() + 2), tile.pixel(1, 2));
 }
+
+// Every way the tiler is called: start-up's two skin steps, skin changes, and the other users of
+// its tiling (the desktop backdrop and the own-picture chooser) between them. Each call works
+// its requests whole: after every step no request and no job is left for a later call or a
+// retry, and each skin ends within the step that asked for it.
+enum class Step
+{
+    PickStartupSkin,
+    ApplyStartupSkin,
+    ChangeSkin,
+    DrawDesktopBackdrop,
+    TileForTheChooser,
+};
+
+struct CallsRow
+{
+    const char* name;
+    bool tilesFail;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const CallsRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const CallsRow kCalls[] = {
+    {"StartUp", false, {Step::PickStartupSkin, Step::ApplyStartupSkin}},
+    {"StartUpWithTilesThatFailToLoad", true, {Step::PickStartupSkin, Step::ApplyStartupSkin}},
+    {"SkinChangesOneAfterAnother",
+        false,
+        {Step::PickStartupSkin,
+            Step::ApplyStartupSkin,
+            Step::ChangeSkin,
+            Step::ChangeSkin,
+            Step::ChangeSkin}},
+    {"OtherTilingBetweenTheSteps",
+        false,
+        {Step::PickStartupSkin,
+            Step::DrawDesktopBackdrop,
+            Step::TileForTheChooser,
+            Step::ApplyStartupSkin,
+            Step::TileForTheChooser,
+            Step::ChangeSkin,
+            Step::DrawDesktopBackdrop,
+            Step::ChangeSkin}},
+    {"SkinChangeWithTilesThatFailToLoad",
+        true,
+        {Step::PickStartupSkin, Step::ApplyStartupSkin, Step::ChangeSkin}},
+};
+
+class TilerCallsTest : public ::testing::TestWithParam<CallsRow>
+{ };
+
+TEST_P(TilerCallsTest, EachCallLeavesNothingForALaterOne)
+{
+    const CallsRow& row = GetParam();
+    SkinRig rig;
+    if (row.tilesFail) {
+        for (const char* name : {"BCKBLU1", "TUBEBLU1", "TUBEBLU1H", "TUBEWHT2", "TUBEWHT2H"}) {
+            rig.resources.hide(name);
+        }
+    }
+    const SkinState& state = rig.skin.state();
+    for (const Step step : row.steps) {
+        const int startupsBefore = rig.services.startupsFinished;
+        switch (step) {
+        case Step::PickStartupSkin:
+            rig.random.pushRoll(testing::startupDrawOf(Blue), 116);
+            rig.skin.PickStartupSkin();
+            break;
+        case Step::ApplyStartupSkin:
+            rig.services.startupState = "PrepareCrib";
+            rig.skin.ApplyColourSet();
+            EXPECT_EQ(rig.services.startupsFinished, startupsBefore + 1);
+            rig.services.mainWindowMode = "Play";
+            rig.services.splashBackdropFlag = "";
+            break;
+        case Step::ChangeSkin:
+            rig.skin.LblSetColor_Click();
+            EXPECT_EQ(state.SkinChangePending, "");
+            EXPECT_TRUE(rig.form1.options.LblSetColor.enabled());
+            break;
+        case Step::DrawDesktopBackdrop:
+            rig.skin.DrawDesktopBackdrop();
+            break;
+        case Step::TileForTheChooser:
+            EXPECT_EQ(rig.skin.tiler()
+                          .tiledImage(QImage(7, 5, QImage::Format_ARGB32_Premultiplied),
+                              forms::Pixels {30},
+                              forms::Pixels {20})
+                          .size(),
+                QSize(30, 20));
+            break;
+        }
+        EXPECT_EQ(state.TubeTilingRequest, "");
+        EXPECT_EQ(state.VelourTilingRequest, "");
+        EXPECT_EQ(state.PatternTilingRequest, "");
+        EXPECT_EQ(state.TilingJob, "");
+        EXPECT_EQ(state.TilingDoneFlag, "");
+    }
+    EXPECT_EQ(rig.services.startupsFinished, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, TilerCallsTest, ::testing::ValuesIn(kCalls), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 } // namespace
 } // namespace corvandel::pictures

@@ -5,6 +5,7 @@
 
 #include "pictures/ButtonGlowRules.h"
 #include "pictures/testing/SkinRig.h"
+#include "support/ColourChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +96,11 @@ TEST_F(ButtonGlowTest, StartupEndsWithTheStartWindowInTheSkinsLook)
     EXPECT_EQ(start.ImgTop.picture(), start.ImgBottom.picture());
     EXPECT_EQ(start.ImgCloseWndw.picture(), rig.form1.layout.ImgXoutA.picture());
     EXPECT_EQ(start.ImgIcoTtl.picture(), state.SkinButtonPicture);
-    EXPECT_EQ(start.LblLtsPlay.foreColor(), state.SkinTextColour);
-    EXPECT_EQ(start.Lbl1Right.foreColor(), state.derived.StartTextColour);
+    EXPECT_PRED2(
+        corvandel::testing::showsOrStandsIn, start.LblLtsPlay.foreColor(), state.SkinTextColour);
+    EXPECT_PRED2(corvandel::testing::showsOrStandsIn,
+        start.Lbl1Right.foreColor(),
+        state.derived.StartTextColour);
     EXPECT_EQ(start.Shape3.borderColor(), state.derived.StartTextColour);
 }
 

@@ -5,6 +5,7 @@
 #include "forms/Scheduler.h"
 #include "pictures/testing/PictureBytes.h"
 #include "support/FakeResources.h"
+#include "windows/Form1.h"
 #include "windows/FrmPeriod.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,10 @@ protected:
     forms::Scheduler scheduler {clock};
     forms::Desktop desktop {scheduler};
     windows::FrmPeriod frmPeriod {desktop};
+    windows::Form1 form1 {desktop};
     corvandel::testing::FakeResources resources;
     PicturesState state;
-    CardPackLoader loader {state, resources, frmPeriod};
+    CardPackLoader loader {state, resources, frmPeriod, form1};
 };
 
 TEST_F(CardPackLoaderTest, FillsTheBankByCardNumberAndNamesThePack)
@@ -54,6 +56,7 @@ TEST_F(CardPackLoaderTest, FillsTheBankByCardNumberAndNamesThePack)
     EXPECT_EQ(colourOf(frmPeriod.bank.img_Card[27].picture()), faceColour(3, 27));
     EXPECT_EQ(colourOf(frmPeriod.bank.img_Card[52].picture()), faceColour(3, 52));
     EXPECT_EQ(state.LoadedPackName, "DECKTHREE");
+    EXPECT_EQ(form1.table.LblRunsCrib.tag(), "GotNewDeck");
     EXPECT_EQ(frmPeriod.bank.img_Card[0].picture(), spare);
     EXPECT_EQ(frmPeriod.bank.img_Card[52].tag(), "13");
     EXPECT_EQ(frmPeriod.bank.img_Card[52].toolTipText(), "Hearts");
@@ -67,12 +70,14 @@ TEST_F(CardPackLoaderTest, FailedLoadLeavesThePreviousPackWhole)
     resources.remove("DECKTWO30");
     ASSERT_TRUE(loader.LoadCardPack("DECKONE").ok());
 
+    form1.table.LblRunsCrib.setTag("");
     EXPECT_FALSE(loader.LoadCardPack("DECKTWO").ok());
 
     for (const int card : {1, 29, 30, 52}) {
         EXPECT_EQ(colourOf(frmPeriod.bank.img_Card[card].picture()), faceColour(1, card)) << card;
     }
     EXPECT_EQ(state.LoadedPackName, "DECKONE");
+    EXPECT_EQ(form1.table.LblRunsCrib.tag(), "");
 }
 
 TEST_F(CardPackLoaderTest, LoadingTheLoadedPackAgainLoadsEveryFaceAgain)

@@ -5,6 +5,7 @@
 #include "pictures/ColourSetApplication.h"
 
 #include "pictures/testing/SkinRig.h"
+#include "support/ColourChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace corvandel::pictures {
 namespace {
 
 using enum ColourSet;
+using corvandel::testing::showsOrStandsIn;
 using testing::SkinRig;
 
 // The game window after start-up, no game running.
@@ -117,10 +119,10 @@ TEST(ColourSetApplicationTest, SkinReachesTheWindowsControls)
 
     EXPECT_EQ(form1.backColor(), state.SkinPanelColour);
     EXPECT_EQ(form1.options.ImgSetColor.picture(), state.SkinButtonPicture);
-    EXPECT_EQ(form1.options.LblSetColor.foreColor(), state.SkinTextColour);
+    EXPECT_PRED2(showsOrStandsIn, form1.options.LblSetColor.foreColor(), state.SkinTextColour);
     // Pink's BEGIN and Once More take the accent colour.
-    EXPECT_EQ(form1.options.LblBegin.foreColor(), state.SkinAccentColour);
-    EXPECT_EQ(form1.table.LblNewGame.foreColor(), state.SkinAccentColour);
+    EXPECT_PRED2(showsOrStandsIn, form1.options.LblBegin.foreColor(), state.SkinAccentColour);
+    EXPECT_PRED2(showsOrStandsIn, form1.table.LblNewGame.foreColor(), state.SkinAccentColour);
     EXPECT_NE(form1.layout.ImgXoutA.picture(), nullptr);
     EXPECT_EQ(form1.layout.ImgCloseWndw2.picture(), form1.layout.ImgXoutA.picture());
     EXPECT_EQ(form1.layout.ImgCloseWndwMin.picture(), form1.layout.ImgXminA.picture());
@@ -128,7 +130,7 @@ TEST(ColourSetApplicationTest, SkinReachesTheWindowsControls)
     EXPECT_EQ(
         form1.layout.ImgLeft2.picture(), rig.form3.skin.ImgBarV[state.FrameBarIndex].picture());
     EXPECT_EQ(form1.table.FrameGameHilites.backColor(), state.derived.HighlightsPanelColour);
-    EXPECT_EQ(form1.table.Lbl15s.foreColor(), state.derived.AnnounceColour);
+    EXPECT_PRED2(showsOrStandsIn, form1.table.Lbl15s.foreColor(), state.derived.AnnounceColour);
     EXPECT_EQ(form1.table.ImgCompBack[3].picture(), form1.options.imgCardBack[4].picture());
     EXPECT_EQ(form1.table.ImgCribPyr.picture(), rig.frmPeriod.bank.ImgCribPix[4].picture());
     EXPECT_NE(form1.options.ImgBoardsPix[1].picture(), nullptr);
@@ -146,10 +148,10 @@ TEST(ColourSetApplicationTest, SkinReachesTheOwnPictureChooser)
     EXPECT_EQ(chooser.ImgPickDone.picture(), state.SkinButtonPicture);
     EXPECT_EQ(chooser.ImgPickFile.picture(), state.SkinButtonPicture);
     EXPECT_EQ(chooser.ImgHidePuzz.picture(), rig.form1.layout.ImgXoutA.picture());
-    EXPECT_EQ(chooser.LblChoixPuzPix.foreColor(), state.derived.TitleColour);
-    EXPECT_EQ(chooser.LblPickFile.foreColor(), state.SkinTextColour);
-    EXPECT_EQ(chooser.LabelISize.foreColor(), state.derived.StatsTextColour);
-    EXPECT_EQ(chooser.LblBcksChx[2].foreColor(), state.derived.StatsTextColour);
+    EXPECT_PRED2(showsOrStandsIn, chooser.LblChoixPuzPix.foreColor(), state.derived.TitleColour);
+    EXPECT_PRED2(showsOrStandsIn, chooser.LblPickFile.foreColor(), state.SkinTextColour);
+    EXPECT_PRED2(showsOrStandsIn, chooser.LabelISize.foreColor(), state.derived.StatsTextColour);
+    EXPECT_PRED2(showsOrStandsIn, chooser.LblBcksChx[2].foreColor(), state.derived.StatsTextColour);
 }
 
 TEST(ColourSetApplicationTest, OwnCardBacksCoverEveryCardBack)

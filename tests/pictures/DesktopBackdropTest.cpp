@@ -13,7 +13,7 @@ namespace {
 
 using testing::SkinRig;
 
-TEST(DesktopBackdropTest, NeverTheTablesOrTheCardAreasPattern)
+TEST(DesktopBackdropTest, NeverTheTablesTheCardAreasOrTheDecksPattern)
 {
     SkinRig rig;
     rig.startUp(ColourSet::Blue);
@@ -23,6 +23,7 @@ TEST(DesktopBackdropTest, NeverTheTablesOrTheCardAreasPattern)
         const std::string kind = rig.services.backdropKind;
         EXPECT_NE(kind, rig.skin.state().TableBackgroundKind);
         EXPECT_NE(kind, rig.skin.state().CardAreaKind);
+        EXPECT_NE(kind, rig.skin.state().deckBackdropKind);
         EXPECT_NE(kind, "Plaid");
         kinds.insert(kind);
     }

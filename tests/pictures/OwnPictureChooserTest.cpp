@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,14 @@ public:
         painter.end();
         return forms::Picture::fromImage(surface);
     }
+    void colourChooserTexts() override { ++textColourings; }
 
     bool french = false;
     bool noGameRunning = true;
     std::string colourSet = "Gold";
     std::filesystem::path home;
     int backgroundDraws = 0;
+    int textColourings = 0;
     std::function<void()> onBackgrounds;
     std::vector<std::pair<int, int>> tilings;
 };
@@ -168,6 +171,8 @@ TEST_F(OwnPictureChooserTest, OpensModallyInTheHomeFolderOnTheTable)
     EXPECT_TRUE(form2.enabled());
     EXPECT_FALSE(form1.enabled());
     EXPECT_EQ(form2.caption(), "Backgrounds");
+    // Its texts take the skin's colours on the backdrop it has just been given.
+    EXPECT_EQ(services.textColourings, 1);
     EXPECT_EQ(form2.width(), forms::Length(6520_tw));
     EXPECT_EQ(form2.height(), forms::Length(4430_tw));
     EXPECT_TRUE(form2.chooser.FramePuzzleOps.visible());
@@ -256,6 +261,116 @@ TEST_F(OwnPictureChooserTest, ApplyBeforeAnyPickAsksForOne)
     ASSERT_TRUE(forms::click(form2.chooser.LblPickFile));
     EXPECT_EQ(message(), "Choose an image for the Card-Backs once again Please");
 }
+
+// The message that names the target follows a click on another target's tab: the picked file's
+// use, a picture too small for it, the call to choose again. Tabs: 0 Card-Backs, 1 Background,
+// 2 the players' areas.
+struct TargetMessageRow
+{
+    const char* name;
+    bool french;
+    // The file picked before the tabs are clicked; none when empty.
+    const char* picked;
+    // Apply pressed before the tabs are clicked.
+    bool applyFirst;
+    std::vector<int> tabs;
+    const char* message;
+};
+
+const std::vector<TargetMessageRow> kTargetMessageRows {
+    {"PickedFileForCardBacks",
+        false,
+        "wide.png",
+        false,
+        {0},
+        "wide.png <-- will be used as Card-Backs"},
+    {"PickedFileBackToBackground",
+        false,
+        "wide.png",
+        false,
+        {0, 1},
+        "wide.png <-- will be used as Background"},
+    {"PickedFileForThePlayers",
+        false,
+        "wide.png",
+        false,
+        {0, 2},
+        "wide.png <-- will be used as Background"},
+    {"FrenchPickedFileForCardBacks",
+        true,
+        "photo.jpg",
+        false,
+        {0},
+        "Choix pour Dos-de-Cartes --> photo.jpg"},
+    {"FrenchPickedFileBackToBackground",
+        true,
+        "photo.jpg",
+        false,
+        {0, 1},
+        "Choix pour Arrière-Plan --> photo.jpg"},
+    {"TooSmallForACardBack",
+        false,
+        "thin.bmp",
+        false,
+        {0},
+        "This image is too small for a Card-Back"},
+    {"FrenchTooSmallForACardBack",
+        true,
+        "thin.bmp",
+        false,
+        {0},
+        "Cette image est trop petite pour un Dos-de-Carte"},
+    {"ChooseAgainForCardBacks",
+        false,
+        "",
+        true,
+        {0},
+        "Choose an image for the Card-Backs once again Please"},
+    {"ChooseAgainBackToBackground",
+        false,
+        "",
+        true,
+        {0, 1},
+        "Choose an image for the Background once again Please"},
+    {"OpeningMessageStays",
+        false,
+        "",
+        false,
+        {0},
+        "Use your own image as background or a random game image"},
+};
+
+void PrintTo(const TargetMessageRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ChooserTargetMessageTest : public OwnPictureChooserTest,
+                                 public ::testing::WithParamInterface<TargetMessageRow>
+{ };
+
+TEST_P(ChooserTargetMessageTest, NamesTheTargetNowChosen)
+{
+    const TargetMessageRow& row = GetParam();
+    services.french = row.french;
+    state.ChooserPickState = "game";
+    chooser.openChooser();
+    if (*row.picked != '\0') {
+        pick(row.picked);
+    }
+    if (row.applyFirst) {
+        ASSERT_TRUE(forms::click(form2.chooser.LblPickFile));
+    }
+    for (const int tab : row.tabs) {
+        ASSERT_TRUE(forms::click(form2.chooser.LblBcksChx[tab]));
+    }
+    EXPECT_EQ(message(), row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows,
+    ChooserTargetMessageTest,
+    ::testing::ValuesIn(kTargetMessageRows),
+    [](const ::testing::TestParamInfo<TargetMessageRow>& info) { return info.param.name; });
 
 TEST_F(OwnPictureChooserTest, TablePictureIsScaledDownThenTiledDownwards)
 {

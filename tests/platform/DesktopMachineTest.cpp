@@ -26,7 +26,7 @@ TEST(DesktopMachineTest, DataFolderIsMadeOnFirstUseWithoutAMessage)
     EXPECT_EQ(machine.dataFolder(), dataFolder);
     EXPECT_TRUE(std::filesystem::is_directory(dataFolder));
     EXPECT_EQ(messages.str(), "");
-    EXPECT_EQ(machine.dataFolderProblem(), "");
+    EXPECT_EQ(machine.dataFolderProblem(), DataFolderProblem {});
     // The check of the disk leaves nothing behind.
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder));
 }
@@ -49,8 +49,10 @@ TEST(DesktopMachineTest, UnusableDataFolderIsToldOnceAndTheGameGoesOn)
     EXPECT_NE(told.find("will not be saved"), std::string::npos) << told;
     EXPECT_EQ(told.find("cannot use", told.find("cannot use") + 1), std::string::npos)
         << "told more than once: " << told;
-    EXPECT_EQ(machine.dataFolderProblem(),
-        "the data folder " + dataFolder.string() + " cannot be used (Not a directory)");
+    const DataFolderProblem problem = machine.dataFolderProblem();
+    EXPECT_EQ(problem.kind, DataFolderProblem::Kind::Unusable);
+    EXPECT_EQ(problem.folder, dataFolder);
+    EXPECT_EQ(problem.error, std::errc::not_a_directory) << problem.error.message();
 }
 
 struct DataFolderRow
@@ -103,7 +105,7 @@ TEST(DesktopMachineTest, WithoutAFolderNothingIsKeptAndNothingIsWrittenAtTheRoot
         EXPECT_TRUE(used.is_absolute());
         EXPECT_NE(used.parent_path(), std::filesystem::path("/"));
         EXPECT_TRUE(std::filesystem::is_directory(used));
-        EXPECT_EQ(machine.dataFolderProblem(), "there is no home folder");
+        EXPECT_EQ(machine.dataFolderProblem().kind, DataFolderProblem::Kind::NoHomeFolder);
         EXPECT_TRUE(machine.acquireSingleInstance());
     }
     EXPECT_FALSE(std::filesystem::exists(used));

@@ -138,45 +138,123 @@ TEST_F(HttpDownloadTest, CancelInterruptsOnceAndLaterCancelsDoNothing)
 
 TEST_F(HttpDownloadTest, StalledTransferEndsInAnError)
 {
-    HttpDownload impatient(DownloadLimits {std::chrono::milliseconds(300)});
+    std::chrono::milliseconds handTime {0};
+    HttpDownload impatient({.stallTimeout = 30s, .checkInterval = 10ms}, [&] { return handTime; });
     Reports impatientReports(impatient);
     server.setReply("/stall.exe", {200, "x", "application/octet-stream", Delivery::Silent});
 
     ASSERT_TRUE(impatient.start(server.url("/stall.exe"), file));
+    ASSERT_TRUE(testing::waitUntil([&] { return !server.requests().empty(); }));
+    handTime = 30s - 1ms;
+    EXPECT_FALSE(testing::waitUntil([&] { return !impatientReports.ends.empty(); }, 200ms))
+        << "the stall time-out has not passed";
+    handTime = 30s;
     ASSERT_TRUE(testing::waitUntil([&] { return !impatientReports.ends.empty(); }));
 
-    ASSERT_EQ(impatientReports.ends.size(), 1u);
-    EXPECT_EQ(impatientReports.ends[0].rfind("error ", 0), 0u) << impatientReports.ends[0];
+    EXPECT_EQ(impatientReports.ends,
+        std::vector<std::string> {"error " + std::to_string(int(QNetworkReply::TimeoutError))
+            + " nothing came from the server in time"});
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
 }
 
-// Servers that would fill the memory or the disk or never end, each against small limits.
+// Small limits on a clock the test moves; the cap is 1 MiB.
+constexpr DownloadLimits kSmallLimits {
+    .stallTimeout = 5s, .deadline = 10s, .maxBytes = 1 << 20, .checkInterval = 10ms};
+constexpr DownloadLimits kNoMinimumRate {.stallTimeout = 1h,
+    .deadline = 2s,
+    .maxBytes = 1 << 20,
+    .minBytesPerSecond = 0,
+    .checkInterval = 10ms};
+constexpr DownloadLimits kOnlyTheMinimumRate {
+    .stallTimeout = 1h, .deadline = 1h, .maxBytes = 1 << 20, .checkInterval = 10ms};
+// The program's own limits.
+constexpr DownloadLimits kDefaultLimits {};
+
+// Servers that would fill the memory or the disk, never end, or end where a cut could not be
+// told from the end of the file.
 struct DownloadBoundRow
 {
     const char* name;
+    int status;
     Delivery delivery;
-    // When the transfer must have ended, from its start: the deadline, or at once for a cap.
+    // What a HugeAnnounced reply announces.
+    std::int64_t announced;
+    DownloadLimits limits;
+    // How far the transfer's clock moves once the server has the request.
+    std::chrono::milliseconds clockMoves;
+    // When the transfer must have ended, in real time from its start.
     std::chrono::milliseconds endsBy;
-    QNetworkReply::NetworkError error;
+    // Qt's network error, or the HTTP status.
+    int error;
     const char* errorText;
 };
 
+constexpr std::int64_t kTenGibibytes = std::int64_t {10} << 30;
+
 constexpr DownloadBoundRow kDownloadBounds[] = {
     {"EndlessChunkedBodyStopsAtTheCap",
+        200,
         Delivery::EndlessChunked,
-        std::chrono::milliseconds(1000),
+        0,
+        kSmallLimits,
+        0ms,
+        1000ms,
         QNetworkReply::UnknownContentError,
         "the download is larger than 1048576 bytes"},
     {"AnnouncedTenGibibytesAreRefusedAtOnce",
+        200,
         Delivery::HugeAnnounced,
-        std::chrono::milliseconds(1000),
+        kTenGibibytes,
+        kSmallLimits,
+        0ms,
+        1000ms,
         QNetworkReply::UnknownContentError,
         "the download is too large (10737418240 bytes announced)"},
+    {"AnnouncedSixtyFiveMebibytesPassTheProgramsCap",
+        200,
+        Delivery::HugeAnnounced,
+        std::int64_t {65} << 20,
+        kDefaultLimits,
+        0ms,
+        1000ms,
+        QNetworkReply::UnknownContentError,
+        "the download is too large (68157440 bytes announced)"},
     {"OneByteDripEndsAtTheDeadline",
+        200,
         Delivery::Drip,
-        std::chrono::milliseconds(3000),
+        0,
+        kNoMinimumRate,
+        2s,
+        1000ms,
         QNetworkReply::TimeoutError,
         "the download took too long"},
+    {"OneByteDripEndsBelowTheMinimumRate",
+        200,
+        Delivery::Drip,
+        0,
+        kOnlyTheMinimumRate,
+        30s,
+        1000ms,
+        QNetworkReply::TimeoutError,
+        "the download is slower than 1024 bytes a second"},
+    {"EndlessNotFoundEndsWhenItsHeadArrives",
+        404,
+        Delivery::EndlessChunked,
+        0,
+        kSmallLimits,
+        0ms,
+        1000ms,
+        404,
+        "Not Found"},
+    {"BodyWithoutLengthOrChunksIsRefused",
+        200,
+        Delivery::Unframed,
+        0,
+        kSmallLimits,
+        0ms,
+        1000ms,
+        QNetworkReply::ProtocolFailure,
+        "the server sends the download without its length"},
 };
 
 class DownloadBoundTest : public ::testing::TestWithParam<DownloadBoundRow>
@@ -188,9 +266,8 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
     TestHttpServer server;
     testing::TempFolder folder;
     const std::filesystem::path file = folder.path() / "Updates" / "CorvandelCribbage.exe";
-    constexpr std::int64_t kCap = 1 << 20;
-    HttpDownload download(
-        DownloadLimits {std::chrono::milliseconds(1000), std::chrono::milliseconds(2000), kCap});
+    std::chrono::milliseconds handTime {0};
+    HttpDownload download(row.limits, [&] { return handTime; });
     Reports reports(download);
     std::uintmax_t largestPart = 0;
     download.setOnProgress([&](const DownloadProgress&) {
@@ -198,19 +275,25 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
         largestPart =
             std::max(largestPart, std::filesystem::file_size(Download::partialFile(file), ignored));
     });
-    server.setReply("/flood.exe", {200, "", "application/octet-stream", row.delivery});
+    TestHttpServer::Reply reply {row.status, "", "application/octet-stream", row.delivery};
+    reply.announced = row.announced;
+    server.setReply("/flood.exe", reply);
     const testing::MemoryWatch memory;
     const auto started = std::chrono::steady_clock::now();
 
     ASSERT_TRUE(download.start(server.url("/flood.exe"), file));
+    if (row.clockMoves > 0ms) {
+        ASSERT_TRUE(testing::waitUntil([&] { return !server.requests().empty(); }));
+        handTime += row.clockMoves;
+    }
     ASSERT_TRUE(testing::waitUntil([&] { return !reports.ends.empty(); }, row.endsBy + 2000ms));
     const auto took = std::chrono::steady_clock::now() - started;
 
     EXPECT_LT(took, row.endsBy);
     EXPECT_EQ(reports.ends,
-        std::vector<std::string> {"error " + std::to_string(int(row.error)) + " " + row.errorText});
+        std::vector<std::string> {"error " + std::to_string(row.error) + " " + row.errorText});
     EXPECT_LT(memory.peakGrowthBytes(), 50 << 20);
-    EXPECT_LE(largestPart, std::uintmax_t(kCap));
+    EXPECT_LE(largestPart, std::uintmax_t(row.limits.maxBytes));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
     EXPECT_TRUE(testing::waitUntil(

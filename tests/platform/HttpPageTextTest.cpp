@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -19,15 +20,27 @@ namespace {
 
 using testing::TestHttpServer;
 using Delivery = TestHttpServer::Delivery;
+using namespace std::string_view_literals;
 
 struct HttpPageTextRow
 {
     const char* name;
     int status;
-    const char* body;
+    std::string_view body;
     const char* contentType;
     const char* expected;
+    Delivery delivery = Delivery::Complete;
+    // More head lines for the reply.
+    const char* headLines = "";
+    // What a fetch from a local address gives, when not `expected`: it asks in HTTP/1.0 and
+    // undoes neither chunks nor compression.
+    const char* fromALocalAddress = nullptr;
 };
+
+// "<body>Version 4.80</body>", compressed with gzip.
+constexpr std::string_view kGzipPage =
+    "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xb3\x49\xca\x4f\xa9\xb4\x0b\x4b\x2d\x2a\xce"
+    "\xcc\xcf\x53\x30\xd1\xb3\x30\xb0\xd1\x07\x0b\x01\x00\x72\xaf\x66\xfd\x19\x00\x00\x00"sv;
 
 constexpr HttpPageTextRow kHttpPageTextRows[] = {
     {"LobbyReplyWithMarkup",
@@ -54,7 +67,30 @@ constexpr HttpPageTextRow kHttpPageTextRows[] = {
         "Version 4.79 < 5 & more"},
     {"NotFoundGivesNothing", 404, "<body>Not Found</body>", "text/html", ""},
     {"ServerErrorGivesNothing", 500, "<body>Oops</body>", "text/html", ""},
+    {"ChunkedPage",
+        200,
+        "<body>In chunks</body>",
+        "text/html",
+        "In chunks",
+        Delivery::Chunked,
+        "",
+        ""},
+    {"CompressedPage",
+        200,
+        kGzipPage,
+        "text/html",
+        "Version 4.80",
+        Delivery::Complete,
+        "Content-Encoding: gzip\r\n",
+        ""},
 };
+
+TestHttpServer::Reply replyOf(const HttpPageTextRow& row)
+{
+    TestHttpServer::Reply reply {row.status, std::string(row.body), row.contentType, row.delivery};
+    reply.headLines = row.headLines;
+    return reply;
+}
 
 class PageTextReplyTest : public ::testing::TestWithParam<HttpPageTextRow>
 { };
@@ -63,7 +99,7 @@ TEST_P(PageTextReplyTest, GivesThePagesTextOrNothing)
 {
     const HttpPageTextRow& row = GetParam();
     TestHttpServer server;
-    server.setReply("/page", {row.status, row.body, row.contentType});
+    server.setReply("/page", replyOf(row));
     HttpPageText pages;
     EXPECT_EQ(pages.fetchPageText(server.url("/page?xPass=abc&dowhat=Lister")), row.expected);
     EXPECT_EQ(server.requests(), std::vector<std::string> {"/page?xPass=abc&dowhat=Lister"});
@@ -73,9 +109,10 @@ TEST_P(PageTextReplyTest, FromALocalAddressGivesTheSameText)
 {
     const HttpPageTextRow& row = GetParam();
     TestHttpServer server;
-    server.setReply("/page", {row.status, row.body, row.contentType});
+    server.setReply("/page", replyOf(row));
     HttpPageText pages({std::chrono::seconds(10), 1 << 20}, "127.0.0.7");
-    EXPECT_EQ(pages.fetchPageText(server.url("/page?xPass=abc&dowhat=Lister")), row.expected);
+    EXPECT_EQ(pages.fetchPageText(server.url("/page?xPass=abc&dowhat=Lister")),
+        row.fromALocalAddress != nullptr ? row.fromALocalAddress : row.expected);
     EXPECT_EQ(server.requests(), std::vector<std::string> {"/page?xPass=abc&dowhat=Lister"});
     EXPECT_EQ(server.callers(), std::vector<std::string> {"127.0.0.7"});
 }
@@ -224,8 +261,10 @@ struct PageBoundRow
 {
     const char* name;
     Delivery delivery;
-    // When the fetch must have returned, from its start: the deadline, or at once for a cap.
+    // When the fetch must have returned, from its start: the deadline, or at once for a cap or
+    // a refusal.
     std::chrono::milliseconds endsBy;
+    int status = 200;
 };
 
 constexpr PageBoundRow kPageBounds[] = {
@@ -234,6 +273,7 @@ constexpr PageBoundRow kPageBounds[] = {
         Delivery::HugeAnnounced,
         std::chrono::milliseconds(1000)},
     {"OneByteDripEndsAtTheDeadline", Delivery::Drip, std::chrono::milliseconds(3000)},
+    {"DripOfANotFoundEndsWhenItsHeadArrives", Delivery::Drip, std::chrono::milliseconds(1000), 404},
 };
 
 class PageTextBoundTest : public ::testing::TestWithParam<std::tuple<PageBoundRow, FetchPathRow>>
@@ -243,7 +283,7 @@ TEST_P(PageTextBoundTest, GivesNothingInTimeKeepsMemoryAndClosesTheConnection)
 {
     const auto& [row, path] = GetParam();
     TestHttpServer server;
-    server.setReply("/flood", {200, "", "text/html", row.delivery});
+    server.setReply("/flood", {row.status, "", "text/html", row.delivery});
     HttpPageText pages({std::chrono::milliseconds(2000), 1 << 20, std::chrono::milliseconds(1000)},
         path.localAddress);
     const testing::MemoryWatch memory;

@@ -191,5 +191,58 @@ TEST(SettingsTest, BadLineIsReportedShortenedAndEscaped)
     EXPECT_EQ(told.substr(told.size() - 4), "\"...");
 }
 
+// Every key's warning shows outside text shortened and escaped, so that no line of the file can
+// flood or garble the log.
+struct SettingWarningRow
+{
+    const char* name;
+    // The line's key; "" puts the outside text in the key's place.
+    const char* key;
+    // The warning around the quoted text; none when `before` is null.
+    const char* before;
+    const char* after;
+};
+
+constexpr SettingWarningRow kSettingWarnings[] = {
+    {"WebSiteHost", "WebSiteHost", "WebSiteHost ", " is no host name"},
+    {"LobbyHost", "LobbyHost", "LobbyHost ", " is no host name"},
+    {"LocalAddress", "LocalAddress", "LocalAddress ", " is no IP address"},
+    {"PeerPort", "PeerPort", "PeerPort ", " is no port number"},
+    {"LobbyPassValueTakesAnyText", "LobbyPassValue", nullptr, nullptr},
+    {"UnknownKey", "", "unknown setting ", ""},
+};
+
+class SettingWarningTest : public ::testing::TestWithParam<SettingWarningRow>
+{ };
+
+TEST_P(SettingWarningTest, OutsideTextIsShortenedAndEscaped)
+{
+    const SettingWarningRow& row = GetParam();
+    testing::TempFolder folder;
+    const std::string outside = "\x1b[2J\x1b]0;owned\x07" + std::string(1 << 20, 'z');
+    const std::string line =
+        *row.key != '\0' ? std::string(row.key) + "=" + outside : outside + "=value";
+    std::ofstream(folder.path() / "settings.ini", std::ios::binary) << line << "\nPeerPort=6500\n";
+    WarningCapture::warnings().clear();
+    {
+        const WarningCapture capture;
+        EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
+    }
+    if (row.before == nullptr) {
+        EXPECT_TRUE(WarningCapture::warnings().empty());
+        return;
+    }
+    ASSERT_EQ(WarningCapture::warnings().size(), 1U);
+    // The first 60 bytes, escaped, then "...".
+    const std::string shown = R"("\x1B[2J\x1B]0;owned\x07)" + std::string(46, 'z') + "\"...";
+    EXPECT_EQ(WarningCapture::warnings()[0],
+        (folder.path() / "settings.ini").string() + ": " + row.before + shown + row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SettingWarningTest, ::testing::ValuesIn(kSettingWarnings), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 } // namespace
 } // namespace corvandel::platform

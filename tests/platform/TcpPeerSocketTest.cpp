@@ -4,9 +4,13 @@
 #include "support/Deadline.h"
 
 #include <QAbstractSocket>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <chrono>
@@ -105,6 +109,131 @@ TEST_F(TcpPeerSocketTest, ListeningAgainEndsTheOpenLink)
     EXPECT_EQ(acceptor.state(), PeerSocketState::Listening);
 }
 
+TEST_F(TcpPeerSocketTest, MuchTextArrivesWholeInBoundedPiecesWithABoundedAmountUnread)
+{
+    ASSERT_TRUE(acceptor.listen(0));
+    // A peer that sends as fast as the link takes it.
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, acceptor.listeningPort());
+    ASSERT_TRUE(testing::waitUntil([&] { return acceptor.state() == PeerSocketState::Connected; }));
+    std::size_t largestPiece = 0;
+    std::size_t mostUnread = 0;
+    std::string received;
+    acceptor.setOnDataArrival([&](const std::string& text) {
+        largestPiece = std::max(largestPiece, text.size());
+        mostUnread = std::max(mostUnread, acceptor.bufferedBytes());
+        received += text;
+    });
+    std::string sent;
+    for (int line = 0; sent.size() < 1024 * 1024; ++line) {
+        sent += "Card-Played|" + std::to_string(line % 4 + 1);
+    }
+    peer.write(sent.data(), qint64(sent.size()));
+
+    ASSERT_TRUE(testing::waitUntil([&] { return received.size() == sent.size(); }));
+    EXPECT_EQ(received, sent);
+    EXPECT_LE(largestPiece, TcpPeerSocket::kMaxArrivalBytes);
+    EXPECT_LE(mostUnread, TcpPeerSocket::kMaxUnreadBytes);
+}
+
+TEST_F(TcpPeerSocketTest, AnAbortReadsNothingMoreAndTellsNothing)
+{
+    link();
+    int arrivals = 0;
+    acceptor.setOnDataArrival([&](const std::string&) {
+        ++arrivals;
+        acceptor.abort();
+    });
+    ASSERT_TRUE(requester.send(std::string(4 * TcpPeerSocket::kMaxArrivalBytes, 'x')));
+
+    ASSERT_TRUE(testing::waitUntil([&] { return requester.state() == PeerSocketState::Closed; }));
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(acceptor.state(), PeerSocketState::Closed);
+    EXPECT_EQ(acceptor.bufferedBytes(), 0U);
+    EXPECT_EQ(acceptorEvents.log, std::vector<std::string> {"request 127.0.0.1"});
+    EXPECT_EQ(requesterEvents.log, (std::vector<std::string> {"connect", "close"}));
+}
+
+// A listening socket on loopback whose program never accepts: the system still takes up to
+// `backlog` connections into its queue, and what they send stays unread.
+class PlainListener
+{
+public:
+    explicit PlainListener(int backlog, int receiveBuffer = 0)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (receiveBuffer > 0) {
+            ::setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        }
+        m_address.sin_family = AF_INET;
+        m_address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof m_address;
+        EXPECT_EQ(::bind(m_listener, reinterpret_cast<sockaddr*>(&m_address), length), 0);
+        EXPECT_EQ(::listen(m_listener, backlog), 0);
+        EXPECT_EQ(::getsockname(m_listener, reinterpret_cast<sockaddr*>(&m_address), &length), 0);
+    }
+    ~PlainListener() { ::close(m_listener); }
+    PlainListener(const PlainListener&) = delete;
+    PlainListener& operator=(const PlainListener&) = delete;
+
+    std::uint16_t port() const { return ntohs(m_address.sin_port); }
+    const sockaddr* address() const { return reinterpret_cast<const sockaddr*>(&m_address); }
+
+private:
+    int m_listener = -1;
+    sockaddr_in m_address {};
+};
+
+// A listener whose queue of connections is full drops every further request unanswered, as a
+// host that has gone away does.
+class UnansweringListener
+{
+public:
+    UnansweringListener()
+    {
+        for (int& filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            (void)::connect(filler, m_listener.address(), sizeof(sockaddr_in));
+        }
+    }
+    ~UnansweringListener()
+    {
+        for (const int filler : m_fillers) {
+            ::close(filler);
+        }
+    }
+    UnansweringListener(const UnansweringListener&) = delete;
+    UnansweringListener& operator=(const UnansweringListener&) = delete;
+
+    std::uint16_t port() const { return m_listener.port(); }
+
+private:
+    PlainListener m_listener {0};
+    std::array<int, 2> m_fillers {};
+};
+
+TEST(TcpPeerSocketSilentPeerTest, SendingFailsOnceThePeerLeavesTooMuchUnread)
+{
+    // A peer whose connection the system takes and whose program never reads from it.
+    const PlainListener peer(1, 4096);
+    TcpPeerSocket requester;
+    ASSERT_TRUE(requester.connectTo("127.0.0.1", peer.port()));
+    ASSERT_TRUE(
+        testing::waitUntil([&] { return requester.state() == PeerSocketState::Connected; }));
+
+    const std::string message(1000, 'x');
+    std::size_t sent = 0;
+    common::Status last = common::success();
+    while (last && sent < 64 * 1024 * 1024) {
+        last = requester.send(message);
+        sent += message.size();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(last) << "still sending after " << sent << " bytes";
+    EXPECT_EQ(requester.state(), PeerSocketState::Connected) << "the caller decides what follows";
+    requester.close();
+}
+
 TEST(TcpPeerSocketRefusalTest, RequestNotAcceptedIsDroppedAndTheEndKeepsListening)
 {
     TcpPeerSocket acceptor;
@@ -168,45 +297,6 @@ TEST(TcpPeerSocketLocalAddressTest, TwoEndsOnOneMachineKeepToTheirOwnAddresses)
     EXPECT_EQ(acceptorEvents.log, std::vector<std::string> {"request 127.0.0.3"});
     EXPECT_EQ(requester.remoteAddress(), "127.0.0.2");
 }
-
-// A listener whose queue of connections is full drops every further request unanswered, as a
-// host that has gone away does.
-class UnansweringListener
-{
-public:
-    UnansweringListener()
-    {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        EXPECT_EQ(::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-        EXPECT_EQ(::listen(m_listener, 0), 0);
-        EXPECT_EQ(::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-        m_port = ntohs(address.sin_port);
-        for (int& filler : m_fillers) {
-            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            (void)::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
-        }
-    }
-    ~UnansweringListener()
-    {
-        for (const int filler : m_fillers) {
-            ::close(filler);
-        }
-        ::close(m_listener);
-    }
-    UnansweringListener(const UnansweringListener&) = delete;
-    UnansweringListener& operator=(const UnansweringListener&) = delete;
-
-    std::uint16_t port() const { return m_port; }
-
-private:
-    int m_listener = -1;
-    std::array<int, 2> m_fillers {};
-    std::uint16_t m_port = 0;
-};
 
 struct ConnectFromRow
 {

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutBox.h"
 
+#include "forms/Contrast.h"
 #include "shell/LanguageCaptionTable.h"
 #include "shell/testing/ScreensFixture.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string_view>
 
 namespace corvandel::shell {
@@ -220,6 +223,86 @@ TEST_P(AboutHoverTest, LinksTakeTheirColoursFromTheControlUnderTheMouse)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AboutHoverTest, ::testing::ValuesIn(kAboutHoverRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+forms::PicturePtr plainPicture(forms::Colour colour, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(colour.red, colour.green, colour.blue));
+    return forms::Picture::fromImage(image);
+}
+
+bool reads(const forms::Label& text, forms::Colour ground)
+{
+    return forms::contrastRatio(text.foreColor(), ground) >= forms::neededContrast(text.font());
+}
+
+// On the deep card and the deep link buttons, a colour that would not read there gives way to the
+// nearest that does; one that reads stays.
+struct AboutReadingRow
+{
+    std::string_view name;
+    forms::Colour rest;
+    forms::Colour title;
+    bool restKept;
+};
+
+constexpr AboutReadingRow kAboutReadingRows[] = {
+    {"DarkColoursLighten", forms::rgb(10, 20, 30), forms::rgb(60, 30, 0), false},
+    {"LightColoursStay", forms::rgb(192, 255, 255), forms::rgb(255, 255, 128), true},
+};
+
+void PrintTo(const AboutReadingRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class AboutReadingTest : public fixtures::ScreensFixture,
+                         public ::testing::TestWithParam<AboutReadingRow>
+{ };
+
+TEST_P(AboutReadingTest, TextsReadOnTheCardAndLinksOnTheirButtons)
+{
+    const AboutReadingRow& row = GetParam();
+    constexpr forms::Colour kCard = forms::rgb(12, 14, 20);
+    constexpr forms::Colour kButton = forms::rgb(26, 28, 34);
+    constexpr forms::Colour kBar = forms::rgb(20, 20, 40);
+    windows::Form2About& about = form2.about;
+    about.ImgNow.setPicture(plainPicture(kCard, 396, 234));
+    for (forms::Image* button : {&about.ImgUpdater, &about.ImgUpdater2, &about.ImgUpdater3}) {
+        button->setPicture(plainPicture(kButton, 117, 21));
+    }
+    form1.layout.ImgTop2.setPicture(plainPicture(kBar, 400, 20));
+    about.LblVersionQ.setForeColor(row.rest);
+    form1.table.LblPeriodTtl2.setForeColor(row.title);
+    random.pushRoll(1, 6);
+    clickMenuEntry(form1.options.LblAboutPix);
+
+    EXPECT_TRUE(reads(about.Label30, kBar));
+    for (const forms::Label* text :
+        {&about.LblVersionQ, &about.LblAcknowledge, &about.LblCreditsList, &about.Label34}) {
+        EXPECT_TRUE(reads(*text, kCard)) << text->name();
+    }
+    for (const forms::Label* link :
+        {&about.LabelGetVer, &about.LblWebsitehome, &about.LblSupport}) {
+        EXPECT_TRUE(reads(*link, kButton)) << link->name();
+    }
+    EXPECT_EQ(about.LblVersionQ.foreColor() == row.rest, row.restKept);
+
+    // The link under the mouse turns a blue that reads on its button, and back to its rest.
+    ASSERT_TRUE(forms::moveMouse(about.LblSupport));
+    const forms::Colour hover = about.LblSupport.foreColor();
+    EXPECT_TRUE(reads(about.LblSupport, kButton));
+    EXPECT_GT(hover.blue, hover.red);
+    EXPECT_GT(hover.blue, hover.green);
+    ASSERT_TRUE(forms::moveMouse(about.ImgNow));
+    EXPECT_TRUE(reads(about.LblSupport, kButton));
+    EXPECT_NE(about.LblSupport.foreColor(), hover);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AboutReadingTest, ::testing::ValuesIn(kAboutReadingRows), [](const auto& info) {
         return std::string(info.param.name);
     });
 

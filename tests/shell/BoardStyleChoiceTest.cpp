@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -335,14 +337,19 @@ TEST_F(BoardStyleRulesTest, MarathonMarkersMoveToTheNewBoardDuringAMarathon)
     EXPECT_EQ(services.marathonMarkerPlacings, 1);
 }
 
-TEST_F(BoardStyleRulesTest, WithoutTheTemporaryFileTheBoardKeepsItsPictureButGetsItsOverlay)
+// A data folder where no temporary picture file can be made (its name leads nowhere) keeps no
+// board picture away, and the choice makes no file there.
+TEST_F(BoardStyleRulesTest, DataFolderThatTakesNoFileStillChangesTheBoardPicture)
 {
-    utilities.FileCreateBlock = "noCreate";
+    const std::filesystem::path temporary = dataFolder.path() / "QVXmix.tmp";
+    std::filesystem::create_symlink(dataFolder.path() / "missing" / "QVXmix.tmp", temporary);
     ASSERT_TRUE(forms::click(form1.options.ImgBoardsPix[11]));
 
-    EXPECT_TRUE(requested("Boardpix").empty());
+    EXPECT_EQ(requested("Boardpix"), std::vector<std::string> {"BOARDSPIX11"});
     EXPECT_EQ(requested("Boardpix29"), std::vector<std::string> {"BOARDSPIX11INV"});
     EXPECT_EQ(state.BoardStyle, 11);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path()), {}), 1);
 }
 
 TEST_F(BoardStyleRulesTest, NothingHappensDuringAGameOrBeforeAPackIsLoaded)

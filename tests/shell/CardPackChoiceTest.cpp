@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,15 +142,21 @@ TEST_F(CardPackChoiceTest, SecondPackRedrawsTheSameCardsAndShowsItsOwnFullPrevie
     EXPECT_FALSE(form1.options.ImageTest.visible());
 }
 
-TEST_F(CardPackChoiceTest, WithoutTheTemporaryFileThereIsNoPreviewButTheTableIsRedrawn)
+// A data folder where no temporary picture file can be made (its name leads nowhere) keeps no
+// preview away, and the choice makes no file there.
+TEST_F(CardPackChoiceTest, DataFolderThatTakesNoFileStillShowsThePreview)
 {
-    utilities.FileCreateBlock = "noCreate";
-    ASSERT_TRUE(forms::click(form1.options.LblPaquets[4]));
+    const std::filesystem::path temporary = dataFolder.path() / "QVXmix.tmp";
+    std::filesystem::create_symlink(dataFolder.path() / "missing" / "QVXmix.tmp", temporary);
+    choosePack(4, 9);
 
-    EXPECT_FALSE(form1.options.ImageTest.visible());
+    EXPECT_TRUE(form1.options.ImageTest.visible());
+    EXPECT_EQ(nameOf(form1.options.ImageTest.picture()), "DECKFOUR9");
     EXPECT_EQ(requested("cardspix"),
-        (std::vector<std::string> {"DECKFOUR5", "DECKFOUR40", "DECKFOUR17"}));
+        (std::vector<std::string> {"DECKFOUR9", "DECKFOUR5", "DECKFOUR40", "DECKFOUR17"}));
     EXPECT_EQ(random.left(), 0U);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path()), {}), 1);
 }
 
 struct PackRefusalRow

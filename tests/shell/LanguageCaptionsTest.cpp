@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/LanguageCaptions.h"
 
+#include "forms/CheckBox.h"
+#include "forms/CommandButton.h"
+#include "forms/Container.h"
+#include "forms/Frame.h"
 #include "forms/Input.h"
+#include "forms/Label.h"
+#include "forms/OptionButton.h"
 #include "shell/ControlLookup.h"
 #include "shell/LanguageCaptionTable.h"
 #include "shell/StartupRig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace corvandel::shell {
 namespace {
@@ -298,6 +307,93 @@ TEST(LanguageCaptionTableTest, EachTextOfAControlHasOneRow)
     for (const CaptionRow& row : LanguageCaptionTable()) {
         EXPECT_TRUE(seen.emplace(row.window, row.control, row.property).second)
             << "twice: " << row.control;
+    }
+}
+
+// The caption a control shows, for the kinds that have one; "" for any other.
+std::string captionOf(const forms::Control& control)
+{
+    if (const auto* label = dynamic_cast<const forms::Label*>(&control)) {
+        return label->caption();
+    }
+    if (const auto* option = dynamic_cast<const forms::OptionButton*>(&control)) {
+        return option->caption();
+    }
+    if (const auto* frame = dynamic_cast<const forms::Frame*>(&control)) {
+        return frame->caption();
+    }
+    if (const auto* box = dynamic_cast<const forms::CheckBox*>(&control)) {
+        return box->caption();
+    }
+    if (const auto* button = dynamic_cast<const forms::CommandButton*>(&control)) {
+        return button->caption();
+    }
+    return {};
+}
+
+using TextKey = std::tuple<CaptionWindow, std::string, CaptionProperty>;
+
+// Every caption and tooltip that the design gives a control of the container, by the table's
+// names.
+void collectDesignTexts(
+    const forms::Container& container, CaptionWindow window, std::map<TextKey, std::string>& texts)
+{
+    for (const forms::Control* control : container.children()) {
+        // Array elements are named "Name(index)", as in the table.
+        const std::string& name = control->name();
+        if (const std::string caption = captionOf(*control); !caption.empty()) {
+            texts.emplace(TextKey {window, name, CaptionProperty::Caption}, caption);
+        }
+        if (!control->toolTipText().empty()) {
+            texts.emplace(
+                TextKey {window, name, CaptionProperty::ToolTipText}, control->toolTipText());
+        }
+        if (const auto* inner = dynamic_cast<const forms::Container*>(control)) {
+            collectDesignTexts(*inner, window, texts);
+        }
+    }
+}
+
+// Texts of the designs that other code places in the chosen language (the game length, the
+// language link, the version, the drawn caption of Once More, the page number), and values
+// (digits) that read the same in both.
+bool placedElsewhere(const TextKey& text)
+{
+    static const std::set<std::pair<CaptionWindow, std::string>> kPlaced = {
+        {CaptionWindow::Form1, "LblinfoPts"},
+        {CaptionWindow::Form1, "LblTranslate"},
+        {CaptionWindow::Form1, "LblNewGame"},
+        {CaptionWindow::Form2, "LblVersionQ"},
+        {CaptionWindow::Form2, "LblInstructPage"},
+    };
+    return kPlaced.contains({std::get<0>(text), std::get<1>(text)});
+}
+
+bool isValue(std::string_view text)
+{
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(LanguageCaptionTableTest, EveryDesignedTextHasItsRowInBothLanguages)
+{
+    StartupRig rig;
+    std::map<TextKey, std::string> designed;
+    collectDesignTexts(rig.form1, CaptionWindow::Form1, designed);
+    collectDesignTexts(rig.form2, CaptionWindow::Form2, designed);
+    std::set<TextKey> rows;
+    for (const CaptionRow& row : LanguageCaptionTable()) {
+        EXPECT_EQ(row.English.empty(), row.French.empty()) << row.control;
+        rows.emplace(row.window, std::string(row.control), row.property);
+    }
+    for (const auto& [text, shown] : designed) {
+        if (placedElsewhere(text) || isValue(shown)) {
+            continue;
+        }
+        EXPECT_TRUE(rows.contains(text))
+            << (std::get<0>(text) == CaptionWindow::Form1 ? "Form1 " : "Form2 ")
+            << std::get<1>(text)
+            << (std::get<2>(text) == CaptionProperty::Caption ? " caption " : " tooltip ") << shown;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "shell/Music.h"
 
 #include "platform/SdlAudio.h"
+#include "shell/LanguageCaptionTable.h"
 #include "shell/testing/ScreensFixture.h"
 #include "support/AudioSamples.h"
 #include "support/Deadline.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace corvandel::shell {
@@ -63,6 +65,24 @@ TEST_F(MusicTest, FrenchTooltipSaysCourtoisie)
     state.LanguageIsFrench = true;
     music.xMidiJoue();
     EXPECT_EQ(form1.options.LblMusic.toolTipText(), "courtoisie " + creditOf(idleTuneAt(1)));
+}
+
+TEST_F(MusicTest, CreditsAreTheNamesOfTheAboutBoxMusicLine)
+{
+    std::set<std::string> names;
+    const std::string_view line = captions::kMusicCreditsList;
+    for (std::size_t start = 0; start <= line.size();) {
+        const std::size_t end = std::min(line.find(" - ", start), line.size());
+        names.emplace(line.substr(start, end - start));
+        start = end + 3;
+    }
+    std::set<std::string> credited;
+    for (int credit = 1; credit <= 5; ++credit) {
+        const std::string name(trackCredit(credit));
+        EXPECT_TRUE(names.contains(name)) << name;
+        credited.insert(name);
+    }
+    EXPECT_EQ(credited, names);
 }
 
 TEST_F(MusicTest, PlaylistsHoldEightDistinctTunesAtEveryShuffle)

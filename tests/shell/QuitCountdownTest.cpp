@@ -258,6 +258,40 @@ TEST_F(QuitCountdownTest, ListedPlayerLeavesTheLobbyWithinAFewSecondsBeforeTheQu
     EXPECT_EQ(services.programEnds, 1);
 }
 
+TEST_F(QuitCountdownTest, CancelReachingTheButtonOnceTheQuitHasBegunChangesNothing)
+{
+    services.listedFlag = "Listed";
+    bool cancelTaken = false;
+    pageText.setDuringFetch([&](const std::string&) {
+        // Another event handled during the wait enables the game window again.
+        form1.setEnabled(true);
+        cancelTaken = forms::click(form1.quit.LblCancel);
+    });
+    clickCloseBox();
+    random.pushRoll(1, 10);
+    scheduler.advance(6000ms);
+    EXPECT_TRUE(cancelTaken) << "the click reached the button";
+    EXPECT_EQ(quit.state().QuitCountdown, 0);
+    EXPECT_TRUE(form1.quit.FrameQuit.visible()) << "the panel stays until the program ends";
+    EXPECT_EQ(services.programEnds, 1);
+}
+
+TEST_F(QuitCountdownTest, PlayerListedByALobbyOfItsOwnLeavesThatLobby)
+{
+    services.listedFlag = "Listed";
+    services.myIp = "192.0.2.44";
+    settings.LobbyHost = "http://192.168.1.20:8080";
+    const std::string removal = "http://192.168.1.20:8080/ZEZadoziva/Cribbage-Live-04.php"
+                                "?xPass=pass%20word&dowhat=Effacer&myip=192.0.2.44";
+    pageText.setPage(removal, "Effacer OK");
+    clickCloseBox();
+    random.pushRoll(4, 10);
+    scheduler.advance(6000ms);
+    EXPECT_EQ(pageText.requests(), std::vector<std::string> {removal});
+    EXPECT_EQ(services.lobbyReplies, std::vector<std::string> {"Effacer OK"});
+    EXPECT_EQ(services.programEnds, 1);
+}
+
 TEST_F(QuitCountdownTest, LobbyThatDoesNotAnswerStillLetsTheGameQuit)
 {
     services.listedFlag = "Listed";

@@ -5,12 +5,15 @@
 #include "forms/Input.h"
 #include "forms/MessageBox.h"
 #include "forms/Window.h"
+#include "platform/Machine.h"
 #include "shell/StartupRig.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <system_error>
 
 namespace corvandel::shell {
 namespace {
@@ -315,14 +318,49 @@ struct NotKeptRow
 {
     const char* name;
     bool french;
+    platform::DataFolderProblem::Kind kind;
+    int error; // for a folder that cannot be used
     const char* text;
 };
 
+using enum platform::DataFolderProblem::Kind;
+
 constexpr NotKeptRow kNotKept[] = {
-    {"English", false, "Statistics and settings will not be kept: there is no home folder."},
+    {"English",
+        false,
+        NoHomeFolder,
+        0,
+        "Statistics and settings will not be kept: there is no home folder."},
     {"French",
         true,
-        "Les statistiques et les réglages ne seront pas conservés : there is no home folder."},
+        NoHomeFolder,
+        0,
+        "Les statistiques et les réglages ne seront pas conservés : il n'y a pas de dossier "
+        "personnel."},
+    {"EnglishUnusableFolder",
+        false,
+        Unusable,
+        EACCES,
+        "Statistics and settings will not be kept: the data folder /data/corvandel-cribbage "
+        "cannot be used (Permission denied)."},
+    {"FrenchUnusableFolder",
+        true,
+        Unusable,
+        EROFS,
+        "Les statistiques et les réglages ne seront pas conservés : le dossier de données "
+        "/data/corvandel-cribbage ne peut pas servir (disque en lecture seule)."},
+    {"FrenchFullDisk",
+        true,
+        Unusable,
+        ENOSPC,
+        "Les statistiques et les réglages ne seront pas conservés : le dossier de données "
+        "/data/corvandel-cribbage ne peut pas servir (disque plein)."},
+    {"FrenchReasonWithoutWords",
+        true,
+        Unusable,
+        EMLINK,
+        "Les statistiques et les réglages ne seront pas conservés : le dossier de données "
+        "/data/corvandel-cribbage ne peut pas servir (erreur système 31)."},
 };
 
 class DataFolderNoticeTest : public ::testing::TestWithParam<NotKeptRow>
@@ -332,7 +370,9 @@ TEST_P(DataFolderNoticeTest, TellsThePlayerOnceOnScreenThatNothingIsKept)
 {
     const NotKeptRow& row = GetParam();
     StartupRig rig;
-    rig.machine.setDataFolderProblem("there is no home folder");
+    rig.machine.setDataFolderProblem({row.kind,
+        "/data/corvandel-cribbage",
+        std::error_code(row.error, std::generic_category())});
     engine::StatisticsRecord record;
     record.languageCode = engine::StatisticsRecord::languageCodeFor(row.french);
     ASSERT_TRUE(engine::writeStatisticsFile(rig.folder.path(), record));

@@ -179,10 +179,17 @@ std::vector<unsigned char> marathonRecord(std::uint8_t length)
 }
 
 // A damaged field takes its default and the sound ones keep their values; a record cut short
-// gives the defaults.
+// keeps the fields it holds, and those past its end read as 0.
 const DamagedRow kDamaged[] = {
     {"Empty", {}, false, false, 0, false, 1},
-    {"Truncated", {1, 0, 1, 0, 9, 0, 0, 0}, false, false, 0, false, 1},
+    {"Truncated", {1, 0, 1, 0, 9, 0, 0, 0}, true, true, 0, false, 1},
+    {"TruncatedAfterThePlayersWins",
+        {0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0},
+        false,
+        false,
+        5,
+        false,
+        1},
     {"MarathonLengthOutOfRange", marathonRecord(40), true, false, 3, false, 1},
     {"MarathonOfOneGame", marathonRecord(1), true, false, 3, false, 1},
     {"MarathonOfFourGames", marathonRecord(4), true, false, 3, true, 4},

@@ -17,14 +17,20 @@ public:
     void setScreenSize(platform::ScreenSize screen) { m_screen = screen; }
     void setComputerName(std::string name) { m_computerName = std::move(name); }
     void setOtherCopyRunning(bool running) { m_otherCopyRunning = running; }
-    void setDataFolderProblem(std::string problem) { m_dataFolderProblem = std::move(problem); }
+    void setDataFolderProblem(platform::DataFolderProblem problem)
+    {
+        m_dataFolderProblem = std::move(problem);
+    }
     void setHomeFolder(std::filesystem::path folder) { m_homeFolder = std::move(folder); }
 
     [[nodiscard]] platform::ScreenSize screenSize() const override { return m_screen; }
     [[nodiscard]] std::string computerName() const override { return m_computerName; }
     [[nodiscard]] std::filesystem::path homeFolder() const override { return m_homeFolder; }
     [[nodiscard]] const std::filesystem::path& dataFolder() override;
-    [[nodiscard]] std::string dataFolderProblem() override { return m_dataFolderProblem; }
+    [[nodiscard]] platform::DataFolderProblem dataFolderProblem() override
+    {
+        return m_dataFolderProblem;
+    }
     [[nodiscard]] bool acquireSingleInstance() override { return !m_otherCopyRunning; }
 
 private:
@@ -33,7 +39,7 @@ private:
     platform::ScreenSize m_screen;
     std::string m_computerName;
     bool m_otherCopyRunning = false;
-    std::string m_dataFolderProblem;
+    platform::DataFolderProblem m_dataFolderProblem;
 };
 
 } // namespace corvandel::testing

@@ -108,4 +108,13 @@ void FakePeerSocket::close()
     m_state = PeerSocketState::Closed;
 }
 
+void FakePeerSocket::abort()
+{
+    if (m_state != PeerSocketState::Closed) {
+        ++m_aborts;
+    }
+    m_requestPending = false;
+    m_state = PeerSocketState::Closed;
+}
+
 } // namespace corvandel::testing

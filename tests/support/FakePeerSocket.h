@@ -23,6 +23,7 @@ public:
     [[nodiscard]] const std::vector<std::uint16_t>& portsListened() const { return m_listened; }
     [[nodiscard]] const std::vector<Endpoint>& connectsStarted() const { return m_connected; }
     [[nodiscard]] int closeCount() const { return m_closes; }
+    [[nodiscard]] int abortCount() const { return m_aborts; }
 
     void setListenFails(bool fail) { m_listenFails = fail; }
     void setSendFails(bool fail) { m_sendFails = fail; }
@@ -43,12 +44,14 @@ public:
     [[nodiscard]] common::Status connectTo(const std::string& host, std::uint16_t port) override;
     [[nodiscard]] common::Status send(const std::string& text) override;
     void close() override;
+    void abort() override;
 
 private:
     std::vector<std::string> m_sent;
     std::vector<std::uint16_t> m_listened;
     std::vector<Endpoint> m_connected;
     int m_closes = 0;
+    int m_aborts = 0;
     bool m_listenFails = false;
     bool m_sendFails = false;
     bool m_requestPending = false;

@@ -6,10 +6,17 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+
 namespace corvandel::testing {
 
-LobbyServerProcess::LobbyServerProcess(
-    const std::string& program, const std::string& passValue, std::function<void()> beforeExec)
+LobbyServerProcess::LobbyServerProcess(const std::string& program,
+    const std::string& passValue,
+    std::function<void()> beforeExec,
+    const std::vector<std::string>& addresses)
     : m_process(std::make_unique<QProcess>())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -19,7 +26,11 @@ LobbyServerProcess::LobbyServerProcess(
     if (beforeExec) {
         m_process->setChildProcessModifier(std::move(beforeExec));
     }
-    m_process->start(QString::fromStdString(program), {"--listen", "127.0.0.1", "0"});
+    QStringList arguments;
+    for (const std::string& address : addresses) {
+        arguments << "--listen" << QString::fromStdString(address);
+    }
+    m_process->start(QString::fromStdString(program), arguments << "0");
     // The program names its port, then the lobby host that players set.
     const QString announcement = "listening on port ";
     QString said;
@@ -43,6 +54,37 @@ LobbyServerProcess::~LobbyServerProcess()
         m_process->kill();
         m_process->waitForFinished(5000);
     }
+}
+
+std::int64_t LobbyServerProcess::residentBytes() const
+{
+    std::ifstream statm("/proc/" + std::to_string(m_process->processId()) + "/statm");
+    std::int64_t pages = 0;
+    std::int64_t resident = 0;
+    statm >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+std::chrono::microseconds LobbyServerProcess::processorTime() const
+{
+    // Fields 14 and 15 of the process's stat line, after the name in parentheses.
+    std::ifstream stat("/proc/" + std::to_string(m_process->processId()) + "/stat");
+    const std::string line(
+        (std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return std::chrono::microseconds(0);
+    }
+    std::istringstream fields(line.substr(nameEnd + 2));
+    std::string field;
+    for (int i = 3; i <= 13; ++i) {
+        fields >> field;
+    }
+    long long user = 0;
+    long long system = 0;
+    fields >> user >> system;
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    return std::chrono::microseconds((user + system) * 1000000 / ticksPerSecond);
 }
 
 bool LobbyServerProcess::terminate()

@@ -18,7 +18,6 @@ namespace corvandel::testing {
 namespace {
 
 constexpr std::size_t kStreamChunk = 64 * 1024;
-constexpr std::int64_t kHugeAnnounced = 10LL * 1024 * 1024 * 1024;
 
 std::string reasonPhrase(int status)
 {
@@ -36,11 +35,11 @@ std::string reasonPhrase(int status)
     }
 }
 
-std::string chunk(std::size_t size)
+std::string chunk(const std::string& data)
 {
     char length[32];
-    std::snprintf(length, sizeof length, "%zx\r\n", size);
-    return length + std::string(size, 'x') + "\r\n";
+    std::snprintf(length, sizeof length, "%zx\r\n", data.size());
+    return length + data + "\r\n";
 }
 
 void makeNonBlocking(int descriptor)
@@ -271,6 +270,7 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
     if (!location.empty()) {
         head += "Location: " + location + "\r\n";
     }
+    head += reply.headLines;
     switch (reply.delivery) {
     case Delivery::Complete:
     case Delivery::CutShort:
@@ -278,17 +278,25 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
         connection.closeWhenSent = true;
         break;
     case Delivery::HugeAnnounced:
-        head += "Content-Length: " + std::to_string(kHugeAnnounced) + "\r\n";
+        head += "Content-Length: " + std::to_string(reply.announced) + "\r\n";
         break;
+    case Delivery::Unframed:
+        connection.closeWhenSent = true;
+        break;
+    case Delivery::Chunked:
+        connection.closeWhenSent = true;
+        [[fallthrough]];
     default:
         head += "Transfer-Encoding: chunked\r\n";
         break;
     }
     connection.pending = head + "Connection: close\r\n\r\n";
-    if (reply.delivery == Delivery::Complete) {
+    if (reply.delivery == Delivery::Complete || reply.delivery == Delivery::Unframed) {
         connection.pending += reply.body;
     } else if (reply.delivery == Delivery::CutShort) {
         connection.pending += reply.body.substr(0, reply.body.size() / 2);
+    } else if (reply.delivery == Delivery::Chunked) {
+        connection.pending += chunk(reply.body) + "0\r\n\r\n";
     }
 }
 
@@ -304,7 +312,7 @@ void TestHttpServer::sendMore(Connection& connection)
                 return;
             }
             if (connection.delivery == Delivery::EndlessChunked) {
-                connection.pending = chunk(kStreamChunk);
+                connection.pending = chunk(std::string(kStreamChunk, 'x'));
             } else if (connection.delivery == Delivery::HugeAnnounced) {
                 connection.pending = std::string(kStreamChunk, 'x');
             } else if (connection.delivery == Delivery::Drip) {
@@ -313,7 +321,7 @@ void TestHttpServer::sendMore(Connection& connection)
                     return;
                 }
                 connection.nextDrip = now + connection.dripInterval;
-                connection.pending = chunk(1);
+                connection.pending = chunk("x");
             } else {
                 return;
             }

@@ -26,8 +26,10 @@ public:
         Silent, // reads the request and never answers
         CutShort, // announces the whole body, sends its first half and closes
         EndlessChunked, // a chunked body of 'x' that never ends, sent as fast as it goes
-        HugeAnnounced, // announces 10 GiB, then sends 'x' as fast as it goes
+        HugeAnnounced, // announces `announced` bytes, then sends 'x' as fast as it goes, for ever
         Drip, // a chunked body of one 'x' every dripInterval, never ending
+        Chunked, // the whole body as one chunk, then the last chunk, and closes
+        Unframed, // the whole body with neither a length nor chunks, and closes
     };
     struct Reply
     {
@@ -36,6 +38,9 @@ public:
         std::string contentType = "text/html; charset=utf-8";
         Delivery delivery = Delivery::Complete;
         std::chrono::milliseconds dripInterval {100};
+        // More lines for the head, each ending in "\r\n".
+        std::string headLines {};
+        std::int64_t announced = std::int64_t {10} * 1024 * 1024 * 1024;
     };
     // One connection as the server saw it.
     struct Stream

@@ -19,7 +19,7 @@ TestLook::TestLook()
     : tubesHorizontal(plainPicture(Qt::darkBlue))
     , tubesVertical(plainPicture(Qt::blue))
     , velour(plainPicture(Qt::darkMagenta))
-    , marble(plainPicture(Qt::lightGray))
+    , marble(plainPicture(QColor(40, 40, 40)))
 {
     for (int number = 1; number <= 52; ++number) {
         suits[number] = plainPicture(QColor::fromHsv(number * 6, 200, 200));

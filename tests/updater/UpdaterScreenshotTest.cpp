@@ -88,7 +88,8 @@ TEST_P(UpdaterScreenshotTest, PaintsEveryStateOfTheWindow)
             forms::rgb(255, 255, 255),
             forms::rgb(200, 210, 240),
             forms::rgb(64, 64, 64),
-            forms::rgb(0, 0, 96)};
+            forms::rgb(0, 0, 96),
+            forms::rgb(255, 255, 224)};
         rig.look.velour = tiled(resourcePicture(rig.resources, "BCKBLU2"), QSize(572, 273));
         for (int n = 1; n <= 52; ++n) {
             rig.look.suits[n] =

@@ -15,11 +15,14 @@ namespace {
 using testing::plainPicture;
 using testing::UpdaterRig;
 
-constexpr forms::Colour kText = forms::rgb(1, 2, 3);
-constexpr forms::Colour kAccent = forms::rgb(4, 5, 6);
-constexpr forms::Colour kPanel = forms::rgb(7, 8, 9);
-constexpr forms::Colour kTubeFrame = forms::rgb(64, 64, 64);
-constexpr forms::Colour kStats = forms::rgb(10, 11, 12);
+// Pale colours, each readable on the rig's dark backdrops, so that the rules' choices show as
+// they are.
+constexpr forms::Colour kText = forms::rgb(255, 255, 201);
+constexpr forms::Colour kAccent = forms::rgb(255, 202, 255);
+constexpr forms::Colour kPanel = forms::rgb(203, 255, 255);
+constexpr forms::Colour kTubeFrame = forms::rgb(224, 224, 224);
+constexpr forms::Colour kStats = forms::rgb(255, 230, 204);
+constexpr forms::Colour kTitle = forms::rgb(240, 230, 200);
 
 // The updater opened over the game window, with a skin the test sets; the dice of the look are
 // scripted before the sound's die of the opening.
@@ -29,8 +32,17 @@ protected:
     UpdaterThemeTest()
     {
         rig.form1.show();
-        rig.look.skin = {
-            "Pink", 2, 3, "TUBEPINK", "BCKPINK2", kText, kAccent, kPanel, kTubeFrame, kStats};
+        rig.look.skin = {"Pink",
+            2,
+            3,
+            "TUBEPINK",
+            "BCKPINK2",
+            kText,
+            kAccent,
+            kPanel,
+            kTubeFrame,
+            kStats,
+            kTitle};
     }
 
     // Every text of the window but the title and the button.
@@ -67,7 +79,7 @@ TEST_F(UpdaterThemeTest, SkinOfTheGameWindowIsCopied)
     form1.layout.ImgXoutA.setPicture(plainPicture(Qt::green));
     form1.start.ImgBottom.setPicture(plainPicture(Qt::blue));
     form1.options.ImgBegin.setPicture(plainPicture(Qt::yellow));
-    form1.start.LblPeriodTtl.setForeColor(forms::rgb(20, 30, 40));
+
     form1.layout.ShapeFramePlyr.setBorderColor(forms::rgb(50, 60, 70));
     form1.options.LblBegin.setForeColor(forms::rgb(80, 90, 100));
 
@@ -77,7 +89,7 @@ TEST_F(UpdaterThemeTest, SkinOfTheGameWindowIsCopied)
     EXPECT_EQ(form.ImgCloseWndw.picture(), form1.layout.ImgXoutA.picture());
     EXPECT_EQ(form.ImgTop.picture(), form1.start.ImgBottom.picture());
     EXPECT_EQ(form.ImgUpdater.picture(), form1.options.ImgBegin.picture());
-    EXPECT_EQ(form.LblPeriodTtl.foreColor(), forms::rgb(20, 30, 40));
+    EXPECT_EQ(form.LblPeriodTtl.foreColor(), kTitle);
     EXPECT_EQ(form.LblUpdater.foreColor(), forms::rgb(80, 90, 100));
     for (const forms::Line* line :
         {&form.Line1, &form.Line2, &form.Line3, &form.Line4, &form.Line5}) {
@@ -153,7 +165,10 @@ TEST_F(UpdaterThemeTest, TubesTakeTheHorizontalOrVerticalBackground)
 TEST_F(UpdaterThemeTest, BlueTubeTwoWithButtonFourTurnsTitleAndButtonWhite)
 {
     rig.look.skin = {
-        "Blue", 2, 4, "TUBEBLU2", "BCKBLU1", kText, kAccent, kPanel, kTubeFrame, kStats};
+        "Blue", 2, 4, "TUBEBLU2", "BCKBLU1", kText, kAccent, kPanel, kTubeFrame, kStats, kTitle};
+    // A dark title bar and button, on which white reads.
+    rig.form1.start.ImgBottom.setPicture(plainPicture(Qt::darkBlue));
+    rig.form1.options.ImgBegin.setPicture(plainPicture(Qt::darkBlue));
     rig.random.pushRoll(1, 6);
     rig.random.pushRoll(1, 4);
     rig.open();

@@ -63,7 +63,9 @@ protected:
 
     TestHttpServer server;
     platform::HttpPageText pageText {platform::PageFetchLimits {500ms, 1 << 20}};
-    platform::HttpDownload download {platform::DownloadLimits {500ms}};
+    // The download's limits on time run on the rig's clock.
+    platform::HttpDownload download {
+        {.stallTimeout = 500ms, .checkInterval = 10ms}, [this] { return rig.clock.now(); }};
     UpdaterRig rig {pageText, download, {"http://127.0.0.1:" + std::to_string(server.port())}};
     windows::frmUpdate& form = rig.form;
 };
@@ -222,10 +224,27 @@ TEST_F(UpdaterWebTest, StalledDownloadEndsInAnErrorAndLeavesNothing)
 {
     server.setReply(kProgramPath, {200, "x", "application/octet-stream", Delivery::Silent});
     checkAndDownload();
+    ASSERT_TRUE(testing::waitUntil([this] { return server.requests().size() == 2; }));
+    rig.advance(500ms);
     ASSERT_TRUE(waitForTheEnd());
 
-    EXPECT_EQ(form.LabelEtat1.caption().rfind("Error: ", 0), 0u) << form.LabelEtat1.caption();
+    EXPECT_EQ(form.LabelEtat1.caption(), "Error: 4 - nothing came from the server in time");
     EXPECT_TRUE(folderContents(programFile().parent_path()).empty());
+}
+
+TEST_F(UpdaterWebTest, BodyWithoutLengthOrChunksIsAnErrorAndLeavesNothing)
+{
+    server.setReply(kProgramPath,
+        {200, std::string(200'000, 'u'), "application/octet-stream", Delivery::Unframed});
+    checkAndDownload();
+    ASSERT_TRUE(waitForTheEnd());
+
+    EXPECT_EQ(
+        form.LabelEtat1.caption(), "Error: 399 - the server sends the download without its length");
+    EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
+    EXPECT_NE(form.LblUpdater.caption(), "Finished");
+    EXPECT_TRUE(folderContents(programFile().parent_path()).empty());
+    EXPECT_EQ(rig.updater.run().UpdaterState, "YesInternet");
 }
 
 TEST_F(UpdaterWebTest, StopRemovesThePartialFileAndRestartFetchesAgain)

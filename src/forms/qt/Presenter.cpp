@@ -65,6 +65,8 @@ void Presenter::sync()
         return std::find(windows.begin(), windows.end(), entry.first) == windows.end();
     });
     std::vector<WindowWidget*> shown;
+    bool restack = false;
+    bool activate = false;
     for (Window* window : windows) {
         auto found = m_widgets.find(window);
         if (!window->visible()) {
@@ -73,24 +75,52 @@ void Presenter::sync()
             }
             continue;
         }
+        QWidget* const over = shownOver(*window);
+        bool mapped = false;
         if (found == m_widgets.end()) {
             found = m_widgets.emplace(window, std::make_unique<WindowWidget>(*window)).first;
-            found->second->syncFromModel(QRegion());
+            mapped = found->second->syncFromModel(QRegion(), over);
         } else if (const auto change = changed.find(window); change != changed.end()) {
-            found->second->syncFromModel(change->second);
+            mapped = found->second->syncFromModel(change->second, over);
         } else if (desktopChanged || !found->second->isVisible()) {
-            found->second->syncFromModel(QRegion());
+            mapped = found->second->syncFromModel(QRegion(), over);
         }
-        shown.push_back(found->second.get());
+        WindowWidget* const widget = found->second.get();
+        // A window maps on top of the others.
+        restack = restack || mapped;
+        if (widget->takeFrontRequest()) {
+            restack = true;
+            activate = activate || !window->staysBeneath();
+        }
+        shown.push_back(widget);
     }
-    // Back to front, as the desktop orders them; only when the order changed, as raising
-    // makes the window system restack.
-    if (shown != m_stacking) {
+    // Back to front, as the desktop orders them: when the order changed, or code brought a
+    // window to the front (the window system may have restacked them meanwhile). Raising
+    // makes the window system restack, so nothing else does.
+    if (restack || shown != m_stacking) {
         for (WindowWidget* widget : shown) {
             widget->raise();
         }
         m_stacking = shown;
     }
+    if (activate) {
+        const auto top = std::find_if(shown.rbegin(), shown.rend(), [](const WindowWidget* widget) {
+            return !widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+        });
+        if (top != shown.rend()) {
+            (*top)->activateWindow();
+        }
+    }
+}
+
+QWidget* Presenter::shownOver(const Window& window) const
+{
+    for (const Window* owner = window.owner(); owner != nullptr; owner = owner->owner()) {
+        if (QWidget* widget = widgetFor(*owner)) {
+            return widget;
+        }
+    }
+    return nullptr;
 }
 
 void Presenter::noteChange(const Window* window, const QRect& area)

@@ -40,6 +40,9 @@ public:
 
 private:
     void noteChange(const Window* window, const QRect& area);
+    // The shown widget of the nearest window that the window is shown over, through owners
+    // that are hidden.
+    QWidget* shownOver(const Window& window) const;
 
     Desktop& m_desktop;
     std::map<const Window*, std::unique_ptr<WindowWidget>> m_widgets;

@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
 #include <optional>
 #include <set>
@@ -64,8 +65,9 @@ WindowWidget::WindowWidget(Window& window)
 
 WindowWidget::~WindowWidget() = default;
 
-void WindowWidget::syncFromModel(const QRegion& changed)
+bool WindowWidget::syncFromModel(const QRegion& changed, QWidget* over)
 {
+    syncStacking(over);
     setGeometry(m_window.left().pixels().value,
         m_window.top().pixels().value,
         m_window.width().pixels().value,
@@ -75,12 +77,9 @@ void WindowWidget::syncFromModel(const QRegion& changed)
     if (title != windowTitle()) {
         setWindowTitle(title);
     }
-    if (windowFlags().testFlag(Qt::Tool) == m_window.showInTaskbar()) {
-        // Changing the flag hides the widget; it is shown again below.
-        setWindowFlag(Qt::Tool, !m_window.showInTaskbar());
-    }
     syncNativeControls();
-    if (!isVisible()) {
+    const bool maps = !isVisible();
+    if (maps) {
         show();
     } else if (!changed.isEmpty()) {
         update(changed);
@@ -89,6 +88,47 @@ void WindowWidget::syncFromModel(const QRegion& changed)
         m_minimizeRequestsSeen = m_window.minimizeRequests();
         showMinimized();
     }
+    return maps;
+}
+
+bool WindowWidget::takeFrontRequest()
+{
+    const bool requested = m_window.frontRequests() != m_frontRequestsSeen;
+    m_frontRequestsSeen = m_window.frontRequests();
+    return requested;
+}
+
+void WindowWidget::syncStacking(QWidget* over)
+{
+    // Only a dialog or a tool window tells the window system whom it stands over; one that
+    // names nobody stands over every window of the program, so a backdrop is neither.
+    const Qt::WindowType type = m_window.staysBeneath() ? Qt::Window
+        : !m_window.showInTaskbar()                     ? Qt::Tool
+        : over != nullptr                               ? Qt::Dialog
+                                                        : Qt::Window;
+    // A window manager puts a focused window that covers the monitor above all others: a
+    // backdrop never takes the focus.
+    const Qt::WindowFlags beneath = m_window.staysBeneath()
+        ? Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus
+        : Qt::WindowFlags();
+    const Qt::WindowFlags kept = Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
+    const bool flagsChange = windowType() != type || (windowFlags() & kept) != beneath;
+    const Qt::WindowModality modality = m_window.isModal() ? Qt::ApplicationModal : Qt::NonModal;
+    QWindow* const parent = over != nullptr ? over->windowHandle() : nullptr;
+    const QWindow* const handle = windowHandle();
+    if (!flagsChange && windowModality() == modality && handle != nullptr
+        && handle->transientParent() == parent) {
+        return;
+    }
+    // The window system reads them only as the window maps: a shown widget hides, and shows
+    // again once in step.
+    hide();
+    if (flagsChange) {
+        setWindowFlags(type | Qt::FramelessWindowHint | beneath);
+    }
+    setWindowModality(modality);
+    winId();
+    windowHandle()->setTransientParent(parent);
 }
 
 void WindowWidget::forgetControl(const Control& control)

@@ -25,8 +25,13 @@ public:
     ~WindowWidget() override;
 
     // Place, size, caption and native inputs from the model, and a repaint of the changed area
-    // (pixels of the window); a widget that was hidden shows and paints all over.
-    void syncFromModel(const QRegion& changed);
+    // (pixels of the window); a widget that was hidden shows and paints all over. `over` is the
+    // shown widget of the window it is shown over, or nullptr: the window system keeps the
+    // window above it, and a window shown modally takes the input from every other. True when
+    // the widget mapped (anew): the window system then put it on top.
+    bool syncFromModel(const QRegion& changed, QWidget* over);
+    // Whether code brought the window to the front since the last call.
+    bool takeFrontRequest();
     // Drops the native input of a control that is going away, before it can reach it.
     void forgetControl(const Control& control);
     // The model window is going away: the widget hides, touches it no more, and frees itself.
@@ -42,12 +47,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Flags, modality and transient parent; the window system reads them as a window maps.
+    void syncStacking(QWidget* over);
     void syncNativeControls();
 
     Window& m_window;
     bool m_windowGone = false;
-    // The model's minimise requests already acted on.
+    // The model's minimise and front requests already acted on.
     std::uint64_t m_minimizeRequestsSeen = 0;
+    std::uint64_t m_frontRequestsSeen = 0;
     // Native inputs by the control they stand for; Qt-parented to this widget, which frees them.
     std::map<const Control*, QWidget*> m_natives;
     // The window's controls that show as native inputs, looked for again only when its controls

@@ -3,7 +3,7 @@
 // Recording stand-ins for the rooms the game table calls: they keep every request, hold the
 // settings a test chooses, and give plain generated pictures.
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "engine/TableServices.h"
 
 #include <array>

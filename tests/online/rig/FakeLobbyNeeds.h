@@ -41,6 +41,7 @@ public:
     forms::Colour SkinTextColour() const override { return skinTextColour; }
     void startButtonGlow() override { glowing = true; }
     bool stopButtonGlow() override { return std::exchange(glowing, false); }
+    void skinTheLobby() override { ++lobbySkinnings; }
 
     bool french = false;
     std::string computerName = "DESK";
@@ -53,6 +54,7 @@ public:
     std::string colourSet = "Blue";
     forms::Colour skinTextColour {250, 240, 10};
     bool glowing = false;
+    int lobbySkinnings = 0;
     bool quittingNow = false;
 
     std::vector<std::string> sounds;

@@ -5,7 +5,7 @@
 
 #include "FakeLobbyNeeds.h"
 #include "LobbyPages.h"
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 #include "forms/Clock.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"

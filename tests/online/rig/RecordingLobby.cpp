@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rig/RecordingLobby.h"
 
-#include "engine/OnlinePlay.h"
+#include "engine/OnlineMailbox.h"
 
 namespace corvandel::testing {
 

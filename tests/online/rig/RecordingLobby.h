@@ -34,6 +34,7 @@ public:
     void onAgreementMessage(online::LinkRole end, std::span<const std::string> fields) override;
     void onRefusalSent() override { ++refusalsSent; }
     void onAcceptanceSent() override { ++acceptancesSent; }
+    void onCallerDropped() override { ++callersDropped; }
     void RemoveRequest() override { ++removeRequests; }
     void hideRequestPanel() override { ++requestPanelHidings; }
 
@@ -47,6 +48,7 @@ public:
     std::vector<std::vector<std::string>> agreements;
     int refusalsSent = 0;
     int acceptancesSent = 0;
+    int callersDropped = 0;
     int removeRequests = 0;
     int requestPanelHidings = 0;
     // Runs after each opening, as the player's answer in the lobby.

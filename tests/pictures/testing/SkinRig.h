@@ -20,6 +20,7 @@
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
+#include "windows/FormClient.h"
 #include "windows/FormServer.h"
 #include "windows/FrmPeriod.h"
 
@@ -149,6 +150,7 @@ struct SkinRig
     windows::FrmPeriod frmPeriod {desktop};
     windows::Form3 form3 {desktop};
     windows::FormServer formServer {desktop};
+    windows::FormClient formClient {desktop};
     windows::Form1 form1 {desktop};
     corvandel::testing::TestResources resources;
     PicturesState pictures;
@@ -156,7 +158,7 @@ struct SkinRig
     ResourcePictureLoader loader {pictures, resources, pictureSlots};
     corvandel::testing::TestRandom random {5};
     RecordingSkinServices services;
-    Skin skin {{form1, form2, form3, frmPeriod}, pictures, loader, random, services};
+    Skin skin {{form1, form2, form3, frmPeriod, formClient}, pictures, loader, random, services};
 };
 
 } // namespace corvandel::pictures::testing

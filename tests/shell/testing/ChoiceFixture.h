@@ -7,7 +7,6 @@
 
 #include "forms/Picture.h"
 #include "shell/ChoiceTools.h"
-#include "shell/FileUtilities.h"
 #include "shell/testing/OptionsFixture.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
@@ -78,9 +77,8 @@ protected:
 
     windows::FrmPeriod frmPeriod {desktop};
     corvandel::testing::TempFolder dataFolder;
-    FileUtilities files {utilities, dataFolder.path()};
     corvandel::testing::ScriptedRandom random;
-    ChoiceTools tools {utilities, sounds, files, random};
+    ChoiceTools tools {utilities, sounds, random};
 
 private:
     // Each named picture is kept alive, so that no other picture takes its address.

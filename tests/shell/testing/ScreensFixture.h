@@ -85,6 +85,7 @@ public:
         return suits.at(index);
     }
     void openUpdater() override { ++updaterOpenings; }
+    void colourStatisticsTexts() override { ++statisticsColourings; }
 
     bool NoGameRunning() const override { return noGameRunning; }
 
@@ -123,6 +124,7 @@ public:
     PictureStore suits;
     mutable std::vector<int> suitsAsked;
     int updaterOpenings = 0;
+    int statisticsColourings = 0;
     bool noGameRunning = true;
     PictureStore quitBackgrounds;
     std::string listedFlag;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game table's side of online play: the words and payload it shares with the peer link, and
-// the link's services it calls. While `OnlineGame` is false none of it is touched.
+// The game table's mailbox for online play: the words and payload it shares with the peer link,
+// and the link's services it calls. While `OnlineGame` is false none of it is touched.
 
 #include <array>
 #include <string>

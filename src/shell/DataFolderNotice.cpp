@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/DataFolderNotice.h"
+
+#include "platform/Machine.h"
+
+#include <array>
+#include <cerrno>
+#include <string_view>
+#include <system_error>
+
+namespace corvandel::shell {
+namespace {
+
+struct FrenchReason
+{
+    int error;
+    std::string_view text;
+};
+
+// The system words its reasons in English; these are the ones a data folder meets.
+constexpr std::array<FrenchReason, 11> kFrenchReasons {{
+    {EACCES, "accès refusé"},
+    {EPERM, "opération non permise"},
+    {EROFS, "disque en lecture seule"},
+    {ENOSPC, "disque plein"},
+    {EDQUOT, "quota du disque dépassé"},
+    {ENOTDIR, "ce n'est pas un dossier"},
+    {EEXIST, "un fichier porte déjà ce nom"},
+    {ENOENT, "dossier introuvable"},
+    {EIO, "erreur de lecture ou d'écriture"},
+    {ENAMETOOLONG, "nom trop long"},
+    {ELOOP, "trop de liens symboliques"},
+}};
+
+std::string frenchReason(const std::error_code& error)
+{
+    for (const FrenchReason& reason : kFrenchReasons) {
+        if (error == std::error_condition(reason.error, std::generic_category())) {
+            return std::string(reason.text);
+        }
+    }
+    return "erreur système " + std::to_string(error.value());
+}
+
+std::string reasonOf(const platform::DataFolderProblem& problem, bool french)
+{
+    using Kind = platform::DataFolderProblem::Kind;
+    if (problem.kind == Kind::NoHomeFolder) {
+        return french ? "il n'y a pas de dossier personnel" : "there is no home folder";
+    }
+    const std::string folder = problem.folder.string();
+    return french
+        ? "le dossier de données " + folder + " ne peut pas servir (" + frenchReason(problem.error)
+            + ")"
+        : "the data folder " + folder + " cannot be used (" + problem.error.message() + ")";
+}
+
+} // namespace
+
+std::string dataFolderNotice(const platform::DataFolderProblem& problem, bool french)
+{
+    if (problem.kind == platform::DataFolderProblem::Kind::None) {
+        return {};
+    }
+    return (french ? "Les statistiques et les réglages ne seront pas conservés : "
+                   : "Statistics and settings will not be kept: ")
+        + reasonOf(problem, french) + ".";
+}
+
+} // namespace corvandel::shell

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text of the start window, the game window, the statistics, the lobby, the updater, the
+// about box and the own-picture chooser reads in every colour set: the WCAG 2 contrast between the
+// text's colour and the median of what lies behind it reaches 4.5 to 1, or 3 to 1 for large text,
+// in every launch and state of the window that the set's readings cover (the start-up skin's
+// picks, both layouts, every board, every panel style, every backdrop of the updater, the pulse at
+// its full colour).
+
+#include "forms/Contrast.h"
+
+#include "app/testing/ContrastGallery.h"
+#include "pictures/ColourSet.h"
+#include "support/ColourChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvandel::testing {
+namespace {
+
+using pictures::ColourSet;
+
+struct WindowTexts
+{
+    const char* window;
+    std::vector<const char*> controls;
+};
+
+// The text-bearing controls of each window (the elements of an array are one control).
+const std::array<WindowTexts, 7> kWindows {{
+    {"Start",
+        {"LblPeriodTtl",
+            "Lbl1Right",
+            "Lbl2Left",
+            "LblWarning",
+            "LblRightsNotice",
+            "Option1Agree",
+            "Option2Disagree",
+            "LblTranslate",
+            "LblLtsPlay"}},
+    {"Game",
+        {"LblPeriodTtl2",
+            "LblMainOps",
+            "LblinfoPts",
+            "Lbl2PyrLimit",
+            "Lblinfo2",
+            "LblDiscardNfo",
+            "LblBoardColor",
+            "LblSetColor",
+            "LblShowCribOptions",
+            "LblInstruct",
+            "LblHighScores",
+            "LblMusic",
+            "LblAboutPix",
+            "LblCancelGame",
+            "LblCribOptionsTtl",
+            "LblPaquets",
+            "LblSpeedGameYN",
+            "LblBegin",
+            "LblSkunk",
+            "LblSkunkYN",
+            "LblSkunkX",
+            "LblMarathon",
+            "LblColorNumero",
+            "LblWebOpponent",
+            "LblAnnounceName",
+            "LblAnnouncePts",
+            "Lbl15s",
+            "LblPairs",
+            "LblRuns",
+            "LblFlush",
+            "LblJack",
+            "Lbl15sCrib",
+            "LblPairsCrib",
+            "LblRunsCrib",
+            "LblFlushCrib",
+            "LblJackCrib",
+            "LblMarathonXmsg",
+            "LblOnBoardPC",
+            "LblOnBoardPyr",
+            "LblOnBoardPtsPC",
+            "LblOnBoardPtsPyr",
+            "LblWinner",
+            "LblShuffleDeal",
+            "LblDiscard",
+            "LblBrasser",
+            "LblPyrSayGo",
+            "LblNewGame",
+            "LblGOPlyr",
+            "LblGOPC",
+            "LblCntDwnEnd",
+            "LblCancel"}},
+    {"Statistics",
+        {"ScoreBoardTitle",
+            "LblStatsPyr",
+            "LblMainHautes",
+            "LblStatsPC",
+            "LblScorePlyr",
+            "LblWinLosePlyr",
+            "LblHHPlyr",
+            "LblHHPC",
+            "LblWinLosePC",
+            "LblScorePC",
+            "LblSkunksPlyrCnt",
+            "LblSkunksPlyr",
+            "LblSkunksPC",
+            "LblSkunksPCCnt",
+            "LblWinsTotalPlyrCnt",
+            "LblWinsTotalPlyr",
+            "LblWinsTotalPC",
+            "LblWinsTotalPCCnt"}},
+    {"Lobby",
+        {"LblPickOpponent",
+            "LblGameType",
+            "LblWinsLosses",
+            "LblNamePlyr",
+            "LblGroupName",
+            "TxtNamePlyr",
+            "TxtGroupName",
+            "LblNetInfo",
+            "LblNetWarning",
+            "LblGroupeInfo",
+            "LblGoOnline",
+            "LblAviser",
+            "LblRqstop",
+            "LblRqstmid",
+            "LblRqstName",
+            "LblRqstType",
+            "LblRqstWins",
+            "LblConfirmation",
+            "LblRequestYes",
+            "LblRequestNo",
+            "LblBeginNow",
+            "LblAnnulerGame",
+            "LblOrdiCont"}},
+    {"Updater",
+        {"LblPeriodTtl",
+            "LblCIV",
+            "LblADV",
+            "LabelX1",
+            "LblUpdater",
+            "LabelX2",
+            "LabelX3",
+            "LabelX6",
+            "LabelEtat1",
+            "LabelEtat2"}},
+    {"About",
+        {"Label30",
+            "LblVersionQ",
+            "LabelGetVer",
+            "LblAcknowledge",
+            "LblCreditsList",
+            "LblWebsitehome",
+            "LblSupport",
+            "Label34"}},
+    {"Chooser",
+        {"LblChoixPuzPix",
+            "LblBcksChx",
+            "LabelWidth",
+            "LabelHeight",
+            "LabelISize",
+            "LblPickFile",
+            "LblPickDone"}},
+}};
+
+struct Row
+{
+    ColourSet set;
+    std::string window;
+    std::string control;
+};
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << pictures::colourSetWord(row.set) << " " << row.window << " " << row.control;
+}
+
+std::vector<Row> allRows()
+{
+    std::vector<Row> rows;
+    for (const ColourSet set : pictures::kColourSets) {
+        for (const WindowTexts& window : kWindows) {
+            for (const char* control : window.controls) {
+                rows.push_back({set, window.window, control});
+            }
+        }
+    }
+    return rows;
+}
+
+class ContrastTest : public ::testing::TestWithParam<Row>
+{
+public:
+    // Each colour set's windows are launched and read once, for all of its rows and for the
+    // check that every text has a row; the readings stay until the process ends.
+    static const std::vector<TextReading>& readingsOf(ColourSet set)
+    {
+        auto found = s_readings.find(set);
+        if (found == s_readings.end()) {
+            found = s_readings.emplace(set, readTextsOfColourSet(set)).first;
+        }
+        return found->second;
+    }
+
+private:
+    static std::map<ColourSet, std::vector<TextReading>> s_readings;
+};
+
+std::map<ColourSet, std::vector<TextReading>> ContrastTest::s_readings;
+
+std::string describe(const TextReading& reading)
+{
+    std::ostringstream out;
+    out << reading.look << ": ";
+    forms::PrintTo(reading.ground.text, &out);
+    out << " on ";
+    forms::PrintTo(reading.ground.ground, &out);
+    out << " reads " << forms::contrastRatio(reading.ground.text, reading.ground.ground)
+        << " to 1, needs " << forms::neededContrast(reading.ground.font);
+    return out.str();
+}
+
+TEST_P(ContrastTest, TextReadsOnWhatLiesBehindIt)
+{
+    const Row& row = GetParam();
+    int read = 0;
+    for (const TextReading& reading : readingsOf(row.set)) {
+        if (reading.window != row.window || reading.control != row.control) {
+            continue;
+        }
+        ++read;
+        const TextGround& text = reading.ground;
+        EXPECT_GE(forms::contrastRatio(text.text, text.ground), forms::neededContrast(text.font))
+            << describe(reading);
+    }
+    EXPECT_GT(read, 0) << "the text never showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetWindowControl, ContrastTest, ::testing::ValuesIn(allRows()), [](const auto& info) {
+        return std::string(pictures::colourSetWord(info.param.set)) + "_" + info.param.window + "_"
+            + info.param.control;
+    });
+
+// The table leaves out no text that a window shows.
+TEST_F(ContrastTest, EveryTextShownHasARow)
+{
+    std::set<std::pair<std::string, std::string>> rows;
+    for (const WindowTexts& window : kWindows) {
+        for (const char* control : window.controls) {
+            rows.emplace(window.window, control);
+        }
+    }
+    for (const ColourSet set : pictures::kColourSets) {
+        std::set<std::pair<std::string, std::string>> missing;
+        for (const TextReading& reading : readingsOf(set)) {
+            if (!rows.contains({reading.window, reading.control})) {
+                missing.emplace(reading.window, reading.control);
+            }
+        }
+        for (const auto& [window, control] : missing) {
+            ADD_FAILURE() << pictures::colourSetWord(set) << ": " << window << " shows " << control
+                          << ", which has no row";
+        }
+    }
+}
+
+} // namespace
+} // namespace corvandel::testing

@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "VirtualScreen.h"
+
+#include "support/Deadline.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <utility>
+
+namespace corvandel::testing {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kToolTimeoutMs = 10000;
+constexpr int kServerAttempts = 3;
+
+// Every "0x..." of an xprop answer, in its order.
+std::vector<XWindow> windowIds(const std::string& answer)
+{
+    std::vector<XWindow> ids;
+    const QString text = QString::fromStdString(answer);
+    const qsizetype list = text.indexOf('#');
+    if (list < 0) {
+        return ids;
+    }
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch& match : hex.globalMatch(text.mid(list))) {
+        bool parsed = false;
+        const XWindow id = match.captured().toUInt(&parsed, 16);
+        if (parsed) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+QString hexId(XWindow window)
+{
+    return QStringLiteral("0x") + QString::number(window, 16);
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+VirtualScreen::VirtualScreen(int width, int height, const std::string& windowManager)
+    : m_server(std::make_unique<QProcess>())
+    , m_windowManager(std::make_unique<QProcess>())
+{
+    // A server that two started at once both took may be gone as the tools first reach it:
+    // another one is started then, on another display.
+    for (int attempt = 0; attempt < kServerAttempts; ++attempt) {
+        stop(*m_server);
+        m_display.clear();
+        if (startServer(width, height) && toolsReachTheServer()) {
+            break;
+        }
+    }
+    if (m_problem.empty() && !windowManager.empty()) {
+        (void)startWindowManager(windowManager);
+    }
+}
+
+VirtualScreen::~VirtualScreen()
+{
+    stop(*m_windowManager);
+    stop(*m_server);
+}
+
+QProcessEnvironment VirtualScreen::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display);
+    environment.insert("HOME", QString::fromStdString(m_home.path().string()));
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(m_home.path().string()));
+    // xprop writes titles in the locale's character set.
+    environment.insert("LC_ALL", "C.UTF-8");
+    return environment;
+}
+
+std::vector<XWindow> VirtualScreen::clientStacking() const
+{
+    return windowIds(tool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}));
+}
+
+XWindow VirtualScreen::activeWindow() const
+{
+    const std::vector<XWindow> ids = windowIds(tool("xprop", {"-root", "_NET_ACTIVE_WINDOW"}));
+    return ids.empty() ? 0 : ids.front();
+}
+
+std::string VirtualScreen::title(XWindow window) const
+{
+    const QString answer =
+        QString::fromStdString(tool("xprop", {"-id", hexId(window), "-notype", "_NET_WM_NAME"}));
+    const qsizetype first = answer.indexOf('"');
+    const qsizetype last = answer.lastIndexOf('"');
+    return first >= 0 && last > first ? answer.mid(first + 1, last - first - 1).toStdString()
+                                      : std::string();
+}
+
+QRect VirtualScreen::geometry(XWindow window) const
+{
+    const QString answer = QString::fromStdString(tool("xwininfo", {"-id", hexId(window)}));
+    const auto value = [&](const QString& label) {
+        static const QRegularExpression number(QStringLiteral("-?[0-9]+"));
+        const qsizetype at = answer.indexOf(label);
+        return at < 0 ? 0 : number.match(answer, at + label.size()).captured().toInt();
+    };
+    return QRect(value("Absolute upper-left X:"),
+        value("Absolute upper-left Y:"),
+        value("Width:"),
+        value("Height:"));
+}
+
+std::vector<XWindow> VirtualScreen::shownWindowsTitled(const std::string& title) const
+{
+    const QString pattern = "^" + QRegularExpression::escape(QString::fromStdString(title)) + "$";
+    std::vector<XWindow> ids;
+    for (const QString& line :
+        QString::fromStdString(tool("xdotool", {"search", "--onlyvisible", "--name", pattern}))
+            .split('\n', Qt::SkipEmptyParts)) {
+        bool parsed = false;
+        const XWindow id = line.trimmed().toUInt(&parsed);
+        if (parsed) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+void VirtualScreen::give(const Input& input) const
+{
+    switch (input.kind) {
+    case Input::Kind::Click:
+        (void)tool("xdotool",
+            {"mousemove", QString::number(input.x), QString::number(input.y), "click", "1"});
+        break;
+    case Input::Kind::Keys:
+        (void)tool("xdotool", {"key", QString::fromUtf8(input.keys)});
+        break;
+    case Input::Kind::None:
+        break;
+    }
+}
+
+void VirtualScreen::type(const std::string& text) const
+{
+    (void)tool("xdotool", {"type", "--delay", "20", QString::fromStdString(text)});
+}
+
+std::string VirtualScreen::tool(const QString& program, const QStringList& arguments) const
+{
+    return runTool(program, arguments).output;
+}
+
+VirtualScreen::ToolRun VirtualScreen::runTool(
+    const QString& program, const QStringList& arguments) const
+{
+    if (m_display.isEmpty()) {
+        return {false, {}, "no display"};
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(kToolTimeoutMs);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    ToolRun run;
+    run.output = process.readAllStandardOutput().toStdString();
+    run.ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!run.ok) {
+        run.error = (finished ? "exit code " + std::to_string(process.exitCode())
+                              : "no answer within the time-out")
+            + ", " + process.errorString().toStdString() + ": "
+            + QString::fromUtf8(process.readAllStandardError()).toStdString();
+        run.output.clear();
+    }
+    return run;
+}
+
+bool VirtualScreen::toolsReachTheServer()
+{
+    for (const auto& [program, arguments] :
+        {std::pair<QString, QStringList> {"xdotool", {"version"}},
+            {"xprop", {"-root", "_NET_SUPPORTED"}}}) {
+        if (const ToolRun run = runTool(program, arguments); !run.ok) {
+            m_problem = program.toStdString() + " could not run on the virtual screen "
+                + m_display.toStdString()
+                + " (scripts/setup installs xdotool and x11-utils): " + run.error;
+            return false;
+        }
+    }
+    m_problem.clear();
+    return true;
+}
+
+// The server picks a free display itself and names it on its standard output once it takes
+// clients, so tests running side by side never meet.
+bool VirtualScreen::startServer(int width, int height)
+{
+    m_server->start("Xvfb",
+        {"-displayfd",
+            "1",
+            "-screen",
+            "0",
+            QStringLiteral("%1x%2x24").arg(width).arg(height),
+            "-nolisten",
+            "tcp"});
+    if (!m_server->waitForStarted(10000)) {
+        m_problem = "Xvfb could not start (scripts/setup installs the xvfb package): "
+            + m_server->errorString().toStdString();
+        return false;
+    }
+    QString said;
+    const bool named = waitUntil(
+        [&] {
+            said += QString::fromUtf8(m_server->readAllStandardOutput());
+            return said.contains('\n') || m_server->state() == QProcess::NotRunning;
+        },
+        30s);
+    bool parsed = false;
+    const int number = said.trimmed().toInt(&parsed);
+    if (!named || !parsed) {
+        m_problem = "Xvfb started but gave no display: "
+            + QString::fromUtf8(m_server->readAllStandardError()).toStdString();
+        return false;
+    }
+    m_display = QStringLiteral(":%1").arg(number);
+    return true;
+}
+
+bool VirtualScreen::startWindowManager(const std::string& program)
+{
+    m_windowManager->setProcessEnvironment(environment());
+    m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
+    m_windowManager->start(QString::fromStdString(program), {});
+    if (!m_windowManager->waitForStarted(10000)) {
+        m_problem = program + " could not start (scripts/setup installs it): "
+            + m_windowManager->errorString().toStdString();
+        return false;
+    }
+    const bool managing = waitUntil(
+        [&] {
+            return !windowIds(tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})).empty();
+        },
+        30s);
+    if (!managing) {
+        m_problem = program + " never took the screen: "
+            + QString::fromUtf8(m_windowManager->readAll()).toStdString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace corvandel::testing

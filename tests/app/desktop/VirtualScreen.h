@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A screen of a test's own: an Xvfb server on a free display, with a window manager when one is
+// named, both stopped with the object. It reads what the window manager says of the windows
+// (xprop, xwininfo, xdotool) and gives input as a player does (xdotool).
+
+#include "support/TempFolder.h"
+
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QProcess;
+
+namespace corvandel::testing {
+
+using XWindow = std::uint32_t;
+
+// One thing a player does: a left click at a place of the screen, or keys as xdotool names them
+// ("alt+F4"); nothing for None.
+struct Input
+{
+    enum class Kind
+    {
+        None,
+        Click,
+        Keys,
+    };
+    Kind kind = Kind::None;
+    int x = 0;
+    int y = 0;
+    const char* keys = "";
+};
+
+constexpr Input clickAt(int x, int y)
+{
+    return {Input::Kind::Click, x, y, ""};
+}
+
+constexpr Input pressKeys(const char* keys)
+{
+    return {Input::Kind::Keys, 0, 0, keys};
+}
+
+class VirtualScreen
+{
+public:
+    // `windowManager` is a program such as "openbox", or "" for a bare server.
+    VirtualScreen(int width, int height, const std::string& windowManager);
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+    ~VirtualScreen();
+
+    // Why the screen does not stand, "" when it does.
+    [[nodiscard]] const std::string& problem() const { return m_problem; }
+    // The environment of a program shown on this screen.
+    [[nodiscard]] QProcessEnvironment environment() const;
+
+    // The window manager's list of the managed windows, bottom to top.
+    [[nodiscard]] std::vector<XWindow> clientStacking() const;
+    // The window manager's active window, 0 for none.
+    [[nodiscard]] XWindow activeWindow() const;
+    [[nodiscard]] std::string title(XWindow window) const;
+    [[nodiscard]] QRect geometry(XWindow window) const;
+    // The mapped windows of that exact title, found without a window manager too.
+    [[nodiscard]] std::vector<XWindow> shownWindowsTitled(const std::string& title) const;
+
+    void give(const Input& input) const;
+    void type(const std::string& text) const;
+
+private:
+    struct ToolRun
+    {
+        bool ok = false;
+        std::string output;
+        std::string error;
+    };
+
+    ToolRun runTool(const QString& program, const QStringList& arguments) const;
+    // The standard output of an X tool run on this screen; "" when it failed.
+    std::string tool(const QString& program, const QStringList& arguments) const;
+    bool startServer(int width, int height);
+    bool toolsReachTheServer();
+    bool startWindowManager(const std::string& program);
+
+    TempFolder m_home;
+    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_windowManager;
+    QString m_display;
+    std::string m_problem;
+};
+
+} // namespace corvandel::testing

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The texts of the start window, the game window, the statistics, the lobby, the updater, the
+// about box and the own-picture chooser as a player meets them in the skins of one colour set: the
+// game launched with each of the set's bar, button and velour picks, alternately at 1024 x 768
+// and 800 x 600. Every launch reads the start window, the menu, the crib options, the texts of a
+// moment of the game, the updater on its tubes and its velour, the about box and the chooser; the
+// first launch of each layout also reads every board, the statistics, the quit countdown, the
+// lobby with its request panel, a game until the show, and the updater on its other backdrops;
+// the very first, every panel style. Each text the window paints is read: its colour and the
+// median of what lies behind it.
+
+#include "pictures/ColourSet.h"
+#include "support/TextGround.h"
+
+#include <string>
+#include <vector>
+
+namespace corvandel::testing {
+
+struct TextReading
+{
+    // Which launch and state of the window, for people.
+    std::string look;
+    // "Start", "Game", "Statistics", "Lobby", "Updater".
+    std::string window;
+    // The control's name; the elements of a control array share it.
+    std::string control;
+    TextGround ground;
+};
+
+[[nodiscard]] std::vector<TextReading> readTextsOfColourSet(pictures::ColourSet set);
+
+} // namespace corvandel::testing
