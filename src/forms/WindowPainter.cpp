@@ -9,21 +9,30 @@
 #include <QPainter>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace corvandel::forms {
 
 namespace {
 
-// Calls visit(control, area, clip) for each shown control that painting `clip` reaches, in the
-// order they are painted, back to front, and goes on into the containers among them; `area` is
-// the control's rectangle and `clip` what its container lets it paint, both in window pixels. The
-// control `leftOut` is passed over, with what it contains.
-template <typename Visit>
-void forEachReached(const Container& container,
+// A control that painting an area reaches: its rectangle, and what its container lets it paint,
+// both in window pixels.
+struct Reached
+{
+    const Control* control;
+    QRect area;
+    QRect allowed;
+};
+
+// Every shown control that painting `clip` reaches, in the order they are painted, back to front,
+// the controls inside containers after their container. The control `leftOut` is passed over,
+// with what it contains.
+void collectReached(const Container& container,
     Point inside,
     const QRect& clip,
     const Control* leftOut,
-    Visit& visit)
+    std::vector<Reached>& reached)
 {
     for (const Control* child : container.childrenBackToFront()) {
         if (!child->visible() || child == leftOut) {
@@ -42,7 +51,7 @@ void forEachReached(const Container& container,
         if (!area.adjusted(-overhang, -overhang, overhang, overhang).intersects(clip)) {
             continue;
         }
-        visit(*child, area, clip);
+        reached.push_back({child, area, clip});
         if (const auto* inner = dynamic_cast<const Container*>(child)) {
             const Point origin = inner->clientOrigin();
             const QRect innerClip = area.adjusted(origin.x.pixels().value,
@@ -50,26 +59,24 @@ void forEachReached(const Container& container,
                                             -origin.x.pixels().value,
                                             -origin.y.pixels().value)
                                         .intersected(clip);
-            forEachReached(
-                *inner, Point {left + origin.x, top + origin.y}, innerClip, leftOut, visit);
+            collectReached(
+                *inner, Point {left + origin.x, top + origin.y}, innerClip, leftOut, reached);
         }
     }
 }
 
-// The place in painting order of the topmost control that covers the whole clip with opaque
-// colour: nothing painted before it would show. None when the window's back shows somewhere.
-std::optional<int> topmostCover(const Window& window, const QRect& clip, const Control* leftOut)
+// The topmost of them that covers the whole clip with opaque colour: nothing painted before it
+// would show. None when the window's back shows somewhere.
+std::optional<std::size_t> topmostCover(std::span<const Reached> reached, const QRect& clip)
 {
-    std::optional<int> cover;
-    int order = 0;
-    auto visit = [&](const Control& control, const QRect& area, const QRect& allowed) {
-        if (allowed == clip && area.contains(clip) && control.coversItsArea()) {
-            cover = order;
+    for (std::size_t at = reached.size(); at-- > 0;) {
+        const Reached& candidate = reached[at];
+        if (candidate.allowed == clip && candidate.area.contains(clip)
+            && candidate.control->coversItsArea()) {
+            return at;
         }
-        ++order;
-    };
-    forEachReached(window, Point {}, clip, leftOut, visit);
-    return cover;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -88,8 +95,10 @@ QImage paintWindow(const Window& window)
 void paintWindowArea(
     const Window& window, QPainter& painter, const QRect& clip, const Control* leftOut)
 {
+    std::vector<Reached> reached;
+    collectReached(window, Point {}, clip, leftOut, reached);
     // A pulsing label over a table of pictures repaints its own few pixels, not the table's.
-    const std::optional<int> cover = topmostCover(window, clip, leftOut);
+    const std::optional<std::size_t> cover = topmostCover(reached, clip);
     painter.save();
     painter.setClipRect(clip);
     if (!cover) {
@@ -101,17 +110,12 @@ void paintWindowArea(
             painter.drawImage(0, 0, window.surface().image());
         }
     }
-    int order = 0;
-    auto paint = [&](const Control& control, const QRect& area, const QRect& allowed) {
-        if (order++ < cover.value_or(0)) {
-            return;
-        }
+    for (std::size_t at = cover.value_or(0); at < reached.size(); ++at) {
         painter.save();
-        painter.setClipRect(allowed, Qt::IntersectClip);
-        control.paint(painter, area);
+        painter.setClipRect(reached[at].allowed, Qt::IntersectClip);
+        reached[at].control->paint(painter, reached[at].area);
         painter.restore();
-    };
-    forEachReached(window, Point {}, clip, leftOut, paint);
+    }
     painter.restore();
 }
 
