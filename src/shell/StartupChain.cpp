@@ -257,6 +257,8 @@ void StartupChain::setupTick()
     if (m_state.SetupTicks == 5 && m_state.StartupSkinDone.empty()) {
         m_state.StartupSkinDone = "Done";
         m_services.skin.PickStartupSkin();
+        // The skin gives the version its colour while the splash still shows.
+        showAboutTextsReadable(m_windows.form2.about);
     }
     if (m_state.SetupTicks == 7 && m_state.StartupStage == "SetupLoading"
         && m_state.SplashHidden.empty()) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of the start window, the game window, the statistics, the lobby, the updater, the
-// about box and the own-picture chooser reads in every colour set: the WCAG 2 contrast between the
-// text's colour and the median of what lies behind it reaches 4.5 to 1, or 3 to 1 for large text,
-// in every launch and state of the window that the set's readings cover (the start-up skin's
-// picks, both layouts, every board, every panel style, every backdrop of the updater, the pulse at
-// its full colour).
+// Every text of the splash, the start window, the game window, the statistics, the lobby, the
+// updater, the about box and the own-picture chooser reads in every colour set: the WCAG 2
+// contrast between the text's colour and the median of what lies behind it reaches 4.5 to 1, or 3
+// to 1 for large text, in every launch and state of the window that the set's readings cover (the
+// splash's colours before and after the start-up skin, the start-up skin's picks, both layouts,
+// every board, every panel style, every backdrop of the updater, the pulse at its full colour).
 
 #include "forms/Contrast.h"
 
@@ -36,7 +36,7 @@ struct WindowTexts
 };
 
 // The text-bearing controls of each window (the elements of an array are one control).
-const std::array<WindowTexts, 7> kWindows {{
+const std::array<WindowTexts, 8> kWindows {{
     {"Start",
         {"LblPeriodTtl",
             "Lbl1Right",
@@ -153,6 +153,15 @@ const std::array<WindowTexts, 7> kWindows {{
             "LabelX6",
             "LabelEtat1",
             "LabelEtat2"}},
+    {"Splash",
+        {"Label30",
+            "LblVersionQ",
+            "LabelGetVer",
+            "LblAcknowledge",
+            "LblCreditsList",
+            "LblWebsitehome",
+            "LblSupport",
+            "Label34"}},
     {"About",
         {"Label30",
             "LblVersionQ",
