@@ -2,14 +2,14 @@
 #include "app/testing/ContrastGallery.h"
 
 #include "app/App.h"
+#include "app/testing/StartupSkinScript.h"
 #include "app/testing/TablePlay.h"
 #include "engine/StatisticsFile.h"
 #include "forms/Container.h"
 #include "forms/Frame.h"
 #include "forms/Input.h"
+#include "forms/Window.h"
 #include "pictures/ColourSetTables.h"
-#include "pictures/StartupSkinTables.h"
-#include "shell/Music.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using pictures::ColourSet;
-
-// Just before the set-up timer's fifth tick, which draws the start-up skin.
-constexpr auto kBeforeStartupSkin = 17000ms;
-// Just before its seventh, which hides the splash.
-constexpr auto kSplashLastShown = 20400ms;
 
 class Reader
 {
@@ -76,10 +71,12 @@ private:
     {
         // The elements of a control array read as the array.
         const std::string& name = control.name();
+        const forms::Window& shownIn = control.window();
         m_readings.push_back({m_launch + ", " + state,
             window,
             control.index() ? name.substr(0, name.find('(')) : name,
-            ground});
+            ground,
+            QRect(0, 0, shownIn.width().pixels().value, shownIn.height().pixels().value)});
     }
 
     std::vector<TextReading>& m_readings;
@@ -100,29 +97,6 @@ void whileShown(std::initializer_list<forms::Control*> controls, const std::func
     for (forms::Control* control : controls) {
         control->setVisible(shown[i++]);
     }
-}
-
-// Scripts the draws of the start-up skin of a set and picks, which the set-up timer's fifth tick
-// makes.
-void scriptStartupSkin(TestApp& game, ColourSet set, const pictures::SkinVariantPicks& picks)
-{
-    // The start-up skin starts the music first, which shuffles its two playlists.
-    for (const std::size_t tunes : {shell::InGameTracks().size(), shell::IdleTracks().size()}) {
-        for (int slot = 1; slot <= 8; ++slot) {
-            game.random().pushRoll(slot, static_cast<int>(tunes));
-        }
-    }
-    for (int draw = 1; draw <= 116; ++draw) {
-        if (pictures::startupColourSetOfDraw(draw) == set) {
-            game.random().pushRoll(draw, 116);
-            break;
-        }
-    }
-    const pictures::SkinVariantPicks ranges = pictures::variantRanges(set);
-    game.random().pushRoll(picks.BarVariant, ranges.BarVariant);
-    game.random().pushRoll(picks.ButtonVariant, ranges.ButtonVariant);
-    game.random().pushRoll(picks.TubeVariant, ranges.TubeVariant);
-    game.random().pushRoll(picks.VelourVariant, ranges.VelourVariant);
 }
 
 // Launches the game with the start-up skin of a set and picks, and waits for the start window.

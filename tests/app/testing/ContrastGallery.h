@@ -14,6 +14,8 @@
 #include "pictures/ColourSet.h"
 #include "support/TextGround.h"
 
+#include <QRect>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ struct TextReading
     // The control's name; the elements of a control array share it.
     std::string control;
     TextGround ground;
+    // The window's own rectangle, in its pixels.
+    QRect windowRect;
 };
 
 [[nodiscard]] std::vector<TextReading> readTextsOfColourSet(pictures::ColourSet set);
