@@ -176,8 +176,16 @@ TEST(SkinsGlowTest, UpdaterWearsTheSkinAndItsButtonGlows)
     EXPECT_EQ(form.ImgUpdater.picture(), begin);
     const std::string kind = form.ImgRedPyer.tag();
     if (kind == "Tubes") {
-        EXPECT_TRUE(form.ImgBack.picture() == backgrounds.ImgPlyrzTubesH.picture()
-            || form.ImgBack.picture() == backgrounds.ImgPlyrzTubesV.picture());
+        // One of the two tube pictures, copied with deep plates under the texts: its corner,
+        // clear of every text, as the tubes have it.
+        const forms::PicturePtr shown = form.ImgBack.picture();
+        ASSERT_NE(shown, nullptr);
+        const auto sameCorner = [&shown](const forms::Image& tubes) {
+            return tubes.picture() && tubes.picture()->image().size() == shown->image().size()
+                && tubes.picture()->image().pixel(0, 0) == shown->image().pixel(0, 0);
+        };
+        EXPECT_TRUE(
+            sameCorner(backgrounds.ImgPlyrzTubesH) || sameCorner(backgrounds.ImgPlyrzTubesV));
     } else if (kind == "Velour") {
         EXPECT_EQ(form.ImgBack.picture(), backgrounds.ImgPlyrzVelour.picture());
     } else {
