@@ -278,6 +278,22 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info)
 
 INSTANTIATE_TEST_SUITE_P(SetWindowControl, ContrastTest, ::testing::ValuesIn(allRows()), rowName);
 
+// The least room between a text's ink and its window's top edge, where the window's rim or bar
+// lies.
+constexpr int kTopClearancePx = 3;
+
+// The text keeps clear of its window's top edge: no letter touches the rim there or is cut by
+// the edge.
+TEST_P(ContrastTest, TextKeepsClearOfItsWindowsTop)
+{
+    for (const TextReading* reading : readingsOfRow(GetParam())) {
+        const QRect& ink = reading->ground.box;
+        EXPECT_GE(ink.top(), reading->windowRect.top() + kTopClearancePx)
+            << reading->look << ": the ink at " << ink.x() << "," << ink.y() << " " << ink.width()
+            << "x" << ink.height();
+    }
+}
+
 class EvenGroundTest : public ContrastTest
 { };
 
