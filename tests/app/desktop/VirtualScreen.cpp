@@ -61,17 +61,17 @@ VirtualScreen::VirtualScreen(int width, int height, const std::string& windowMan
     : m_server(std::make_unique<QProcess>())
     , m_windowManager(std::make_unique<QProcess>())
 {
-    // A server that two started at once both took may be gone as the tools first reach it:
-    // another one is started then, on another display.
+    // A display two servers started at once both reached for can be lost by ours after it named
+    // it, or reset as a client leaves: the screen is then started again, on another display.
     for (int attempt = 0; attempt < kServerAttempts; ++attempt) {
+        stop(*m_windowManager);
         stop(*m_server);
         m_display.clear();
-        if (startServer(width, height) && toolsReachTheServer()) {
+        if (startServer(width, height) && toolsReachTheServer()
+            && (windowManager.empty() || startWindowManager(windowManager))
+            && serverStillRuns()) {
             break;
         }
-    }
-    if (m_problem.empty() && !windowManager.empty()) {
-        (void)startWindowManager(windowManager);
     }
 }
 
@@ -222,7 +222,10 @@ bool VirtualScreen::startServer(int width, int height)
             "0",
             QStringLiteral("%1x%2x24").arg(width).arg(height),
             "-nolisten",
-            "tcp"});
+            "tcp",
+            // Without it the server resets as the last client leaves, and a window manager
+            // connecting then is turned away.
+            "-noreset"});
     if (!m_server->waitForStarted(10000)) {
         m_problem = "Xvfb could not start (scripts/setup installs the xvfb package): "
             + m_server->errorString().toStdString();
@@ -246,6 +249,16 @@ bool VirtualScreen::startServer(int width, int height)
     return true;
 }
 
+bool VirtualScreen::serverStillRuns()
+{
+    if (m_server->state() == QProcess::Running) {
+        return true;
+    }
+    m_problem = "Xvfb left display " + m_display.toStdString() + ": "
+        + QString::fromUtf8(m_server->readAllStandardError()).toStdString();
+    return false;
+}
+
 bool VirtualScreen::startWindowManager(const std::string& program)
 {
     m_windowManager->setProcessEnvironment(environment());
@@ -256,9 +269,11 @@ bool VirtualScreen::startWindowManager(const std::string& program)
             + m_windowManager->errorString().toStdString();
         return false;
     }
-    const bool managing = waitUntil(
+    bool managing = false;
+    (void)waitUntil(
         [&] {
-            return !windowIds(tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})).empty();
+            managing = !windowIds(tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})).empty();
+            return managing || m_windowManager->state() == QProcess::NotRunning;
         },
         30s);
     if (!managing) {
@@ -266,6 +281,7 @@ bool VirtualScreen::startWindowManager(const std::string& program)
             + QString::fromUtf8(m_windowManager->readAll()).toStdString();
         return false;
     }
+    m_problem.clear();
     return true;
 }
 

@@ -86,6 +86,7 @@ private:
     std::string tool(const QString& program, const QStringList& arguments) const;
     bool startServer(int width, int height);
     bool toolsReachTheServer();
+    bool serverStillRuns();
     bool startWindowManager(const std::string& program);
 
     TempFolder m_home;
