@@ -71,8 +71,9 @@ QColor faceFor(const QColor& hue, const QColor& text)
     return withLuminance(hue, std::min(0.95, kButtonContrast * (textLuminance + 0.05) - 0.05));
 }
 
-// A glossy pill: the body colour with a light upper half and a dark rim; glow 0..4 adds a halo.
-QImage pill(QSize size, const QColor& body, const QColor& light, int glow)
+// A glossy pill: the body colour with a light band along its top and a dark rim; glow 0..4 adds a
+// halo. `gloss` is the band's share of the button's height.
+QImage pill(QSize size, const QColor& body, const QColor& light, int glow, double gloss = 0.2)
 {
     QImage image = filledImage(size, Qt::transparent);
     QPainter painter(&image);
@@ -100,7 +101,7 @@ QImage pill(QSize size, const QColor& body, const QColor& light, int glow)
     painter.setPen(Qt::NoPen);
     painter.setBrush(shine);
     const QRectF upper(
-        button.left() + 3, button.top() + 1.5, button.width() - 6, button.height() * 0.2);
+        button.left() + 3, button.top() + 1.5, button.width() - 6, button.height() * gloss);
     painter.drawRoundedRect(upper, upper.height() / 2, upper.height() / 2);
     return image;
 }
@@ -154,9 +155,11 @@ void addButtonPictures(TaskList& tasks)
                              pill(kGlowButtonSize, face, family.light, frame + 1)});
                  }
              }
+             // The about box's links lie near their buttons' top edge: a thinner gloss there
+             // keeps clear of their captions.
              pictures.push_back({"DESIGN_ImgUpdater",
                  PictureKind::Png,
-                 pill({117, 21}, QColor(26, 28, 34), QColor(190, 196, 210), 0)});
+                 pill({117, 21}, QColor(26, 28, 34), QColor(190, 196, 210), 0, 0.1)});
              return pictures;
          }});
 }

@@ -40,16 +40,21 @@ Point Control::positionInWindow() const
     return position;
 }
 
-QRect Control::areaInWindow() const
+QRect Control::rectInWindow() const
 {
-    // Rounded as the painter rounds, and a little wider for the pen of borders and lines.
     const Point origin = positionInWindow();
     const int x = origin.x.pixels().value;
     const int y = origin.y.pixels().value;
     const int right = (origin.x + m_rect.width).pixels().value;
     const int bottom = (origin.y + m_rect.height).pixels().value;
+    return QRect(x, y, right - x, bottom - y);
+}
+
+QRect Control::areaInWindow() const
+{
+    // A little wider for the pen of borders and lines.
     const int overhang = paintOverhang();
-    return QRect(x, y, right - x, bottom - y).adjusted(-overhang, -overhang, overhang, overhang);
+    return rectInWindow().adjusted(-overhang, -overhang, overhang, overhang);
 }
 
 bool Control::shown() const

@@ -40,6 +40,8 @@ public:
     Rect rect() const { return m_rect; }
     // The top-left corner in the coordinates of the window, through every container.
     Point positionInWindow() const;
+    // The control's own rectangle in the window's pixels, rounded as the painter rounds.
+    QRect rectInWindow() const;
     // The pixels of the window that painting the control may touch.
     QRect areaInWindow() const;
     bool visible() const { return m_visible; }

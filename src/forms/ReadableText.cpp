@@ -25,17 +25,6 @@ constexpr int kMostSamples = 600;
 // Over the contrast a text needs, for the spread of the pixels under it.
 constexpr double kSpreadMargin = 1.1;
 
-QRect rectInWindow(const Control& control)
-{
-    const Point origin = control.positionInWindow();
-    const int x = origin.x.pixels().value;
-    const int y = origin.y.pixels().value;
-    return QRect(x,
-        y,
-        (origin.x + control.width()).pixels().value - x,
-        (origin.y + control.height()).pixels().value - y);
-}
-
 // At most kMostSamples points of a rectangle, evenly apart.
 int sampleStep(const QRect& area)
 {
@@ -127,9 +116,9 @@ std::optional<Ground> groundUnder(const Control& text, const Image& image)
         return std::nullopt;
     }
     const QImage& picture = image.picture()->image();
-    const QRect shown = rectInWindow(image);
+    const QRect shown = image.rectInWindow();
     // A caption's own lines where it has one, else the whole label.
-    QRect place = rectInWindow(text);
+    QRect place = text.rectInWindow();
     if (const auto* label = dynamic_cast<const Label*>(&text)) {
         const QRect lines = label->textBounds(place);
         if (!lines.isEmpty()) {
@@ -193,7 +182,7 @@ Colour readableOn(Colour wanted, const std::optional<Ground>& ground, const Labe
 std::optional<Ground> groundShown(const Label& text)
 {
     const Window& window = text.window();
-    const QRect place = rectInWindow(text);
+    const QRect place = text.rectInWindow();
     const QRect lines = text.textBounds(place);
     const QRect area =
         (lines.isEmpty() ? place : lines)

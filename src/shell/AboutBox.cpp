@@ -8,6 +8,7 @@
 #include "shell/AboutTexts.h"
 #include "shell/HoverLooks.h"
 #include "shell/LanguageCaptionTable.h"
+#include "shell/LinkOnButton.h"
 #include "shell/PanelWindow.h"
 #include "shell/ScreenServices.h"
 #include "shell/ShellState.h"
@@ -93,20 +94,6 @@ std::string_view lookUp(
     return {};
 }
 
-// The smallest type a long host name may take on its link.
-constexpr double kSmallestLinkPoints = 6.0;
-
-// Smaller type for a caption wider than its label, so that it keeps to its one line.
-void shrinkToOneLine(forms::Label& label)
-{
-    forms::Font font = label.font();
-    while (font.sizePoints > kSmallestLinkPoints
-        && forms::textWidth(font, label.caption()) > label.width().pixels()) {
-        font.sizePoints -= 0.25;
-    }
-    label.setFont(font);
-}
-
 } // namespace
 
 AboutBox::AboutBox(ShellState& state,
@@ -132,7 +119,7 @@ AboutBox::AboutBox(ShellState& state,
     // A setting that names no host gives no links.
     const std::optional<std::string> hostName = webSiteHostName(m_webSiteHost);
     about.LblWebsitehome.setCaption(hostName ? " " + *hostName + " " : std::string());
-    shrinkToOneLine(about.LblWebsitehome);
+    fitCaptionOnButton(about.LblWebsitehome, about.ImgUpdater2);
     about.LblWebsitehome.setEnabled(hostName.has_value());
     about.LblSupport.setEnabled(hostName.has_value());
     if (!hostName) {

@@ -7,6 +7,7 @@
 #include "shell/AboutTexts.h"
 #include "shell/DataFolderNotice.h"
 #include "shell/LanguageCaptionTable.h"
+#include "shell/LinkOnButton.h"
 #include "shell/ShellState.h"
 #include "shell/Shutdown.h"
 #include "shell/SoundEffects.h"
@@ -142,6 +143,8 @@ void StartupChain::showSplash()
     about.LblCreditsList.bringToFront();
     about.ImgUpdater2.move(620_tw, 2000_tw);
     about.LblWebsitehome.move(600_tw, 2020_tw);
+    // A long host name's smaller type lies centred on its button rather than at its top edge.
+    fitCaptionOnButton(about.LblWebsitehome, about.ImgUpdater2);
     about.LblWebsitehome.bringToFront();
     about.ImgUpdater3.move(620_tw, 2400_tw);
     about.LblSupport.move(600_tw, 2440_tw);
@@ -257,6 +260,8 @@ void StartupChain::setupTick()
     if (m_state.SetupTicks == 5 && m_state.StartupSkinDone.empty()) {
         m_state.StartupSkinDone = "Done";
         m_services.skin.PickStartupSkin();
+        // The skin gives the version its colour while the splash still shows.
+        showAboutTextsReadable(m_windows.form2.about);
     }
     if (m_state.SetupTicks == 7 && m_state.StartupStage == "SetupLoading"
         && m_state.SplashHidden.empty()) {

@@ -2,6 +2,7 @@
 #include "updater/UpdaterTheme.h"
 
 #include "forms/ReadableText.h"
+#include "forms/TextPlates.h"
 #include "platform/Random.h"
 #include "platform/WebSite.h"
 #include "updater/UpdaterState.h"
@@ -10,6 +11,7 @@
 #include "windows/Form1.h"
 #include "windows/frmUpdate.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace corvandel::updater {
@@ -189,6 +191,14 @@ void UpdaterTheme::colourTexts(const UpdaterSkin& skin)
             }
         }
         form.LblCIV.setForeColor(skin.StatsTextColour);
+    }
+    const std::array<const forms::Control*, 6> windowTexts {
+        &form.LblCIV, &form.LblADV, &form.LabelX1, &form.LabelX2, &form.LabelX3, &form.LabelX6};
+    const std::array<const forms::Control*, 2> panelTexts {&form.LabelEtat1, &form.LabelEtat2};
+    // The tubes' bright streaks would run through the texts: each text lies on a deep plate.
+    if (mainWindow && kind == "Tubes") {
+        form.ImgBack.setPicture(forms::withPlatesUnder(form.ImgBack, windowTexts));
+        form.ImgBack1.setPicture(forms::withPlatesUnder(form.ImgBack1, panelTexts));
     }
     // Each text reads on its backdrop: the colour chosen, or the colour nearest to it that does.
     const forms::Colour text = form.LblCIV.foreColor();

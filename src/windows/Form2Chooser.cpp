@@ -52,7 +52,8 @@ Form2Chooser::Form2Chooser(forms::Window& w)
     ImgVaImageBck.setStretch(true);
     ImgVaImageBck.move(0_tw, 0_tw, 6525_tw, 4425_tw);
 
-    designChooserText(LblChoixPuzPix, 120_tw, 0_tw, 6135_tw, 240_tw);
+    // Two pixels below the window's top: at its top the letters would touch the window's rim.
+    designChooserText(LblChoixPuzPix, 120_tw, 30_tw, 6135_tw, 240_tw);
     LblChoixPuzPix.setFontBold(true);
     LblChoixPuzPix.setAlignment(forms::Alignment::Center);
     ImgHidePuzz.setStretch(true);

@@ -2,18 +2,21 @@
 #include "app/testing/ContrastGallery.h"
 
 #include "app/App.h"
+#include "app/testing/StartupSkinScript.h"
 #include "app/testing/TablePlay.h"
+#include "engine/StatisticsFile.h"
 #include "forms/Container.h"
+#include "forms/Frame.h"
 #include "forms/Input.h"
+#include "forms/Window.h"
 #include "pictures/ColourSetTables.h"
-#include "pictures/StartupSkinTables.h"
-#include "shell/Music.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -26,9 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using pictures::ColourSet;
-
-// Just before the set-up timer's fifth tick, which draws the start-up skin.
-constexpr auto kBeforeStartupSkin = 17000ms;
 
 class Reader
 {
@@ -71,10 +71,12 @@ private:
     {
         // The elements of a control array read as the array.
         const std::string& name = control.name();
+        const forms::Window& shownIn = control.window();
         m_readings.push_back({m_launch + ", " + state,
             window,
             control.index() ? name.substr(0, name.find('(')) : name,
-            ground});
+            ground,
+            QRect(0, 0, shownIn.width().pixels().value, shownIn.height().pixels().value)});
     }
 
     std::vector<TextReading>& m_readings;
@@ -102,25 +104,51 @@ void launch(TestApp& game, ColourSet set, const pictures::SkinVariantPicks& pick
 {
     game->start();
     game.advance(kBeforeStartupSkin);
-    // The start-up skin starts the music first, which shuffles its two playlists.
-    for (const std::size_t tunes : {shell::InGameTracks().size(), shell::IdleTracks().size()}) {
-        for (int slot = 1; slot <= 8; ++slot) {
-            game.random().pushRoll(slot, static_cast<int>(tunes));
-        }
-    }
-    for (int draw = 1; draw <= 116; ++draw) {
-        if (pictures::startupColourSetOfDraw(draw) == set) {
-            game.random().pushRoll(draw, 116);
-            break;
-        }
-    }
-    const pictures::SkinVariantPicks ranges = pictures::variantRanges(set);
-    game.random().pushRoll(picks.BarVariant, ranges.BarVariant);
-    game.random().pushRoll(picks.ButtonVariant, ranges.ButtonVariant);
-    game.random().pushRoll(picks.TubeVariant, ranges.TubeVariant);
-    game.random().pushRoll(picks.VelourVariant, ranges.VelourVariant);
+    scriptStartupSkin(game, set, picks);
     game.advance(kStartWindowReady - kBeforeStartupSkin);
     EXPECT_EQ(game->skin().state().picks.ButtonVariant, picks.ButtonVariant);
+}
+
+// The splash in each of its seventeen colour variants as it shows while the game loads: as first
+// drawn, with the captions of the stored language, and in the start-up skin's colours until it
+// hides. The variants take the set's buttons in turn, and the two screen sizes and languages.
+void readSplashes(std::vector<TextReading>& readings, ColourSet set)
+{
+    const pictures::SkinVariantPicks ranges = pictures::variantRanges(set);
+    for (int variant = 1; variant <= 17; ++variant) {
+        pictures::SkinVariantPicks picks;
+        picks.BarVariant = 1;
+        picks.ButtonVariant = (variant - 1) % ranges.ButtonVariant + 1;
+        picks.TubeVariant = 1;
+        picks.VelourVariant = 1;
+        const bool large = variant % 2 == 1;
+        TestApp game(
+            {.screen = large ? platform::ScreenSize {1024, 768} : platform::ScreenSize {800, 600},
+                .seed = static_cast<std::uint64_t>(variant)});
+        Reader reader(readings,
+            std::string(pictures::colourSetWord(set)) + " splash " + std::to_string(variant)
+                + " button " + std::to_string(picks.ButtonVariant)
+                + (large ? " at 1024x768 in English" : " at 800x600 in French"));
+        engine::StatisticsRecord record;
+        record.languageCode = engine::StatisticsRecord::languageCodeFor(!large);
+        ASSERT_TRUE(engine::writeStatisticsFile(game.dataFolder(), record));
+        game.random().pushRoll(variant, 17);
+        game->start();
+        forms::Frame& splash = game->form2().about.FrameAbout;
+        reader.read("as drawn", "Splash", splash);
+        game.advance(kBeforeStartupSkin);
+        EXPECT_EQ(game->form2().about.LabelGetVer.caption(),
+            large ? "Verify Recent Version" : "Voir Version Récente");
+        reader.read("in its language", "Splash", splash);
+        scriptStartupSkin(game, set, picks);
+        game.advance(kSplashLastShown - kBeforeStartupSkin);
+        EXPECT_EQ(game->skin().state().picks.ButtonVariant, picks.ButtonVariant);
+        if (!splash.shown()) {
+            ADD_FAILURE() << "the splash hid before the start-up skin's colours could be read";
+            continue;
+        }
+        reader.read("in the start-up skin", "Splash", splash);
+    }
 }
 
 void openCribOptions(TestApp& game)
@@ -369,6 +397,7 @@ void readGameInPlay(Reader& reader, TestApp& game)
 std::vector<TextReading> readTextsOfColourSet(ColourSet set)
 {
     std::vector<TextReading> readings;
+    readSplashes(readings, set);
     const pictures::SkinVariantPicks ranges = pictures::variantRanges(set);
     const int launches = std::max({ranges.BarVariant, ranges.ButtonVariant, ranges.VelourVariant});
     for (int launchNumber = 1; launchNumber <= launches; ++launchNumber) {

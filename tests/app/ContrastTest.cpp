@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of the start window, the game window, the statistics, the lobby, the updater, the
-// about box and the own-picture chooser reads in every colour set: the WCAG 2 contrast between the
-// text's colour and the median of what lies behind it reaches 4.5 to 1, or 3 to 1 for large text,
-// in every launch and state of the window that the set's readings cover (the start-up skin's
-// picks, both layouts, every board, every panel style, every backdrop of the updater, the pulse at
-// its full colour).
+// Every text of the splash, the start window, the game window, the statistics, the lobby, the
+// updater, the about box and the own-picture chooser reads in every colour set: the WCAG 2
+// contrast between the text's colour and the median of what lies behind it reaches 4.5 to 1, or 3
+// to 1 for large text, in every launch and state of the window that the set's readings cover (the
+// splash's colours before and after the start-up skin, the start-up skin's picks, both layouts,
+// every board, every panel style, every backdrop of the updater, the pulse at its full colour).
 
 #include "forms/Contrast.h"
 
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -33,10 +34,23 @@ struct WindowTexts
 {
     const char* window;
     std::vector<const char*> controls;
+    // Of them, those on a ground where no stripe may run through a text: it reads on nine tenths
+    // of the pixels behind it, not only on their median.
+    std::vector<const char*> evenGround = {};
 };
 
+// The splash is the about box as the game loads.
+const std::vector<const char*> kAboutTexts {"Label30",
+    "LblVersionQ",
+    "LabelGetVer",
+    "LblAcknowledge",
+    "LblCreditsList",
+    "LblWebsitehome",
+    "LblSupport",
+    "Label34"};
+
 // The text-bearing controls of each window (the elements of an array are one control).
-const std::array<WindowTexts, 7> kWindows {{
+const std::array<WindowTexts, 8> kWindows {{
     {"Start",
         {"LblPeriodTtl",
             "Lbl1Right",
@@ -152,16 +166,11 @@ const std::array<WindowTexts, 7> kWindows {{
             "LabelX3",
             "LabelX6",
             "LabelEtat1",
-            "LabelEtat2"}},
-    {"About",
-        {"Label30",
-            "LblVersionQ",
-            "LabelGetVer",
-            "LblAcknowledge",
-            "LblCreditsList",
-            "LblWebsitehome",
-            "LblSupport",
-            "Label34"}},
+            "LabelEtat2"},
+        // LabelX6 leaves a gap in its line for the card suit, which lies behind its box.
+        {"LblCIV", "LblADV", "LabelX1", "LabelX2", "LabelX3", "LabelEtat1", "LabelEtat2"}},
+    {"Splash", kAboutTexts},
+    {"About", kAboutTexts},
     {"Chooser",
         {"LblChoixPuzPix",
             "LblBcksChx",
@@ -177,6 +186,7 @@ struct Row
     ColourSet set;
     std::string window;
     std::string control;
+    bool evenGround = false;
 };
 
 void PrintTo(const Row& row, std::ostream* out)
@@ -190,10 +200,19 @@ std::vector<Row> allRows()
     for (const ColourSet set : pictures::kColourSets) {
         for (const WindowTexts& window : kWindows) {
             for (const char* control : window.controls) {
-                rows.push_back({set, window.window, control});
+                const bool even = std::ranges::any_of(window.evenGround,
+                    [control](const char* name) { return std::string_view(name) == control; });
+                rows.push_back({set, window.window, control, even});
             }
         }
     }
+    return rows;
+}
+
+std::vector<Row> evenGroundRows()
+{
+    std::vector<Row> rows = allRows();
+    std::erase_if(rows, [](const Row& row) { return !row.evenGround; });
     return rows;
 }
 
@@ -229,27 +248,74 @@ std::string describe(const TextReading& reading)
     return out.str();
 }
 
+// The readings of the row's text, which must have shown.
+std::vector<const TextReading*> readingsOfRow(const Row& row)
+{
+    std::vector<const TextReading*> found;
+    for (const TextReading& reading : ContrastTest::readingsOf(row.set)) {
+        if (reading.window == row.window && reading.control == row.control) {
+            found.push_back(&reading);
+        }
+    }
+    EXPECT_FALSE(found.empty()) << "the text never showed";
+    return found;
+}
+
 TEST_P(ContrastTest, TextReadsOnWhatLiesBehindIt)
 {
-    const Row& row = GetParam();
-    int read = 0;
-    for (const TextReading& reading : readingsOf(row.set)) {
-        if (reading.window != row.window || reading.control != row.control) {
-            continue;
-        }
-        ++read;
-        const TextGround& text = reading.ground;
+    for (const TextReading* reading : readingsOfRow(GetParam())) {
+        const TextGround& text = reading->ground;
         EXPECT_GE(forms::contrastRatio(text.text, text.ground), forms::neededContrast(text.font))
-            << describe(reading);
+            << describe(*reading);
     }
-    EXPECT_GT(read, 0) << "the text never showed";
+}
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info)
+{
+    return std::string(pictures::colourSetWord(info.param.set)) + "_" + info.param.window + "_"
+        + info.param.control;
+}
+
+INSTANTIATE_TEST_SUITE_P(SetWindowControl, ContrastTest, ::testing::ValuesIn(allRows()), rowName);
+
+// The least room between a text's ink and its window's top edge, where the window's rim or bar
+// lies.
+constexpr int kTopClearancePx = 3;
+
+// The text keeps clear of its window's top edge: no letter touches the rim there or is cut by
+// the edge.
+TEST_P(ContrastTest, TextKeepsClearOfItsWindowsTop)
+{
+    for (const TextReading* reading : readingsOfRow(GetParam())) {
+        const QRect& ink = reading->ground.box;
+        EXPECT_GE(ink.top(), reading->windowRect.top() + kTopClearancePx)
+            << reading->look << ": the ink at " << ink.x() << "," << ink.y() << " " << ink.width()
+            << "x" << ink.height();
+    }
+}
+
+class EvenGroundTest : public ContrastTest
+{ };
+
+// The least contrast that a text keeps on the part of its ground nearest its own luminance: the
+// floor WCAG 2 sets for large text. A stripe through the text falls below it, the grain of a
+// cloth or a stone does not.
+constexpr double kStripeFloor = 3.0;
+
+// No stripe or streak of the ground runs through the text: it keeps the floor on the pixels
+// behind it a tenth of the way in from those nearest its own luminance.
+TEST_P(EvenGroundTest, NoStripeRunsThroughTheText)
+{
+    for (const TextReading* reading : readingsOfRow(GetParam())) {
+        const TextGround& text = reading->ground;
+        EXPECT_GE(forms::contrastRatio(text.text, text.stripe), kStripeFloor)
+            << "the stripe reads " << forms::contrastRatio(text.text, text.stripe) << " to 1; "
+            << describe(*reading);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SetWindowControl, ContrastTest, ::testing::ValuesIn(allRows()), [](const auto& info) {
-        return std::string(pictures::colourSetWord(info.param.set)) + "_" + info.param.window + "_"
-            + info.param.control;
-    });
+    SetWindowControl, EvenGroundTest, ::testing::ValuesIn(evenGroundRows()), rowName);
 
 // The table leaves out no text that a window shows.
 TEST_F(ContrastTest, EveryTextShownHasARow)

@@ -5,11 +5,10 @@
 // backgrounds from the options menu.
 
 #include "app/App.h"
+#include "app/testing/StartupSkinScript.h"
 #include "app/testing/TablePlay.h"
 #include "forms/Input.h"
 #include "forms/WindowPainter.h"
-#include "pictures/StartupSkinTables.h"
-#include "shell/Music.h"
 #include "support/TestApp.h"
 #include "support/TestOutput.h"
 
@@ -26,27 +25,13 @@ namespace {
 using namespace std::chrono_literals;
 using pictures::ColourSet;
 
-// Just before the set-up timer's fifth tick, which draws the start-up skin.
-constexpr auto kBeforeStartupSkin = 17000ms;
-
 // Launches the game with the start-up skin of a colour set and waits for the start window.
 void startWith(testing::TestApp& game, ColourSet set)
 {
     game->start();
-    game.advance(kBeforeStartupSkin);
-    // The start-up skin starts the music first, which shuffles its two playlists.
-    for (const std::size_t tunes : {shell::InGameTracks().size(), shell::IdleTracks().size()}) {
-        for (int slot = 1; slot <= 8; ++slot) {
-            game.random().pushRoll(slot, static_cast<int>(tunes));
-        }
-    }
-    for (int draw = 1; draw <= 116; ++draw) {
-        if (pictures::startupColourSetOfDraw(draw) == set) {
-            game.random().pushRoll(draw, 116);
-            break;
-        }
-    }
-    game.advance(testing::kStartWindowReady - kBeforeStartupSkin);
+    game.advance(testing::kBeforeStartupSkin);
+    testing::scriptStartupColourSet(game, set);
+    game.advance(testing::kStartWindowReady - testing::kBeforeStartupSkin);
 }
 
 void savePicture(const QImage& painted, const std::string& name)
@@ -191,8 +176,16 @@ TEST(SkinsGlowTest, UpdaterWearsTheSkinAndItsButtonGlows)
     EXPECT_EQ(form.ImgUpdater.picture(), begin);
     const std::string kind = form.ImgRedPyer.tag();
     if (kind == "Tubes") {
-        EXPECT_TRUE(form.ImgBack.picture() == backgrounds.ImgPlyrzTubesH.picture()
-            || form.ImgBack.picture() == backgrounds.ImgPlyrzTubesV.picture());
+        // One of the two tube pictures, copied with deep plates under the texts: its corner,
+        // clear of every text, as the tubes have it.
+        const forms::PicturePtr shown = form.ImgBack.picture();
+        ASSERT_NE(shown, nullptr);
+        const auto sameCorner = [&shown](const forms::Image& tubes) {
+            return tubes.picture() && tubes.picture()->image().size() == shown->image().size()
+                && tubes.picture()->image().pixel(0, 0) == shown->image().pixel(0, 0);
+        };
+        EXPECT_TRUE(
+            sameCorner(backgrounds.ImgPlyrzTubesH) || sameCorner(backgrounds.ImgPlyrzTubesV));
     } else if (kind == "Velour") {
         EXPECT_EQ(form.ImgBack.picture(), backgrounds.ImgPlyrzVelour.picture());
     } else {

@@ -110,8 +110,10 @@ std::optional<TextGround> textGround(forms::Control& control)
         return std::nullopt;
     }
     forms::Colour ground;
+    forms::Colour stripe;
     if (text->fill) {
         ground = *text->fill;
+        stripe = *text->fill;
     } else {
         control.setVisible(false);
         const QImage behind = paintArea(window, area);
@@ -123,13 +125,19 @@ std::optional<TextGround> textGround(forms::Control& control)
                 pixels.emplace_back(forms::relativeLuminance(pixel), pixel);
             }
         }
-        const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
-        std::nth_element(pixels.begin(), middle, pixels.end(), [](const auto& a, const auto& b) {
-            return a.first < b.first;
-        });
-        ground = middle->second;
+        const auto darker = [](const auto& a, const auto& b) { return a.first < b.first; };
+        const auto at = [&](std::size_t index) {
+            const auto nth = pixels.begin() + static_cast<std::ptrdiff_t>(index);
+            std::nth_element(pixels.begin(), nth, pixels.end(), darker);
+            return nth->second;
+        };
+        const std::size_t count = pixels.size();
+        ground = at(count / 2);
+        const bool lighterText =
+            forms::relativeLuminance(text->foreColor) >= forms::relativeLuminance(ground);
+        stripe = at(lighterText ? (count - 1) * 9 / 10 : (count - 1) / 10);
     }
-    return TextGround {ink.translated(area.topLeft()), text->foreColor, ground, text->font};
+    return TextGround {ink.translated(area.topLeft()), text->foreColor, ground, stripe, text->font};
 }
 
 } // namespace corvandel::testing

@@ -23,6 +23,9 @@ struct TextGround
     forms::Colour text;
     // The pixel of median luminance behind the box.
     forms::Colour ground;
+    // Behind the box, the pixel a tenth of the way in from those nearest the text's luminance:
+    // a stripe of the ground that runs through the text shows here.
+    forms::Colour stripe;
     forms::Font font;
 };
 

@@ -45,6 +45,20 @@ protected:
             kTitle};
     }
 
+    // The window shows a copy of the tubes with a deep plate under each text, so that no bright
+    // streak runs through one: above the texts the tubes as they are, under the heading almost
+    // black.
+    static void expectUnderPlates(const forms::PicturePtr& shown, const forms::PicturePtr& tubes)
+    {
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(shown, tubes);
+        const QImage& image = shown->image();
+        const QImage& original = tubes->image();
+        ASSERT_EQ(image.size(), original.size());
+        EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(original.pixel(0, 0)));
+        EXPECT_LT(qGray(image.pixel(4, 2)), qGray(original.pixel(4, 2)) / 4);
+    }
+
     // Every text of the window but the title and the button.
     std::vector<forms::Colour> textColours() const
     {
@@ -145,14 +159,14 @@ TEST_F(UpdaterThemeTest, TubesTakeTheHorizontalOrVerticalBackground)
     rig.random.pushRoll(2, 4);
     rig.open();
     EXPECT_EQ(form.ImgRedPyer.tag(), "Tubes");
-    EXPECT_EQ(form.ImgBack.picture(), rig.look.tubesHorizontal);
+    expectUnderPlates(form.ImgBack.picture(), rig.look.tubesHorizontal);
     EXPECT_EQ(textColours(), all(kAccent));
     ASSERT_TRUE(forms::click(form.ImgCloseWndw));
 
     rig.random.pushRoll(1, 6);
     rig.random.pushRoll(3, 4);
     rig.open();
-    EXPECT_EQ(form.ImgBack.picture(), rig.look.tubesVertical);
+    expectUnderPlates(form.ImgBack.picture(), rig.look.tubesVertical);
     ASSERT_TRUE(forms::click(form.ImgCloseWndw));
 
     rig.look.skin.TubeVariant = 3; // a pink tube of 1 to 3 with button 3 reads in white
