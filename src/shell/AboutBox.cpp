@@ -139,8 +139,8 @@ AboutBox::AboutBox(ShellState& state,
         {&about.LblAcknowledge, {R, K, K}},
         {&about.Label34, {K, K, R}},
     };
-    for (const auto& [control, looks] : hovers) {
-        control->onMouseMove = [this, links, looks](const forms::MouseEvent&) {
+    for (const auto& hover : hovers) {
+        hover.first->onMouseMove = [this, links, looks = hover.second](const forms::MouseEvent&) {
             for (std::size_t i = 0; i < links.size(); ++i) {
                 if (looks[i] == LinkLook::Blue) {
                     setForeColorWhenDifferent(

@@ -11,7 +11,7 @@ class Label;
 } // namespace corvandel::forms
 
 namespace corvandel::windows {
-class Form2About;
+struct Form2About;
 } // namespace corvandel::windows
 
 namespace corvandel::shell {

@@ -6,6 +6,7 @@
 #include "support/Deadline.h"
 #include "support/LobbyServerProcess.h"
 #include "support/PlainSocket.h"
+#include "support/Sanitizers.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -34,11 +35,7 @@ constexpr std::int64_t kMaxGrowth = 24 * kMegabyte;
 constexpr std::int64_t kMaxLeftOver = 4 * kMegabyte;
 // AddressSanitizer holds freed memory back to catch late uses of it, so the server's memory tells
 // something in the plain build only.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryTells = false;
-#else
-constexpr bool kMemoryTells = true;
-#endif
+constexpr bool kMemoryTells = !testing::kAddressSanitizer;
 
 std::string siegeList(const std::string& name)
 {

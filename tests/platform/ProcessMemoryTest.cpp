@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ProcessMemory.h"
 
+#include "support/Sanitizers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,9 +16,9 @@ namespace {
 // the heap holds free, which the library would hand out first.
 TEST(ProcessMemoryTest, LargeBlockGetsAMappingOfItsOwnAfterALargerOneWasFreed)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer has an allocator of its own";
-#endif
+    if (testing::kAddressSanitizer) {
+        GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+    }
     returnLargeBlocksToTheSystem();
     const std::size_t heapFree = mallinfo2().fordblks;
     void* volatile larger = std::malloc(heapFree + (16 << 20));
