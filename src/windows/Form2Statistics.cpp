@@ -10,7 +10,7 @@ namespace {
 using namespace forms::literals;
 using forms::Twips;
 
-constexpr forms::Colour kRowText = forms::rgb(64, 64, 64);
+constexpr forms::Colour kStatisticsRowText = forms::rgb(64, 64, 64);
 constexpr std::array<int, 12> kRowTops {
     945, 1260, 1575, 1905, 2220, 2535, 2865, 3180, 3495, 3825, 4140, 4455};
 // The best counts sit 15 twips lower than the scores and words of their row.
@@ -24,7 +24,7 @@ void designText(forms::Label& label, const forms::Font& font, Twips left, Twips 
     label.setBackStyle(forms::BackStyle::Transparent);
     label.setFont(font);
     label.setAlignment(forms::Alignment::Center);
-    label.setForeColor(kRowText);
+    label.setForeColor(kStatisticsRowText);
     label.move(left, top, width, 195_tw);
 }
 
@@ -119,7 +119,7 @@ Form2Statistics::Form2Statistics(forms::Window& w)
     designColumn(LblScorePC, kNumbers, 4665_tw, 540_tw, 0);
 
     Line1.setBorderStyle(forms::LineStyle::Dot);
-    Line1.setBorderColor(kRowText);
+    Line1.setBorderColor(kStatisticsRowText);
     Line1.setEnds(2760_tw, 960_tw, 2760_tw, 4560_tw);
 
     designText(LblSkunksPlyrCnt, kNumbers, 360_tw, 4785_tw, 540_tw);

@@ -15,7 +15,7 @@ using forms::Twips;
 // boxes only a size smaller.
 const forms::Font kSmallSerif {"MS Serif", 7, false};
 // Until a skin colours them.
-constexpr forms::Colour kRowText = forms::rgb(40, 40, 64);
+constexpr forms::Colour kLobbyRowText = forms::rgb(40, 40, 64);
 constexpr forms::Colour kPanelText = forms::rgb(24, 32, 96);
 constexpr forms::Colour kPanelBack = forms::rgb(240, 236, 220);
 
@@ -102,9 +102,9 @@ FormClientLobby::FormClientLobby(forms::Window& window)
     placeLobbyLabel(LblGameType[0], 2220, 220, 1335, 285, head, forms::Alignment::Center);
     placeLobbyLabel(LblWinsLosses[0], 3600, 220, 1455, 285, head, forms::Alignment::Center);
     for (int k = 0; k <= 10; ++k) {
-        LblPickOpponent[k].setForeColor(k == 0 ? forms::colours::kWhite : kRowText);
-        LblGameType[k].setForeColor(k == 0 ? forms::colours::kWhite : kRowText);
-        LblWinsLosses[k].setForeColor(k == 0 ? forms::colours::kWhite : kRowText);
+        LblPickOpponent[k].setForeColor(k == 0 ? forms::colours::kWhite : kLobbyRowText);
+        LblGameType[k].setForeColor(k == 0 ? forms::colours::kWhite : kLobbyRowText);
+        LblWinsLosses[k].setForeColor(k == 0 ? forms::colours::kWhite : kLobbyRowText);
     }
     const forms::Font row {"Arial", 9, false};
     for (int k = 1; k <= 10; ++k) {
@@ -138,8 +138,8 @@ FormClientLobby::FormClientLobby(forms::Window& window)
         forms::Font {"Arial", 9, false},
         forms::Alignment::Center);
     placeLobbyBox(TxtGroupName, 2980);
-    LblNamePlyr.setForeColor(kRowText);
-    LblGroupName.setForeColor(kRowText);
+    LblNamePlyr.setForeColor(kLobbyRowText);
+    LblGroupName.setForeColor(kLobbyRowText);
 
     placeLobbyLabel(LblNetInfo, 195, 4020, 5180, 225, kSmallSerif, forms::Alignment::Center);
     LblNetInfo.setForeColor(kHintColour);
