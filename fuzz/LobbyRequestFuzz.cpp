@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lobby server's reading of what callers send, under libFuzzer: the bytes of one connection
-// arrive in pieces (the first byte sets their size), are cut into request heads, read, and the
+// arrive in chunks (the first byte sets their size), are cut into request heads, read, and the
 // requests answered by the lobby scripts. Whatever arrives, no more than one head's worth may be
 // held, every head taken stays within the limit, a request target never spans lines, every answer
 // has a status the server sends, and a player the lobby lists passes the lobby text rule that the
