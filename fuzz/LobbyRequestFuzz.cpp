@@ -33,7 +33,8 @@ void require(bool holds)
     }
 }
 
-void checkListed(const LobbyRegistry& registry, const std::string& address, std::chrono::milliseconds now)
+void checkListed(
+    const LobbyRegistry& registry, const std::string& address, std::chrono::milliseconds now)
 {
     const auto player = registry.find(address, now);
     if (!player) {
