@@ -4,8 +4,6 @@
 // time limit, so the first one is always the next to run out, and the one to give up first when
 // room is needed. A connection carries its own links, so that moving it costs nothing.
 
-#include <cstddef>
-
 namespace corvandel::lobbyserver {
 
 // What a connection holds to stand in a queue; Node derives from QueueLinks<Node>.
@@ -19,7 +17,6 @@ template <typename Node> class ConnectionQueue
 {
 public:
     [[nodiscard]] Node* first() const { return m_first; }
-    [[nodiscard]] std::size_t size() const { return m_size; }
 
     void pushBack(Node* node)
     {
@@ -27,7 +24,6 @@ public:
         node->queueNext = nullptr;
         (m_last != nullptr ? m_last->queueNext : m_first) = node;
         m_last = node;
-        ++m_size;
     }
     void remove(Node* node)
     {
@@ -37,13 +33,11 @@ public:
             node->queuePrevious;
         node->queuePrevious = nullptr;
         node->queueNext = nullptr;
-        --m_size;
     }
 
 private:
     Node* m_first = nullptr;
     Node* m_last = nullptr;
-    std::size_t m_size = 0;
 };
 
 } // namespace corvandel::lobbyserver
