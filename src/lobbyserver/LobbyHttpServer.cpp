@@ -49,7 +49,6 @@ bool wouldBlock()
 
 LobbyHttpServer::LobbyHttpServer(LobbyScripts& scripts, HttpLimits limits)
     : m_scripts(scripts)
-    , m_limits(limits)
     , m_start(std::chrono::steady_clock::now())
     , m_epoll(::epoll_create1(EPOLL_CLOEXEC))
     , m_connections(limits)
@@ -60,7 +59,7 @@ LobbyHttpServer::LobbyHttpServer(LobbyScripts& scripts, HttpLimits limits)
         handleEvents();
     });
     const auto shortest = std::min(
-        {m_limits.headDeadline, m_limits.idleTimeout, m_limits.replyDeadline, m_limits.closeDelay});
+        {limits.headDeadline, limits.idleTimeout, limits.replyDeadline, limits.closeDelay});
     m_sweep->setInterval(std::clamp<std::chrono::milliseconds>(shortest / 4, 10ms, 500ms));
     QObject::connect(m_sweep.get(), &QTimer::timeout, m_sweep.get(), [this] { sweep(); });
     m_sweep->start();

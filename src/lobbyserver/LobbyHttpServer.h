@@ -60,7 +60,6 @@ private:
     void sweep();
 
     LobbyScripts& m_scripts;
-    HttpLimits m_limits;
     std::chrono::steady_clock::time_point m_start;
     int m_epoll = -1;
     std::uint16_t m_port = 0;
