@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/StatusPulse.h"
 
-#include "forms/Contrast.h"
 #include "forms/ReadableText.h"
 #include "platform/Random.h"
 #include "windows/Form1.h"
 
 #include <chrono>
+#include <optional>
 
 namespace corvandel::layout {
 
@@ -33,6 +33,13 @@ constexpr FadeSteps kSpeedPatterns[] = {{5, 10}, {10, 10}, {15, 10}, {15, 15}, {
 FadeSteps fadeSteps(int pattern)
 {
     return kSpeedPatterns[pattern >= 1 && pattern <= 6 ? pattern - 1 : 0];
+}
+
+// `full`, or the colour nearest to it that reads on `ground` in `text`'s type.
+forms::Colour readableOn(
+    forms::Colour full, std::optional<forms::Colour> ground, const forms::Label& text)
+{
+    return ground ? forms::readableColour(full, *ground, text) : full;
 }
 
 } // namespace
@@ -104,8 +111,9 @@ void StatusPulse::startRefusalPulse(std::string text)
     }
     m_state.PulseTarget = PulseTarget::NoAllowLblinfo2;
     m_state.PulseColourName = PulseColour::Red;
-    m_fullShade = readableOnBar(pulseShade(PulseColour::Red, 0));
-    statusLine.setForeColor(readableOnBar(kRefusalRed));
+    const std::optional<forms::Colour> bar = barGround();
+    m_fullShade = readableOn(pulseShade(PulseColour::Red, 0), bar, statusLine);
+    statusLine.setForeColor(readableOn(kRefusalRed, bar, statusLine));
     m_state.PulseCount = 0;
     m_state.PulseState = PulseState::GO;
     timer.setEnabled(true);
@@ -113,45 +121,40 @@ void StatusPulse::startRefusalPulse(std::string text)
 
 void StatusPulse::choosePulseColour()
 {
+    const std::optional<forms::Colour> ground = promptGround();
     // Without a choice the pulse keeps its colour name, blue when none.
-    m_fullShade = readableFullColour(pulseShade(m_state.PulseColourName, 0),
-        m_form1.table.LblDiscardNfo,
-        m_form1.table.ImgBackPyrCards);
+    m_fullShade =
+        readableOn(pulseShade(m_state.PulseColourName, 0), ground, m_form1.table.LblDiscardNfo);
     const std::string colourSet = m_services.CurrentColourSet();
     if (const auto colour = pulseColourForColourSet(colourSet, m_random.roll(4))) {
-        choose(*colour);
+        choose(*colour, ground);
     }
     const std::string kind = m_services.CardAreaKind();
     if (cardAreaChoosesPulseColour(kind)) {
         const int draw = m_random.roll(3);
         if (const auto colour = pulseColourForCardArea(
                 kind, m_services.cardAreaPatternName(kind), colourSet, draw)) {
-            choose(*colour);
+            choose(*colour, ground);
         }
     }
 }
 
-void StatusPulse::choose(PulseColour colour)
+void StatusPulse::choose(PulseColour colour, std::optional<forms::Colour> ground)
 {
     m_state.PulseColourName = colour;
     forms::Label& prompt = m_form1.table.LblDiscardNfo;
-    const forms::Image& cardArea = m_form1.table.ImgBackPyrCards;
-    m_fullShade = readableFullColour(pulseShade(colour, 0), prompt, cardArea);
-    prompt.setForeColor(readableFullColour(pulseLabelColour(colour), prompt, cardArea));
+    m_fullShade = readableOn(pulseShade(colour, 0), ground, prompt);
+    prompt.setForeColor(readableOn(pulseLabelColour(colour), ground, prompt));
 }
 
-forms::Colour StatusPulse::readableFullColour(
-    forms::Colour full, const forms::Label& label, const forms::Image& ground) const
+std::optional<forms::Colour> StatusPulse::promptGround() const
 {
-    const std::optional<forms::Colour> under = forms::pictureColourUnder(label, ground);
-    return under ? forms::readableColour(full, *under, label) : full;
+    return forms::pictureColourUnder(m_form1.table.LblDiscardNfo, m_form1.table.ImgBackPyrCards);
 }
 
-forms::Colour StatusPulse::readableOnBar(forms::Colour full) const
+std::optional<forms::Colour> StatusPulse::barGround() const
 {
-    const std::optional<forms::Colour> under =
-        forms::pictureColourIn(m_form1.layout.ImgBottom2.picture(), forms::kAlongTheMiddle);
-    return under ? forms::readableColour(full, *under, m_form1.table.Lblinfo2) : full;
+    return forms::pictureColourIn(m_form1.layout.ImgBottom2.picture(), forms::kAlongTheMiddle);
 }
 
 void StatusPulse::onTimerNotAllow()
@@ -212,7 +215,7 @@ void StatusPulse::stopPulse()
 {
     forms::Label& statusLine = m_form1.table.Lblinfo2;
     statusLine.setVisible(false);
-    statusLine.setForeColor(readableOnBar(forms::colours::kBlack));
+    statusLine.setForeColor(readableOn(forms::colours::kBlack, barGround(), statusLine));
     if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
         statusLine.setForeColor(statusLine.backColor());
         m_state.PulseTarget = PulseTarget::None;

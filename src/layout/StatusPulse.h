@@ -4,15 +4,12 @@
 // and back on the timer `TimerNotAllow`, twice or, with "KeepMSG", until a later step releases it;
 // refusals pulse the status line in red.
 
+#include "forms/Colour.h"
 #include "layout/LayoutState.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
-
-namespace corvandel::forms {
-class Image;
-class Label;
-} // namespace corvandel::forms
 
 namespace corvandel::platform {
 class Random;
@@ -64,13 +61,13 @@ private:
     void onTimerNotAllow();
     void ApplyPulseColour();
     void choosePulseColour();
-    void choose(PulseColour colour);
+    // `ground` is what the prompt lies on, read once for all the choices of one pulse.
+    void choose(PulseColour colour, std::optional<forms::Colour> ground);
     void stopPulse();
-    // The pulse's full colour on the ground of the label that pulses, readable there.
-    [[nodiscard]] forms::Colour readableFullColour(
-        forms::Colour full, const forms::Label& label, const forms::Image& ground) const;
-    // A colour of the status line, readable on the bottom bar.
-    [[nodiscard]] forms::Colour readableOnBar(forms::Colour full) const;
+    // What the pulsing prompt lies on in the card area, and the status line along the bottom bar;
+    // none where no picture shows there.
+    [[nodiscard]] std::optional<forms::Colour> promptGround() const;
+    [[nodiscard]] std::optional<forms::Colour> barGround() const;
 
     LayoutState& m_state;
     windows::Form1& m_form1;

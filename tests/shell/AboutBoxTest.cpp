@@ -2,10 +2,11 @@
 #include "shell/AboutBox.h"
 
 #include "forms/Contrast.h"
+#include "forms/PaintSupport.h"
 #include "shell/LanguageCaptionTable.h"
 #include "shell/testing/ScreensFixture.h"
+#include "support/PlainPicture.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -226,13 +227,6 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-forms::PicturePtr plainPicture(forms::Colour colour, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(colour.red, colour.green, colour.blue));
-    return forms::Picture::fromImage(image);
-}
-
 bool reads(const forms::Label& text, forms::Colour ground)
 {
     return forms::contrastRatio(text.foreColor(), ground) >= forms::neededContrast(text.font());
@@ -269,11 +263,11 @@ TEST_P(AboutReadingTest, TextsReadOnTheCardAndLinksOnTheirButtons)
     constexpr forms::Colour kButton = forms::rgb(26, 28, 34);
     constexpr forms::Colour kBar = forms::rgb(20, 20, 40);
     windows::Form2About& about = form2.about;
-    about.ImgNow.setPicture(plainPicture(kCard, 396, 234));
+    about.ImgNow.setPicture(testing::plainPicture(396, 234, forms::toQColor(kCard)));
     for (forms::Image* button : {&about.ImgUpdater, &about.ImgUpdater2, &about.ImgUpdater3}) {
-        button->setPicture(plainPicture(kButton, 117, 21));
+        button->setPicture(testing::plainPicture(117, 21, forms::toQColor(kButton)));
     }
-    form1.layout.ImgTop2.setPicture(plainPicture(kBar, 400, 20));
+    form1.layout.ImgTop2.setPicture(testing::plainPicture(400, 20, forms::toQColor(kBar)));
     about.LblVersionQ.setForeColor(row.rest);
     form1.table.LblPeriodTtl2.setForeColor(row.title);
     random.pushRoll(1, 6);

@@ -2,6 +2,7 @@
 #include "support/LobbyServerProcess.h"
 
 #include "support/Deadline.h"
+#include "support/MemoryWatch.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -58,11 +59,7 @@ LobbyServerProcess::~LobbyServerProcess()
 
 std::int64_t LobbyServerProcess::residentBytes() const
 {
-    std::ifstream statm("/proc/" + std::to_string(m_process->processId()) + "/statm");
-    std::int64_t pages = 0;
-    std::int64_t resident = 0;
-    statm >> pages >> resident;
-    return resident * ::sysconf(_SC_PAGESIZE);
+    return testing::residentBytes(m_process->processId());
 }
 
 std::chrono::microseconds LobbyServerProcess::processorTime() const

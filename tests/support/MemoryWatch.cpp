@@ -3,17 +3,32 @@
 
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace corvandel::testing {
 
-std::int64_t residentBytes()
+namespace {
+
+std::int64_t residentBytesIn(const std::string& statmPath)
 {
-    std::ifstream statm("/proc/self/statm");
+    std::ifstream statm(statmPath);
     std::int64_t pages = 0;
     std::int64_t resident = 0;
     statm >> pages >> resident;
     return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
+
+std::int64_t residentBytes()
+{
+    return residentBytesIn("/proc/self/statm");
+}
+
+std::int64_t residentBytes(std::int64_t processId)
+{
+    return residentBytesIn("/proc/" + std::to_string(processId) + "/statm");
 }
 
 MemoryWatch::MemoryWatch()

@@ -11,6 +11,8 @@ namespace corvandel::testing {
 
 // The process's resident memory now.
 [[nodiscard]] std::int64_t residentBytes();
+// Another process's resident memory now; 0 when it no longer runs.
+[[nodiscard]] std::int64_t residentBytes(std::int64_t processId);
 
 class MemoryWatch
 {
