@@ -154,7 +154,7 @@ void Label::paint(QPainter& painter, const QRect& area) const
 QRect Label::textArea(const QRect& area) const
 {
     if (!wraps()) {
-        return m_borderStyle == BorderStyle::FixedSingle ? area.adjusted(1, 1, -1, -1) : area;
+        return insideBorder(area);
     }
     const Window& shownIn = window();
     QRect shown(0, 0, shownIn.width().pixels().value, shownIn.height().pixels().value);
@@ -170,18 +170,21 @@ QRect Label::textArea(const QRect& area) const
     QRect inside = area;
     inside.setLeft(std::max(inside.left(), shown.left()));
     inside.setRight(std::min(inside.right(), shown.right()));
-    const int margin = wrapMargin();
-    return inside.adjusted(margin, margin > 0 ? 1 : 0, -margin, margin > 0 ? -1 : 0);
+    return insideBorder(inside);
 }
 
 QRect Label::textBounds(const QRect& area) const
 {
-    QRect inside = m_borderStyle == BorderStyle::FixedSingle ? area.adjusted(1, 1, -1, -1) : area;
-    if (wraps()) {
-        const int margin = wrapMargin();
-        inside = area.adjusted(margin, margin > 0 ? 1 : 0, -margin, margin > 0 ? -1 : 0);
+    return forms::textBounds(insideBorder(area), m_caption, m_font, m_alignment, wraps());
+}
+
+QRect Label::insideBorder(const QRect& area) const
+{
+    if (!wraps()) {
+        return m_borderStyle == BorderStyle::FixedSingle ? area.adjusted(1, 1, -1, -1) : area;
     }
-    return forms::textBounds(inside, m_caption, m_font, m_alignment, wraps());
+    const int margin = wrapMargin();
+    return area.adjusted(margin, margin > 0 ? 1 : 0, -margin, margin > 0 ? -1 : 0);
 }
 
 int Label::wrapMargin() const

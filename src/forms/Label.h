@@ -61,6 +61,8 @@ public:
 
 private:
     void fitToCaption();
+    // Inside the border and, for wrapped lines, the pixel kept clear of it.
+    QRect insideBorder(const QRect& area) const;
     bool wraps() const;
     int wrapMargin() const;
 

@@ -25,6 +25,12 @@ constexpr int kMostSamples = 600;
 // Over the contrast a text needs, for the spread of the pixels under it.
 constexpr double kSpreadMargin = 1.1;
 
+// What a text in `font` needs on a picture, with the margin.
+double neededWithMargin(const Font& font)
+{
+    return neededContrast(font) * kSpreadMargin;
+}
+
 // At most kMostSamples points of a rectangle, evenly apart.
 int sampleStep(const QRect& area)
 {
@@ -110,6 +116,34 @@ void addOpaque(std::vector<Colour>& pixels, QRgb pixel)
     }
 }
 
+// None when not one of the pixels is opaque.
+std::optional<Ground> groundOf(const std::vector<Colour>& pixels)
+{
+    Ground ground(pixels);
+    return ground.empty() ? std::nullopt : std::optional(std::move(ground));
+}
+
+// The opaque pixels of `image` inside `area`, sampled evenly.
+std::optional<Ground> sampledGround(const QImage& image, const QRect& area)
+{
+    const int step = sampleStep(area);
+    std::vector<Colour> pixels;
+    for (int y = area.top(); y <= area.bottom(); y += step) {
+        for (int x = area.left(); x <= area.right(); x += step) {
+            addOpaque(pixels, image.pixel(x, y));
+        }
+    }
+    return groundOf(pixels);
+}
+
+// Where the caption's lines lie in the window, else the whole label.
+QRect captionPlace(const Label& text)
+{
+    const QRect place = text.rectInWindow();
+    const QRect lines = text.textBounds(place);
+    return lines.isEmpty() ? place : lines;
+}
+
 std::optional<Ground> groundUnder(const Control& text, const Image& image)
 {
     if (!image.picture() || image.picture()->image().isNull()) {
@@ -117,14 +151,8 @@ std::optional<Ground> groundUnder(const Control& text, const Image& image)
     }
     const QImage& picture = image.picture()->image();
     const QRect shown = image.rectInWindow();
-    // A caption's own lines where it has one, else the whole label.
-    QRect place = text.rectInWindow();
-    if (const auto* label = dynamic_cast<const Label*>(&text)) {
-        const QRect lines = label->textBounds(place);
-        if (!lines.isEmpty()) {
-            place = lines;
-        }
-    }
+    const auto* label = dynamic_cast<const Label*>(&text);
+    const QRect place = label != nullptr ? captionPlace(*label) : text.rectInWindow();
     const QRect under = place.intersected(shown);
     if (under.isEmpty() || shown.isEmpty()) {
         return std::nullopt;
@@ -143,8 +171,7 @@ std::optional<Ground> groundUnder(const Control& text, const Image& image)
             }
         }
     }
-    Ground ground(pixels);
-    return ground.empty() ? std::nullopt : std::optional(std::move(ground));
+    return groundOf(pixels);
 }
 
 std::optional<Ground> groundIn(const PicturePtr& picture, QRectF share)
@@ -162,32 +189,20 @@ std::optional<Ground> groundIn(const PicturePtr& picture, QRectF share)
     if (area.isEmpty()) {
         return std::nullopt;
     }
-    const int step = sampleStep(area);
-    std::vector<Colour> pixels;
-    for (int y = area.top(); y <= area.bottom(); y += step) {
-        for (int x = area.left(); x <= area.right(); x += step) {
-            addOpaque(pixels, image.pixel(x, y));
-        }
-    }
-    Ground ground(pixels);
-    return ground.empty() ? std::nullopt : std::optional(std::move(ground));
+    return sampledGround(image, area);
 }
 
 Colour readableOn(Colour wanted, const std::optional<Ground>& ground, const Label& text)
 {
-    return ground ? ground->readable(wanted, neededContrast(text.font()) * kSpreadMargin) : wanted;
+    return ground ? ground->readable(wanted, neededWithMargin(text.font())) : wanted;
 }
 
 // What the window shows under the caption's lines of `text`, the text itself left out.
 std::optional<Ground> groundShown(const Label& text)
 {
     const Window& window = text.window();
-    const QRect place = text.rectInWindow();
-    const QRect lines = text.textBounds(place);
-    const QRect area =
-        (lines.isEmpty() ? place : lines)
-            .intersected(
-                QRect(0, 0, window.width().pixels().value, window.height().pixels().value));
+    const QRect area = captionPlace(text).intersected(
+        QRect(0, 0, window.width().pixels().value, window.height().pixels().value));
     if (area.isEmpty()) {
         return std::nullopt;
     }
@@ -196,15 +211,7 @@ std::optional<Ground> groundShown(const Label& text)
     painter.translate(-area.topLeft());
     paintWindowArea(window, painter, area, &text);
     painter.end();
-    const int step = sampleStep(image.rect());
-    std::vector<Colour> pixels;
-    for (int y = 0; y < image.height(); y += step) {
-        for (int x = 0; x < image.width(); x += step) {
-            addOpaque(pixels, image.pixel(x, y));
-        }
-    }
-    Ground ground(pixels);
-    return ground.empty() ? std::nullopt : std::optional(std::move(ground));
+    return sampledGround(image, image.rect());
 }
 
 } // namespace
@@ -223,7 +230,7 @@ std::optional<Colour> pictureColourIn(const PicturePtr& picture, QRectF share)
 
 Colour readableColour(Colour wanted, Colour ground, const Label& text)
 {
-    return nearestReadable(wanted, ground, neededContrast(text.font()) * kSpreadMargin);
+    return nearestReadable(wanted, ground, neededWithMargin(text.font()));
 }
 
 void showReadable(Label& text, Colour wanted, const Image& ground)
@@ -248,8 +255,7 @@ void showReadable(Label& text, Colour wanted, Colour ground)
 
 void showReadable(TextBox& box, Colour wanted)
 {
-    box.setForeColor(
-        nearestReadable(wanted, box.backColor(), neededContrast(box.font()) * kSpreadMargin));
+    box.setForeColor(nearestReadable(wanted, box.backColor(), neededWithMargin(box.font())));
 }
 
 } // namespace corvandel::forms
