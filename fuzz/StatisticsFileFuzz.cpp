@@ -74,6 +74,11 @@ Bytes get(const fs::path& path)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+bool showsWins(const StatisticsRecord& record)
+{
+    return record.statistics.PlayerGamesWon != 0 || record.statistics.ComputerGamesWon != 0;
+}
+
 bool inRange(const StatisticsRecord& record)
 {
     const DecodedStatisticsRecord again = decodeStatisticsRecord(encodeStatisticsRecord(record));
@@ -110,18 +115,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A whole main file that shows wins always serves.
     const DecodedStatisticsRecord main = decodeStatisticsRecord(mainBytes);
-    const bool mainWins =
-        main.record.statistics.PlayerGamesWon != 0 || main.record.statistics.ComputerGamesWon != 0;
-    if (main.whole && mainWins
+    if (main.whole && showsWins(main.record)
         && (load.source != StatisticsLoad::Source::MainFile || load.record != main.record)) {
         std::abort();
     }
 
     if (writeStatisticsFile(folder, load.record).ok()) {
         const StatisticsLoad again = readStatisticsFile(folder);
-        const bool wins = load.record.statistics.PlayerGamesWon != 0
-            || load.record.statistics.ComputerGamesWon != 0;
-        if (wins && again.record != load.record) {
+        if (showsWins(load.record) && again.record != load.record) {
             std::abort();
         }
     }

@@ -102,10 +102,7 @@ void MatchAgreement::onConnectionRequest(const std::string& remoteAddress)
     windows::FormClientLobby& lobby = m_formClient.lobby;
     const std::string& caller = remoteAddress;
     m_state.acceptanceSent = false;
-    lobby.LblRqstName.setCaption("");
-    lobby.LblRqstName.setToolTipText("");
-    lobby.LblRqstWins.setCaption("");
-    lobby.LblRqstType.setCaption("");
+    clearRequestLabels();
 
     m_web.send(LookupRequest(caller), m_state.RichTextBox1Server);
     const LobbyEntry entry = readEntry(m_state.RichTextBox1Server, 1);
@@ -167,13 +164,18 @@ void MatchAgreement::onCallerDropped()
 
 void MatchAgreement::dropRequest()
 {
-    windows::FormClientLobby& lobby = m_formClient.lobby;
     forgetOpponent();
+    clearRequestLabels();
+    m_link.btnListenServer_Click();
+}
+
+void MatchAgreement::clearRequestLabels()
+{
+    windows::FormClientLobby& lobby = m_formClient.lobby;
     lobby.LblRqstName.setCaption("");
     lobby.LblRqstName.setToolTipText("");
     lobby.LblRqstWins.setCaption("");
     lobby.LblRqstType.setCaption("");
-    m_link.btnListenServer_Click();
 }
 
 void MatchAgreement::LblRequestYes_Click()

@@ -66,6 +66,8 @@ private:
     void forgetOpponent();
     // The caller's request goes without a word and the listening end listens again.
     void dropRequest();
+    // The requester's name, record and game length leave the request panel.
+    void clearRequestLabels();
     void hidePanelAndButtons();
     void stopHintsAndNotify();
     [[nodiscard]] bool onlineGameRunning() const;

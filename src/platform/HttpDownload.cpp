@@ -203,11 +203,9 @@ bool HttpDownload::writeArrivals()
         m_written += bytes.size();
         return true;
     }
-    const int number = int(m_part->error());
-    const std::string text =
-        "cannot write " + partialFile(m_file).string() + ": " + m_part->errorString().toStdString();
-    dropTransfer();
-    failed(number, text);
+    fail(int(m_part->error()),
+        "cannot write " + partialFile(m_file).string() + ": "
+            + m_part->errorString().toStdString());
     return false;
 }
 
@@ -252,20 +250,14 @@ void HttpDownload::finish()
         return;
     }
     if (!m_part->flush()) {
-        const int number = int(m_part->error());
-        const std::string text = m_part->errorString().toStdString();
-        dropTransfer();
-        failed(number, text);
+        fail(int(m_part->error()), m_part->errorString().toStdString());
         return;
     }
     m_part->close();
     std::error_code error;
     std::filesystem::rename(partialFile(m_file), m_file, error);
     if (error) {
-        const std::string text =
-            "cannot name the download " + m_file.string() + ": " + error.message();
-        dropTransfer();
-        failed(error.value(), text);
+        fail(error.value(), "cannot name the download " + m_file.string() + ": " + error.message());
         return;
     }
     releaseTransfer();

@@ -52,7 +52,7 @@ private:
     // Ends the running transfer when it broke a limit on time.
     void checkPace();
     void finish();
-    // Ends the running transfer in an error of Qt's `number`.
+    // Ends the running transfer in the error `number` (Qt's, the file's or the HTTP status).
     void fail(int number, const std::string& text);
     // Ends the running transfer in an error of its HTTP status.
     void failWithStatus(int status);
