@@ -45,8 +45,7 @@ std::string WinLossText(int PlayerGamesWon, int ComputerGamesWon)
 
 std::string lobbyBaseUrl(const platform::Settings& settings)
 {
-    return platform::webSiteUrl(
-        settings.LobbyHost.empty() ? settings.WebSiteHost : settings.LobbyHost, "");
+    return platform::webSiteUrl(platform::lobbyHost(settings), "");
 }
 
 std::string lobbyUrl(std::string_view baseUrl,

@@ -99,6 +99,11 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
 
 } // namespace
 
+const std::string& lobbyHost(const Settings& settings)
+{
+    return settings.LobbyHost.empty() ? settings.WebSiteHost : settings.LobbyHost;
+}
+
 Settings loadSettings(const std::filesystem::path& dataFolder)
 {
     const std::filesystem::path file = dataFolder / kSettingsFileName;

@@ -32,6 +32,9 @@ struct Settings
     bool operator==(const Settings&) const = default;
 };
 
+// The host that lists the players: LobbyHost, else the web site.
+[[nodiscard]] const std::string& lobbyHost(const Settings& settings);
+
 // The settings of `dataFolder`. A missing file gives the defaults and is written with them, so
 // the player finds where to change them; an unreadable file or a bad line keeps the defaults of
 // what it could not read, and says so in the log.

@@ -179,10 +179,8 @@ void QuitCountdown::removeFromLobby(int script)
 {
     const platform::Settings& settings = m_services.settings;
     // The lobby that listed the player, which need not be the web site.
-    const std::string& lobbyHost =
-        settings.LobbyHost.empty() ? settings.WebSiteHost : settings.LobbyHost;
-    const std::optional<std::string> address =
-        lobbyRemoveAddress(lobbyHost, settings.LobbyPassValue, m_services.quit.MyIp(), script);
+    const std::optional<std::string> address = lobbyRemoveAddress(
+        platform::lobbyHost(settings), settings.LobbyPassValue, m_services.quit.MyIp(), script);
     std::string reply;
     if (address) {
         reply = m_services.pageText.fetchPageTextWithin(*address, kLobbyRemovalBound);
