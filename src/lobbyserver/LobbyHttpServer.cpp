@@ -284,12 +284,14 @@ void LobbyHttpServer::answerOne(Connection& connection)
     if (m_onRequest) {
         m_onRequest(request.target, connection.address);
     }
+    // Asked before the reply goes: a caller that waits for it may send its next request at once.
+    const bool ahead = sentAhead(connection);
     const ScriptReply reply = m_scripts.answer(request.target, connection.address, now());
     send(connection, replyBytes(reply, request.keepAlive), request.keepAlive);
     if (!connection.open || !request.keepAlive) {
         return;
     }
-    connection.answeredAhead = sentAhead(connection) ? connection.answeredAhead + 1 : 0;
+    connection.answeredAhead = ahead ? connection.answeredAhead + 1 : 0;
     if (connection.phase == Phase::Head) {
         readyForNext(connection);
     }

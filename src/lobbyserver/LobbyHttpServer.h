@@ -66,7 +66,7 @@ private:
     };
 
     [[nodiscard]] std::chrono::milliseconds now() const;
-    // Whether the caller had sent more when its last reply went.
+    // Whether the caller has sent more than the request being answered.
     [[nodiscard]] bool sentAhead(const Connection& connection) const;
     // One turn of the loop: the events at hand, then one request of each connection with news
     // and of a few that sent requests ahead, so that a caller who sends much does not make
