@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lobbyserver/LobbyScripts.h"
 
+#include "support/LobbyNames.h"
+
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 namespace corvandel::lobbyserver {
 namespace {
@@ -136,6 +140,45 @@ TEST_P(LobbyScriptsRefusalTest, AValueTheGameCannotShowIsNotListed)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LobbyScriptsRefusalTest, ::testing::ValuesIn(kRefused), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+// Every byte but letters and digits as "%" and two hexadecimal digits, as the game sends them.
+std::string percentEncoded(std::string_view text)
+{
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 && byte < 0x80U) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += kHex[byte >> 4U];
+            encoded += kHex[byte & 0x0FU];
+        }
+    }
+    return encoded;
+}
+
+class InvisibleNameTest : public LobbyScriptsFixture,
+                          public ::testing::WithParamInterface<testing::LobbyNameRow>
+{ };
+
+TEST_P(InvisibleNameTest, OnlyANameThatShowsAndHidesNothingIsListed)
+{
+    const ScriptReply own =
+        scripts.answer(listQuery(percentEncoded(GetParam().text)), "10.0.0.2", 0ms);
+    EXPECT_EQ(own.body.find("#InsideDB Listed #OUINON") != std::string::npos, GetParam().listed);
+    const ScriptReply other = scripts.answer(listQuery("Ann"), "10.0.0.1", 1ms);
+    EXPECT_EQ(other.body.find("#PyrName1 " + std::string(GetParam().text) + " #PPPP1")
+            != std::string::npos,
+        GetParam().listed);
+    EXPECT_EQ(other.body.find("#PyrName1") != std::string::npos, GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvisibleNameTest, ::testing::ValuesIn(testing::kLobbyNames), [](const auto& info) {
         return std::string(info.param.name);
     });
 
