@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <cstdio>
 
 namespace corvandel::lobbyserver {
 namespace {
@@ -143,20 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// Every byte but letters and digits as "%" and two hexadecimal digits, as the game sends them.
+// Every byte as "%" and two hexadecimal digits, letters too, as a query may carry them.
 std::string percentEncoded(std::string_view text)
 {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
     std::string encoded;
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) != 0 && byte < 0x80U) {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += kHex[byte >> 4U];
-            encoded += kHex[byte & 0x0FU];
-        }
+        char escape[4];
+        std::snprintf(escape, sizeof(escape), "%%%02X", static_cast<unsigned char>(c));
+        encoded += escape;
     }
     return encoded;
 }
