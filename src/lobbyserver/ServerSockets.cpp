@@ -72,7 +72,7 @@ Attempt listenOn(const std::string& address, std::uint16_t port)
         v6.sin6_addr = in6addr_any;
         v6.sin6_port = htons(port);
         Attempt both = listenAt(storage, sizeof(sockaddr_in6), true);
-        if (both.socket.fd >= 0 || both.portTaken) {
+        if (both.socket.fd >= 0) {
             return both;
         }
         // A machine without IPv6 still takes IPv4 callers.
