@@ -75,8 +75,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
         const std::string record = field(fields, 2);
         const std::string length = field(fields, 3);
         lobby.LblRqstop.setCaption(lobbyString(LobbyText::RequestRefused, french));
-        lobby.LblRqstName.setCaption(
-            common::isLobbyText(name, common::kLobbyNameLength) ? name : std::string());
+        lobby.LblRqstName.setCaption(common::isLobbyName(name) ? name : std::string());
         lobby.LblRqstType.setCaption(common::isGameLength(length) ? length : std::string());
         lobby.LblRqstWins.setCaption(common::isWinLossText(record) ? record : std::string());
         placePanel();
@@ -111,7 +110,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
     const std::string address = field(fields, 3);
     const std::string computer = field(fields, 4);
     // The acceptor's values go on into the game and the lobby's begin report.
-    if (!common::isLobbyText(name, common::kLobbyNameLength) || !common::isWinLossText(record)
+    if (!common::isLobbyName(name) || !common::isWinLossText(record)
         || !common::isIpAddressLiteral(address)
         || !common::isLobbyText(computer, common::kComputerNameLength)) {
         platform::logWarning("peer link: an acceptance with values that cannot be shown");
