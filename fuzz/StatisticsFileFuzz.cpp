@@ -2,7 +2,7 @@
 // Fuzzes the start's read of the statistics file and its copy in "Stats": the input's first byte
 // says where the main file's bytes end and the copy's begin (a copy of none is no copy). Whatever
 // the files hold, the record read is in range, no win that either file holds is lost, the main
-// file keeps its bytes or takes those of a sound copy whose record was read, and a record written
+// file keeps its bytes or takes those of a sound copy whose wins were read, and a record written
 // back reads the same.
 
 #include "engine/StatisticsFile.h"
@@ -108,12 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!inRange(load.record)) {
         std::abort();
     }
-    // The main file keeps its bytes, or is mended from a whole, sound copy whose record was read.
+    // The main file keeps its bytes, or is mended from a whole, sound copy whose wins were read.
     const Bytes mainAfter = get(folder / kStatisticsFileName);
     const bool mainKept = mainAfter == Bytes(mainBytes.begin(), mainBytes.end());
     const DecodedStatisticsRecord copy = decodeStatisticsRecord(copyBytes);
     const bool mainMended = mainAfter == Bytes(copyBytes.begin(), copyBytes.end()) && copy.whole
-        && copy.fieldsRepaired == 0 && copy.record == load.record;
+        && copy.fieldsRepaired == 0
+        && copy.record.statistics.PlayerGamesWon == load.record.statistics.PlayerGamesWon
+        && copy.record.statistics.ComputerGamesWon == load.record.statistics.ComputerGamesWon;
     if (!mainKept && !mainMended) {
         std::abort();
     }

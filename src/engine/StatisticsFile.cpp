@@ -139,9 +139,11 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
     const StatisticsRecord record = combineStatisticsRecords(
         newer, older, sameGames(newer, older) ? OtherHistories::Usable : OtherHistories::Unusable);
 
-    // When what is read is the sound copy's record, the main file is mended from it; if that
-    // fails the record still serves.
-    if (mainBytes != copyBytes && wholeAndSound(copyBytes)
+    // When what is read is the sound copy's record and the main file does not hold it soundly,
+    // the main file is mended from the copy; if that fails the record still serves.
+    const bool mainHoldsIt =
+        wholeAndSound(mainBytes) && decodeStatisticsRecord(mainBytes).record == record;
+    if (!mainHoldsIt && wholeAndSound(copyBytes)
         && record == decodeStatisticsRecord(copyBytes).record) {
         (void)common::replaceFile(main, copyBytes);
     }

@@ -41,9 +41,9 @@ struct StatisticsLoad
 // whole and sound. The record is the newer's, field by field: a field it lacks or holds out of
 // range comes from the other where that holds it (a history entry only when both hold the same
 // wins, as entries of another game would not match), else takes its default (English, a game of
-// 121, no marathon with length 1, no statistics). When the record read is the whole, sound copy's,
-// the main file is mended from it. When both win totals read 0 the histories are cleared. Never
-// fails.
+// 121, no marathon with length 1, no statistics). When the record read is the whole, sound copy's
+// and the main file does not hold it soundly, the main file is mended from the copy. When both win
+// totals read 0 the histories are cleared. Never fails.
 StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder);
 
 } // namespace corvandel::engine

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -423,22 +425,18 @@ StatisticsRecord olderRecord()
 
 StatisticsRecord newerRecord()
 {
-    StatisticsRecord record;
-    record.statistics.PlayerGamesWon = 5;
-    record.statistics.ComputerGamesWon = 3;
-    record.statistics.PlayerSkunks = 1;
-    record.statistics.PlayerScoreHistory[0] = 121;
-    record.statistics.ComputerScoreHistory[0] = 95;
-    record.statistics.PlayerBestCountHistory[0] = 24;
-    record.statistics.ComputerBestCountHistory[0] = 8;
-    for (std::size_t i = 1; i < 12; ++i) {
-        record.statistics.PlayerScoreHistory[i] = static_cast<std::uint8_t>(99 + i);
-        record.statistics.ComputerScoreHistory[i] = static_cast<std::uint8_t>(59 + i);
-        record.statistics.PlayerBestCountHistory[i] = static_cast<std::uint8_t>(9 + i);
-        record.statistics.ComputerBestCountHistory[i] = static_cast<std::uint8_t>(21 - i);
-    }
-    record.marathonCode = 1;
-    record.MarathonLength = 5;
+    StatisticsRecord record = olderRecord();
+    record.languageCode = 0;
+    Statistics& s = record.statistics;
+    s.PlayerGamesWon = 5;
+    const auto pushNewest = [](std::array<std::uint8_t, 12>& history, std::uint8_t newest) {
+        std::shift_right(history.begin(), history.end(), 1);
+        history[0] = newest;
+    };
+    pushNewest(s.PlayerScoreHistory, 121);
+    pushNewest(s.ComputerScoreHistory, 95);
+    pushNewest(s.PlayerBestCountHistory, 24);
+    pushNewest(s.ComputerBestCountHistory, 8);
     record.PlayerMarathonWins = 3;
     return record;
 }
