@@ -49,6 +49,10 @@ public:
     // which a running game may have hidden.
     void showGameCanceledPanel();
     void showFindOtherOpponentPanel();
+    // The acceptor's caller left, or never began, after the acceptance: the panel tells it in the
+    // texts of a lost link, with CANCEL alone, and brings the lobby up when the notify box is
+    // ticked.
+    void showCallerLeftPanel();
     void hideRequestPanel();
 
 private:
@@ -56,6 +60,8 @@ private:
     void markRows(const std::string& address, bool accepted);
     void placePanel();
     void lostLinkPanelTail();
+    // The message line and CANCEL alone, on the panel brought up when it was hidden.
+    void singleCancelPanel();
 
     LobbyState& m_state;
     engine::OnlineMailbox& m_online;
