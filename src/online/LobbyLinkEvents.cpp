@@ -230,26 +230,27 @@ void LobbyLinkEvents::showGameCanceledPanel()
 
 void LobbyLinkEvents::showFindOtherOpponentPanel()
 {
-    windows::FormClientLobby& lobby = m_formClient.lobby;
-    const bool french = m_needs.LanguageIsFrench();
-    lobby.LblRqstop.setCaption(lobbyString(LobbyText::LostLinkTitle, french));
-    lobby.LblConfirmation.move(0_tw, 1350_tw);
-    lobby.LblConfirmation.setCaption(lobbyString(LobbyText::LostLinkFindOther, french));
+    findOtherOpponentTexts();
     lostLinkPanelTail();
 }
 
 void LobbyLinkEvents::showCallerLeftPanel()
+{
+    findOtherOpponentTexts();
+    singleCancelPanel();
+    m_state.brokenOff = BrokenOff::CallerLeft;
+    if (m_formClient.lobby.Check1Aviser.value() == forms::CheckState::Checked) {
+        m_window.vaAviserJoueur();
+    }
+}
+
+void LobbyLinkEvents::findOtherOpponentTexts()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
     const bool french = m_needs.LanguageIsFrench();
     lobby.LblRqstop.setCaption(lobbyString(LobbyText::LostLinkTitle, french));
     lobby.LblConfirmation.move(0_tw, 1350_tw);
     lobby.LblConfirmation.setCaption(lobbyString(LobbyText::LostLinkFindOther, french));
-    singleCancelPanel();
-    m_state.brokenOff = BrokenOff::CallerLeft;
-    if (lobby.Check1Aviser.value() == forms::CheckState::Checked) {
-        m_window.vaAviserJoueur();
-    }
 }
 
 void LobbyLinkEvents::lostLinkPanelTail()

@@ -59,6 +59,8 @@ private:
     // Gives the rows whose address is `address` a status letter and its tooltip.
     void markRows(const std::string& address, bool accepted);
     void placePanel();
+    // The lost link's title and "Click on Cancel to find an other opponent or play against PC !".
+    void findOtherOpponentTexts();
     void lostLinkPanelTail();
     // The message line and CANCEL alone, on the panel brought up when it was hidden.
     void singleCancelPanel();
