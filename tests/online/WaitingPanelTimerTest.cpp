@@ -5,15 +5,12 @@
 // enabled, and nothing waits on a peer that is gone. The player's whole program runs on the
 // virtual clock; the test plays the other player on the program's own link ends.
 
-#include "LobbyRig.h"
 #include "forms/Input.h"
-#include "rig/LoopbackPlayers.h"
-#include "rig/PlayerMoves.h"
+#include "rig/ProgramAgainstBea.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,15 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using online::LinkRole;
 
-// The other player, Bea, as the lobby lists her (the first row of the list reply).
-constexpr const char* kBeaAddress = "10.0.0.1";
-constexpr const char* kAcceptance =
-    "Request|Request 121 Point Game Accepted|Bea|1 / 1|10.0.0.1|BEAPC";
-constexpr const char* kRefusal = "Request|Request to Play Refused|Bea|1 / 1|121";
-constexpr const char* kBegin = "Request|Let Us Begin Game Now";
-constexpr const char* kAnswer = "RECUE|Confirmation";
-// The link reads a text once no more bytes came for 300 ms.
-constexpr auto kSettle = 400ms;
 // Past each timer: the move time limit (30 s), the silence rule and the wait for the begin
 // (90 s), the quit countdown (5 s).
 constexpr auto kPastTheMoveLimit = 35s;
@@ -223,149 +211,10 @@ constexpr PanelRow kRows[] {
         Answer::StatisticsCloseBox},
 };
 
-// The player's program with lobby scripts that list Bea and know her.
-TestAppOptions programMeetingBea(LobbyPages** pages)
-{
-    TestAppOptions options;
-    options.seed = 32;
-    options.replaceServices = [pages](app::PlatformServices& services) {
-        auto lobbyPages = std::make_unique<LobbyPages>();
-        lobbyPages->setPage(online::LobbyRequestKind::List, listReply({"Bea"}));
-        lobbyPages->setPage(online::LobbyRequestKind::Lookup,
-            lookupReply("Bea", "BEAPC", kBeaAddress, "1 / 1", "121"));
-        lobbyPages->setPage(online::LobbyRequestKind::Begin, "#InsideDB Done #OUINON");
-        lobbyPages->setPage(online::LobbyRequestKind::Remove, "#InsideDB Done #OUINON");
-        *pages = lobbyPages.get();
-        services.pageText = std::move(lobbyPages);
-    };
-    return options;
-}
-
-class WaitingPanelTimerTest : public ::testing::TestWithParam<PanelRow>
+class WaitingPanelTimerTest : public ::testing::TestWithParam<PanelRow>, protected ProgramAgainstBea
 {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(enterLobbyAs(game, "Ann")); }
-
-    windows::Form1& form1() { return game->form1(); }
-    windows::FormClientLobby& lobby() { return game->formClient().lobby; }
-    engine::OnlineMailbox& mailbox() { return game->onlineMailbox(); }
-    const engine::EngineState& table() { return game->engine(); }
-    const online::PeerLink& link() { return game->onlinePlay().link(); }
-
-    // Bea's text arrives on an end of the program's link and is read.
-    void beaSays(FakePeerSocket& end, const std::string& text)
-    {
-        end.arrive(text);
-        game.advance(kSettle);
-    }
-
-    // Bea answers the game message that waits for its answer, once.
-    void beaAnswers()
-    {
-        if (mailbox().AwaitingAck == "sent") {
-            beaSays(game.serverSocket(), kAnswer);
-        }
-    }
-
-    // Bea asks the listed player, whose lobby shows her request.
-    void beaAsks()
-    {
-        ASSERT_TRUE(game.serverSocket().requestConnection(kBeaAddress));
-        ASSERT_TRUE(lobby().LblRequestYes.shown());
-        ASSERT_EQ(lobby().LblRqstName.caption(), "Bea");
-    }
-
-    // The player asks Bea, and her program takes the connection.
-    void askBea()
-    {
-        ASSERT_EQ(lobby().LblPickOpponent[1].caption(), "Bea");
-        ASSERT_TRUE(forms::click(lobby().LblPickOpponent[1]));
-        game.clientSocket().acceptConnect(kBeaAddress);
-    }
-
-    // The player accepts Bea's request and Bea begins: the game runs with the player as the
-    // Server, who cuts first, its move countdown running.
-    void playAgainstBeaAsTheServer()
-    {
-        ASSERT_NO_FATAL_FAILURE(beaAsks());
-        ASSERT_TRUE(forms::click(lobby().LblRequestYes));
-        beaSays(game.serverSocket(), kBegin);
-        game.advance(2s);
-        ASSERT_TRUE(mailbox().OnlineGame);
-        ASSERT_EQ(mailbox().MyRole, "Server");
-        game.advance(3s);
-
-        ASSERT_EQ(mailbox().PendingPlayerAction, "Cut-LowCardDeals");
-        ASSERT_TRUE(form1().table.Lbl2PyrLimit.visible());
-        beaAnswers();
-    }
-
-    // The player cuts first and the program waits for Bea's cut, which does not come.
-    void cutAndWaitForBea()
-    {
-        ASSERT_TRUE(forms::click(form1().table.ImgCutCards));
-        ASSERT_EQ(mailbox().PendingPlayerAction, "");
-        ASSERT_TRUE(table().ComputerCutDone);
-    }
-
-    // Bea's program is gone while the player's game runs: the lost-link panel shows.
-    void beaIsGone()
-    {
-        game.serverSocket().peerCloses();
-        ASSERT_TRUE(lostLinkPanelShows());
-    }
-
-    // Bea cuts in her turn: the player's program decides who deals, and the window is free.
-    void beaCuts()
-    {
-        beaAnswers();
-        const int cut = table().ComputerCutPosition % 52 + 1;
-        beaSays(game.serverSocket(), "Player-2-Cut|" + std::to_string(cut));
-        game.advance(3s);
-    }
-
-    // Bea, the Server, cuts first and sends her deck: the player's program shows her card and
-    // lets its player cut.
-    void beaCutsFirst()
-    {
-        std::string deck = "New-Deck|";
-        for (int card = 1; card <= 52; ++card) {
-            deck += std::to_string(card) + "|";
-        }
-        beaSays(game.clientSocket(), deck + "5|Player-1-Cut");
-        game.advance(5s);
-
-        ASSERT_EQ(mailbox().PendingPlayerAction, "Cut-LowCardDeals");
-    }
-
-    [[nodiscard]] bool lostLinkPanelShows()
-    {
-        return game->formClient().visible() && lobby().FrameRequest.visible()
-            && lobby().LblRqstop.caption() == "The Connection with your Opponent was Lost :";
-    }
-
-    // The player's quit countdown starts from the game window's close box.
-    void startQuitting()
-    {
-        ASSERT_TRUE(forms::click(form1().layout.ImgCloseWndw2));
-        ASSERT_TRUE(form1().quit.FrameQuit.visible());
-    }
-
-    // The refresh of the list waits for its page while Bea's message or connection arrives.
-    void refreshWhile(const std::function<void()>& arrival)
-    {
-        bool arrived = false;
-        pages->setDuringFetch([&](const std::string& url) {
-            if (!arrived && LobbyPages::kindOf(url) == online::LobbyRequestKind::List) {
-                arrived = true;
-                arrival();
-            }
-        });
-        ASSERT_TRUE(forms::click(lobby().LblGoOnline));
-        pages->setDuringFetch(nullptr);
-        ASSERT_TRUE(arrived);
-        ASSERT_EQ(mailbox().ListedFlag, "Listed");
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(enterTheLobby()); }
 
     // The panel of the row shows, with its timer running beneath.
     void bringUpThePanel(const PanelRow& row);
@@ -375,44 +224,25 @@ protected:
     void expectEveryButtonAnswers(const PanelRow& row);
     // The player answers, and the answer does what it says.
     void answer(const PanelRow& row);
-
-    // The game goes on offline against the computer to its end, the player playing.
-    [[nodiscard]] bool theComputerFinishesTheGame()
+    // Bea's answer to Ann's request arrives, while a refresh of the list waits or not.
+    void beaAnswersTheRequest(const char* text, bool duringARefresh)
     {
-        for (auto passed = 0ms; passed < 2h; passed += 500ms) {
-            while (playerActsOn(form1(), table(), false)) { }
-            if (gameEnded(game)) {
-                return true;
-            }
-            game.advance(500ms);
-            if (mailbox().OnlineGame) {
-                return false;
-            }
+        if (duringARefresh) {
+            ASSERT_NO_FATAL_FAILURE(refreshWhile([&] { game.clientSocket().arrive(text); }));
+            letTheLinkRead();
+        } else {
+            beaSays(game.clientSocket(), text);
         }
-        return false;
     }
-
-    // No online game holds on to a link that is gone, and no timer counts for it.
-    [[nodiscard]] bool somethingWaitsOnAGonePeer()
-    {
-        if (link().connected(LinkRole::Client) || link().connected(LinkRole::Server)) {
-            return false;
-        }
-        const windows::Form1Online& timers = form1().online;
-        return mailbox().OnlineGame || timers.TimerConfirmSent.running()
-            || timers.Timer2PyrLimit.running() || timers.TimerPeerWatch.running()
-            || lobby().TimerBeginGameServer.running();
-    }
-
-    LobbyPages* pages = nullptr;
-    TestApp game {programMeetingBea(&pages)};
+    // After CANCEL or the lobby's close box, what the row's panel promised.
+    void expectCancelled(const PanelRow& row);
 };
 
 void WaitingPanelTimerTest::bringUpThePanel(const PanelRow& row)
 {
     switch (row.panel) {
     case Panel::LostLink:
-        ASSERT_NO_FATAL_FAILURE(playAgainstBeaAsTheServer());
+        ASSERT_NO_FATAL_FAILURE(playAsTheServer());
         if (row.beneath == Beneath::SilenceRule) {
             ASSERT_NO_FATAL_FAILURE(cutAndWaitForBea());
             game.advance(kPastTheSilenceRule);
@@ -433,44 +263,37 @@ void WaitingPanelTimerTest::bringUpThePanel(const PanelRow& row)
         return;
     case Panel::PlayNow:
         ASSERT_NO_FATAL_FAILURE(askBea());
-        if (row.beneath == Beneath::LobbyRefresh) {
-            ASSERT_NO_FATAL_FAILURE(
-                refreshWhile([this] { game.clientSocket().arrive(kAcceptance); }));
-            game.advance(kSettle);
-        } else {
-            beaSays(game.clientSocket(), kAcceptance);
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            beaAnswersTheRequest(kBeaAccepts, row.beneath == Beneath::LobbyRefresh));
         ASSERT_TRUE(lobby().LblBeginNow.receivesInput());
         return;
     case Panel::Refusal:
         ASSERT_NO_FATAL_FAILURE(askBea());
-        if (row.beneath == Beneath::LobbyRefresh) {
-            ASSERT_NO_FATAL_FAILURE(refreshWhile([this] { game.clientSocket().arrive(kRefusal); }));
-            game.advance(kSettle);
-        } else {
+        if (row.beneath == Beneath::QuitCountdown) {
             // The player waits for Bea's answer in the game window, told when it comes, and
             // begins to quit meanwhile.
             ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
             ASSERT_FALSE(game->formClient().visible());
             ASSERT_NO_FATAL_FAILURE(startQuitting());
-            beaSays(game.clientSocket(), kRefusal);
         }
+        ASSERT_NO_FATAL_FAILURE(
+            beaAnswersTheRequest(kBeaRefuses, row.beneath == Beneath::LobbyRefresh));
         ASSERT_TRUE(game->formClient().visible());
         ASSERT_EQ(lobby().LblRqstop.caption(), "Your Request to Play a Game was Refused :");
         return;
     case Panel::QuitCountdown:
-        ASSERT_NO_FATAL_FAILURE(playAgainstBeaAsTheServer());
+        ASSERT_NO_FATAL_FAILURE(playAsTheServer());
         // The player begins to quit as the move's time runs out.
         game.advance(27s);
         ASSERT_NO_FATAL_FAILURE(startQuitting());
         return;
     case Panel::OptionsMenu:
-        ASSERT_NO_FATAL_FAILURE(playAgainstBeaAsTheServer());
+        ASSERT_NO_FATAL_FAILURE(playAsTheServer());
         ASSERT_TRUE(forms::click(form1().options.LblMainOps));
         ASSERT_TRUE(form1().options.LblCancelGame.receivesInput());
         return;
     case Panel::Statistics:
-        ASSERT_NO_FATAL_FAILURE(playAgainstBeaAsTheServer());
+        ASSERT_NO_FATAL_FAILURE(playAsTheServer());
         ASSERT_TRUE(forms::click(form1().options.LblMainOps));
         ASSERT_TRUE(forms::click(form1().options.LblHighScores));
         ASSERT_TRUE(game->form2().statistics.ImgHideScores.receivesInput());
@@ -493,7 +316,13 @@ void WaitingPanelTimerTest::letTimePass(const PanelRow& row)
     switch (row.beneath) {
     case Beneath::MoveLimit:
         game.advance(kPastTheMoveLimit);
-        if (row.panel != Panel::LostLink) {
+        if (row.panel == Panel::LostLink) {
+            // Nothing counted on for the gone peer: the cut is still the player's own.
+            EXPECT_FALSE(form1().online.Timer2PyrLimit.running());
+            EXPECT_FALSE(form1().table.Lbl2PyrLimit.visible());
+            EXPECT_FALSE(table().ComputerCutDone) << "no move was made for a gone peer";
+            EXPECT_EQ(mailbox().PendingPlayerAction, "Cut-LowCardDeals");
+        } else {
             EXPECT_TRUE(table().ComputerCutDone) << "the move was made for the player";
             beaCuts();
         }
@@ -589,45 +418,12 @@ void WaitingPanelTimerTest::answer(const PanelRow& row)
         EXPECT_TRUE(theComputerFinishesTheGame());
         break;
     case Answer::Cancel:
-    case Answer::LobbyCloseBox: {
-        forms::Control& button = row.answer == Answer::Cancel
-            ? static_cast<forms::Control&>(lobby().LblAnnulerGame)
-            : lobby().ImgHideOpponents;
-        ASSERT_TRUE(forms::click(button));
-    }
-        if (row.panel == Panel::LostLink) {
-            EXPECT_FALSE(game->formClient().visible());
-            EXPECT_TRUE(table().NoGameRunning) << "the game is cancelled";
-            EXPECT_FALSE(mailbox().OnlineGame);
-            if (row.beneath == Beneath::QuitCountdown) {
-                ASSERT_TRUE(forms::click(form1().quit.LblCancel));
-            }
-            // The options are free again, and the lobby opens afresh.
-            ASSERT_TRUE(forms::click(options.LblMainOps));
-            ASSERT_TRUE(forms::click(options.LblShowCribOptions));
-            EXPECT_TRUE(options.FrameCribOptions.shown());
-            ASSERT_TRUE(forms::click(options.LblWebOpponent));
-            EXPECT_EQ(lobby().LblPickOpponent[1].caption(), "Unavailable");
-            ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
-        } else if (row.panel == Panel::Refusal) {
-            EXPECT_FALSE(lobby().FrameRequest.visible());
-            ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
-            if (row.beneath == Beneath::QuitCountdown) {
-                ASSERT_TRUE(forms::click(form1().quit.LblCancel));
-            }
-        } else if (row.panel == Panel::Request) {
-            // Told that Bea never began: still listed, listening for the next request.
-            EXPECT_FALSE(lobby().FrameRequest.visible());
-            EXPECT_EQ(mailbox().ListedFlag, "Listed");
-            EXPECT_EQ(link().state(LinkRole::Server), platform::PeerSocketState::Listening);
-            ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
-        } else {
-            // Told that Bea's program is gone: the lobby opens afresh.
-            EXPECT_TRUE(game->formClient().visible());
-            EXPECT_FALSE(lobby().FrameRequest.visible());
-            EXPECT_EQ(lobby().LblPickOpponent[1].caption(), "Unavailable");
-            ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
-        }
+        ASSERT_TRUE(forms::click(lobby().LblAnnulerGame));
+        ASSERT_NO_FATAL_FAILURE(expectCancelled(row));
+        break;
+    case Answer::LobbyCloseBox:
+        ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
+        ASSERT_NO_FATAL_FAILURE(expectCancelled(row));
         break;
     case Answer::Accept:
         if (row.beneath == Beneath::BeginWait) {
@@ -694,6 +490,44 @@ void WaitingPanelTimerTest::answer(const PanelRow& row)
             EXPECT_TRUE(theComputerFinishesTheGame());
         }
         break;
+    }
+}
+
+void WaitingPanelTimerTest::expectCancelled(const PanelRow& row)
+{
+    windows::Form1Options& options = form1().options;
+    if (row.panel == Panel::LostLink) {
+        EXPECT_FALSE(game->formClient().visible());
+        EXPECT_TRUE(table().NoGameRunning) << "the game is cancelled";
+        EXPECT_FALSE(mailbox().OnlineGame);
+        if (row.beneath == Beneath::QuitCountdown) {
+            ASSERT_TRUE(forms::click(form1().quit.LblCancel));
+        }
+        // The options are free again, and the lobby opens afresh.
+        ASSERT_TRUE(forms::click(options.LblMainOps));
+        ASSERT_TRUE(forms::click(options.LblShowCribOptions));
+        EXPECT_TRUE(options.FrameCribOptions.shown());
+        ASSERT_TRUE(forms::click(options.LblWebOpponent));
+        EXPECT_EQ(lobby().LblPickOpponent[1].caption(), "Unavailable");
+        ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
+    } else if (row.panel == Panel::Refusal) {
+        EXPECT_FALSE(lobby().FrameRequest.visible());
+        ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
+        if (row.beneath == Beneath::QuitCountdown) {
+            ASSERT_TRUE(forms::click(form1().quit.LblCancel));
+        }
+    } else if (row.panel == Panel::Request) {
+        // Told that Bea never began: still listed, listening for the next request.
+        EXPECT_FALSE(lobby().FrameRequest.visible());
+        EXPECT_EQ(mailbox().ListedFlag, "Listed");
+        EXPECT_EQ(link().state(LinkRole::Server), platform::PeerSocketState::Listening);
+        ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
+    } else {
+        // Told that Bea's program is gone: the lobby opens afresh.
+        EXPECT_TRUE(game->formClient().visible());
+        EXPECT_FALSE(lobby().FrameRequest.visible());
+        EXPECT_EQ(lobby().LblPickOpponent[1].caption(), "Unavailable");
+        ASSERT_TRUE(forms::click(lobby().ImgHideOpponents));
     }
 }
 
