@@ -93,6 +93,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
         lobby.LblAnnulerGame.setVisible(true);
         lobby.FrameRequest.bringToFront();
         lobby.FrameRequest.setVisible(true);
+        m_state.brokenOff = BrokenOff::None;
         m_online.LinkState = "Was-Refused";
         m_needs.SonsHear("KXBXBOINGX");
         if (lobby.Check1Aviser.value() == forms::CheckState::Checked) {
@@ -143,6 +144,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
     lobby.LblBeginNow.setEnabled(true);
     lobby.FrameRequest.bringToFront();
     lobby.FrameRequest.setVisible(true);
+    m_state.brokenOff = BrokenOff::None;
     m_online.MyRole = "Client";
     m_online.OpponentRole = "Server";
     if (!m_needs.NoGameRunning()) {
@@ -227,15 +229,37 @@ void LobbyLinkEvents::showGameCanceledPanel()
 
 void LobbyLinkEvents::showFindOtherOpponentPanel()
 {
+    findOtherOpponentTexts();
+    lostLinkPanelTail();
+}
+
+void LobbyLinkEvents::showCallerLeftPanel()
+{
+    findOtherOpponentTexts();
+    singleCancelPanel();
+    m_state.brokenOff = BrokenOff::CallerLeft;
+    if (m_formClient.lobby.Check1Aviser.value() == forms::CheckState::Checked) {
+        m_window.vaAviserJoueur();
+    }
+}
+
+void LobbyLinkEvents::findOtherOpponentTexts()
+{
     windows::FormClientLobby& lobby = m_formClient.lobby;
     const bool french = m_needs.LanguageIsFrench();
     lobby.LblRqstop.setCaption(lobbyString(LobbyText::LostLinkTitle, french));
     lobby.LblConfirmation.move(0_tw, 1350_tw);
     lobby.LblConfirmation.setCaption(lobbyString(LobbyText::LostLinkFindOther, french));
-    lostLinkPanelTail();
 }
 
 void LobbyLinkEvents::lostLinkPanelTail()
+{
+    singleCancelPanel();
+    m_state.brokenOff = BrokenOff::LostLink;
+    m_online.LinkState = "Connection-Lost";
+}
+
+void LobbyLinkEvents::singleCancelPanel()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
     lobby.LblConfirmation.setVisible(true);
@@ -256,7 +280,6 @@ void LobbyLinkEvents::lostLinkPanelTail()
         lobby.FrameRequest.bringToFront();
         lobby.FrameRequest.setVisible(true);
     }
-    m_online.LinkState = "Connection-Lost";
 }
 
 void LobbyLinkEvents::hideRequestPanel()

@@ -125,6 +125,12 @@ void QuitCountdown::ImgCloseWndw2_Click()
 void QuitCountdown::TimerEndMe_Timer()
 {
     windows::Form1Quit& panel = m_form1.quit;
+    // The countdown counts only the seconds the player can answer it: it holds while a window
+    // shown over the game, or the game window waiting on the other player, keeps Cancel out of
+    // reach.
+    if (!panel.LblCancel.receivesInput()) {
+        return;
+    }
     if (m_quit.QuitCountdown > 0) {
         --m_quit.QuitCountdown;
     }
