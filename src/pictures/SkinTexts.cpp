@@ -121,21 +121,9 @@ void SkinTexts::optionsPanelAndHighlights()
     windows::Form1Options& options = m_windows.form1.options;
     windows::Form1Table& table = m_windows.form1.table;
     const forms::Colour announce = m_state.derived.AnnounceColour;
-    showOn({&table.LblAnnounceName,
-               &table.LblAnnouncePts,
-               &table.Lbl15s,
-               &table.LblPairs,
-               &table.LblRuns,
-               &table.LblFlush,
-               &table.LblJack,
-               &table.Lbl15sCrib,
-               &table.LblPairsCrib,
-               &table.LblRunsCrib,
-               &table.LblFlushCrib,
-               &table.LblJackCrib,
-               &table.LblMarathonXmsg},
-        announce,
-        table.ImgHilitesBack);
+    for (forms::Label* text : table.scoreDetailTexts()) {
+        forms::showReadable(*text, announce, table.ImgHilitesBack);
+    }
     showOn({&options.LblCribOptionsTtl,
                &options.LblSkunkX,
                &options.LblSkunk,

@@ -8,6 +8,7 @@
 // 1 for large text.
 
 #include "app/testing/ScreenTour.h"
+#include "app/testing/WindowTexts.h"
 #include "forms/Contrast.h"
 #include "pictures/ColourSet.h"
 #include "support/ColourChecks.h"
@@ -16,19 +17,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace corvandel::testing {
 namespace {
 
 using pictures::ColourSet;
-using ControlNames = std::vector<const char*>;
 
 struct StepTexts
 {
@@ -37,177 +35,39 @@ struct StepTexts
     ControlNames controls;
 };
 
-// The game window's title bar and its bottom bar, the board's names and the score details, shown
-// through a whole game.
-const ControlNames kAlwaysOnTheTable {"LblMainOps",
-    "LblPeriodTtl2",
-    "LblinfoPts",
-    "LblOnBoardPC",
-    "LblOnBoardPyr",
-    "LblOnBoardPtsPC",
-    "LblOnBoardPtsPyr",
-    "LblAnnounceName",
-    "Lbl15s",
-    "LblPairs",
-    "LblRuns",
-    "LblFlush",
-    "LblJack",
-    "Lbl15sCrib",
-    "LblPairsCrib",
-    "LblRunsCrib",
-    "LblFlushCrib",
-    "LblJackCrib",
-    "LblMarathonXmsg"};
+// The texts the game window shows all through a game.
+const ControlNames kAlwaysOnTheTable =
+    joined(kGameFrameTexts, joined(kBoardTexts, kScoreDetailTexts));
 
 // The game window at a step: the texts always there, and these.
 StepTexts onTheTable(const char* step, const ControlNames& more)
 {
-    ControlNames controls = kAlwaysOnTheTable;
-    controls.insert(controls.end(), more.begin(), more.end());
-    return {"Game", step, controls};
+    return {"Game", step, joined(kAlwaysOnTheTable, more)};
 }
 
 // The texts each window shows at each step of the tour.
 const std::vector<StepTexts> kTourSteps {
-    {"Start",
-        "start window",
-        {"LblPeriodTtl",
-            "Lbl1Right",
-            "Lbl2Left",
-            "LblWarning",
-            "LblRightsNotice",
-            "LblTranslate",
-            "Option1Agree",
-            "Option2Disagree",
-            "LblLtsPlay"}},
+    {"Start", "start window", kStartTexts},
     onTheTable("the table", {"LblAnnouncePts"}),
-    {"Statistics",
-        "statistics",
-        {"ScoreBoardTitle",
-            "LblStatsPyr",
-            "LblMainHautes",
-            "LblStatsPC",
-            "LblScorePlyr",
-            "LblWinLosePlyr",
-            "LblHHPlyr",
-            "LblHHPC",
-            "LblWinLosePC",
-            "LblScorePC",
-            "LblSkunksPlyrCnt",
-            "LblSkunksPlyr",
-            "LblSkunksPC",
-            "LblSkunksPCCnt",
-            "LblWinsTotalPlyrCnt",
-            "LblWinsTotalPlyr",
-            "LblWinsTotalPC",
-            "LblWinsTotalPCCnt"}},
-    {"About",
-        "about box",
-        {"Label30",
-            "LblVersionQ",
-            "LabelGetVer",
-            "LblAcknowledge",
-            "LblCreditsList",
-            "LblWebsitehome",
-            "LblSupport",
-            "Label34"}},
-    {"About",
-        "about box, other credits",
-        {"Label30",
-            "LblVersionQ",
-            "LabelGetVer",
-            "LblAcknowledge",
-            "LblCreditsList",
-            "LblWebsitehome",
-            "LblSupport",
-            "Label34"}},
+    {"Statistics", "statistics", kStatisticsTexts},
+    {"About", "about box", kAboutTexts},
+    {"About", "about box, other credits", kAboutTexts},
     {"Instructions", "instructions page 1", {"LblInstructPage"}},
     {"Instructions", "instructions page 2", {"LblInstructPage"}},
     {"Instructions", "instructions page 3", {"LblInstructPage"}},
-    {"Chooser",
-        "chooser",
-        {"LblChoixPuzPix",
-            "LblBcksChx",
-            "LabelWidth",
-            "LabelHeight",
-            "LabelISize",
-            "LblPickFile",
-            "LblPickDone"}},
-    {"Updater",
-        "updater on Tubes",
-        {"LblPeriodTtl",
-            "LblCIV",
-            "LblADV",
-            "LabelX1",
-            "LblUpdater",
-            "LabelX2",
-            "LabelX3",
-            "LabelX6"}},
-    {"Updater", "updater on Tubes, downloading", {"LabelEtat1", "LabelEtat2"}},
-    {"Updater",
-        "updater on Velour",
-        {"LblPeriodTtl",
-            "LblCIV",
-            "LblADV",
-            "LabelX1",
-            "LblUpdater",
-            "LabelX2",
-            "LabelX3",
-            "LabelX6"}},
-    {"Updater", "updater on Velour, downloading", {"LabelEtat1", "LabelEtat2"}},
-    {"Lobby",
-        "lobby",
-        {"LblPickOpponent",
-            "LblGameType",
-            "LblWinsLosses",
-            "LblNamePlyr",
-            "LblGroupName",
-            "LblNetInfo",
-            "LblNetWarning",
-            "LblGroupeInfo",
-            "LblGoOnline",
-            "LblAviser"}},
+    {"Chooser", "chooser", kChooserTexts},
+    {"Updater", "updater on Tubes", kUpdaterTexts},
+    {"Updater", "updater on Tubes, downloading", kDownloadTexts},
+    {"Updater", "updater on Velour", kUpdaterTexts},
+    {"Updater", "updater on Velour, downloading", kDownloadTexts},
+    {"Lobby", "lobby", kLobbyTexts},
     {"Lobby", "lobby's boxes", {"TxtNamePlyr", "TxtGroupName"}},
-    {"Lobby",
-        "incoming request",
-        {"LblRqstop",
-            "LblRqstmid",
-            "LblRqstName",
-            "LblRqstType",
-            "LblRqstWins",
-            "LblRequestYes",
-            "LblRequestNo"}},
-    {"Lobby",
-        "request accepted",
-        {"LblRqstop",
-            "LblRqstmid",
-            "LblRqstName",
-            "LblRqstType",
-            "LblRqstWins",
-            "LblConfirmation",
-            "LblBeginNow"}},
+    {"Lobby", "incoming request", joined(kRequestTexts, {"LblRequestYes", "LblRequestNo"})},
+    {"Lobby", "request accepted", joined(kRequestTexts, {"LblConfirmation", "LblBeginNow"})},
     {"Lobby",
         "lost link",
-        {"LblRqstop",
-            "LblRqstmid",
-            "LblRqstName",
-            "LblRqstType",
-            "LblRqstWins",
-            "LblConfirmation",
-            "LblAnnulerGame",
-            "LblOrdiCont"}},
-    onTheTable("crib options",
-        {"LblAnnouncePts",
-            "LblCribOptionsTtl",
-            "LblPaquets",
-            "LblSpeedGameYN",
-            "LblBegin",
-            "LblSkunk",
-            "LblSkunkYN",
-            "LblSkunkX",
-            "LblMarathon",
-            "LblColorNumero",
-            "LblWebOpponent"}),
+        joined(kRequestTexts, {"LblConfirmation", "LblAnnulerGame", "LblOrdiCont"})},
+    onTheTable("crib options", joined({"LblAnnouncePts"}, kCribOptionsTexts)),
     // The status line from its first message on.
     onTheTable("cut for the deal", {"Lblinfo2"}),
     onTheTable(
@@ -265,21 +125,11 @@ class ScreenContrastTest : public ::testing::TestWithParam<TourRow>
 {
 public:
     // Each colour set's tour is made once, for all of its rows and for the check that every
-    // text has a row; the readings stay until the process ends.
-    static const std::vector<TextReading>& readingsOf(ColourSet set)
-    {
-        auto found = s_readings.find(set);
-        if (found == s_readings.end()) {
-            found = s_readings.emplace(set, tourTheScreens(set)).first;
-        }
-        return found->second;
-    }
-
-private:
-    static std::map<ColourSet, std::vector<TextReading>> s_readings;
+    // text has a row.
+    static ReadingsOfSets s_readings;
 };
 
-std::map<ColourSet, std::vector<TextReading>> ScreenContrastTest::s_readings;
+ReadingsOfSets ScreenContrastTest::s_readings {tourTheScreens};
 
 std::string describeInk(const TextReading& reading)
 {
@@ -298,7 +148,7 @@ TEST_P(ScreenContrastTest, TheInkReadsOnThePixelsUnderIt)
 {
     const TourRow& row = GetParam();
     int readings = 0;
-    for (const TextReading& reading : readingsOf(row.set)) {
+    for (const TextReading& reading : s_readings.of(row.set)) {
         if (reading.window != row.window || reading.look != row.step
             || reading.control != row.control) {
             continue;
@@ -341,24 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The table leaves out no text that a window shows at a step.
 TEST_F(ScreenContrastTest, EveryTextShownHasARow)
 {
-    std::set<std::tuple<std::string, std::string, std::string>> rows;
+    std::set<std::string> rows;
     for (const StepTexts& step : kTourSteps) {
         for (const char* control : step.controls) {
-            rows.emplace(step.window, step.step, control);
+            rows.insert(std::string(step.window) + ", " + step.step + ", " + control);
         }
     }
-    for (const ColourSet set : pictures::kColourSets) {
-        std::set<std::tuple<std::string, std::string, std::string>> missing;
-        for (const TextReading& reading : readingsOf(set)) {
-            if (!rows.contains({reading.window, reading.look, reading.control})) {
-                missing.emplace(reading.window, reading.look, reading.control);
-            }
-        }
-        for (const auto& [window, step, control] : missing) {
-            ADD_FAILURE() << pictures::colourSetWord(set) << ": " << window << " shows " << control
-                          << " at " << step << ", which has no row";
-        }
-    }
+    expectEveryTextHasARow(s_readings, rows, [](const TextReading& reading) {
+        return reading.window + ", " + reading.look + ", " + reading.control;
+    });
 }
 
 } // namespace

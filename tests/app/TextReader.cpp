@@ -58,6 +58,36 @@ void TextReader::add(const std::string& state,
         QRect(0, 0, shownIn.width().pixels().value, shownIn.height().pixels().value)});
 }
 
+ReadingsOfSets::ReadingsOfSets(Read read)
+    : m_read(read)
+{ }
+
+const std::vector<TextReading>& ReadingsOfSets::of(pictures::ColourSet set)
+{
+    auto found = m_readings.find(set);
+    if (found == m_readings.end()) {
+        found = m_readings.emplace(set, m_read(set)).first;
+    }
+    return found->second;
+}
+
+void expectEveryTextHasARow(ReadingsOfSets& readings,
+    const std::set<std::string>& rows,
+    std::string (*rowOf)(const TextReading& reading))
+{
+    for (const pictures::ColourSet set : pictures::kColourSets) {
+        std::set<std::string> missing;
+        for (const TextReading& reading : readings.of(set)) {
+            if (const std::string row = rowOf(reading); !rows.contains(row)) {
+                missing.insert(row);
+            }
+        }
+        for (const std::string& row : missing) {
+            ADD_FAILURE() << pictures::colourSetWord(set) << ": " << row << " shows, with no row";
+        }
+    }
+}
+
 void whileShown(std::initializer_list<forms::Control*> controls, const std::function<void()>& read)
 {
     std::vector<bool> shown;

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,28 @@ private:
     std::vector<TextReading>& m_readings;
     std::string m_launch;
 };
+
+// The readings of each colour set, made by `read` the first time they are asked for and kept
+// until the process ends, for all the rows of a table and its check that every text has a row.
+class ReadingsOfSets
+{
+public:
+    using Read = std::vector<TextReading> (*)(pictures::ColourSet set);
+
+    explicit ReadingsOfSets(Read read);
+
+    const std::vector<TextReading>& of(pictures::ColourSet set);
+
+private:
+    Read m_read;
+    std::map<pictures::ColourSet, std::vector<TextReading>> m_readings;
+};
+
+// Fails once for each text that the readings of a colour set show and `rows` leave out; `rowOf`
+// names the row a reading belongs to.
+void expectEveryTextHasARow(ReadingsOfSets& readings,
+    const std::set<std::string>& rows,
+    std::string (*rowOf)(const TextReading& reading));
 
 // Shows controls that the game shows only at some moment (a button of a game phase, a line
 // of an online game), runs `read`, and hides them again.
