@@ -81,6 +81,18 @@ forms::Colour colourOf(QRgb pixel)
     return forms::rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
+// A pixel of the text in `colour`, from the same pixel with the text in black and in white: the
+// text's cover of the pixel blends its colour over what lies under it, channel by channel.
+QRgb shownIn(forms::Colour colour, QRgb inBlack, QRgb inWhite)
+{
+    const auto channel = [](int level, int black, int white) {
+        return std::clamp(black + (white - black) * level / 255, 0, 255);
+    };
+    return qRgb(channel(colour.red, qRed(inBlack), qRed(inWhite)),
+        channel(colour.green, qGreen(inBlack), qGreen(inWhite)),
+        channel(colour.blue, qBlue(inBlack), qBlue(inWhite)));
+}
+
 // How the ink of a text reads where it is painted.
 class InkPixels
 {
@@ -98,7 +110,11 @@ public:
 
     void add(QRgb shown, QRgb behind)
     {
-        m_shows = m_shows || shown != behind;
+        // Blending from the two paints rounds a level either way.
+        const int change = std::max({std::abs(qRed(shown) - qRed(behind)),
+            std::abs(qGreen(shown) - qGreen(behind)),
+            std::abs(qBlue(shown) - qBlue(behind))});
+        m_shows = m_shows || change > 2;
         const forms::Colour ground = colourOf(behind);
         m_pixels.push_back(
             {forms::relativeLuminance(ground), forms::contrastRatio(colourOf(shown), ground)});
@@ -154,7 +170,6 @@ std::optional<TextGround> textGround(forms::Control& control)
     if (area.isEmpty()) {
         return std::nullopt;
     }
-    const QImage shown = paintArea(window, area);
     setForeColor(control, forms::colours::kBlack);
     const QImage inBlack = paintArea(window, area);
     setForeColor(control, forms::colours::kWhite);
@@ -179,7 +194,7 @@ std::optional<TextGround> textGround(forms::Control& control)
                 box = box.united(QRect(x, y, 1, 1));
             }
             if (InkPixels::isInk(black, white)) {
-                ink.add(shown.pixel(x, y), behind.pixel(x, y));
+                ink.add(shownIn(text->foreColor, black, white), behind.pixel(x, y));
             }
         }
     }

@@ -39,8 +39,9 @@ struct TextGround
 // For a label, text box, option button or check box whose text the window shows; none for other
 // controls, and when no pixel of the text is painted (no text, hidden, covered, clipped away, in
 // the colour of its own ground).
-// Takes the text away for a moment by repainting with other text colours and, for a transparent
-// label, without the label.
+// Takes the text away for a moment by repainting it in black, in white and, for a transparent
+// label, without the label; the ink as shown is the text's colour blended between the black and
+// the white paint, as the painter blends it.
 [[nodiscard]] std::optional<TextGround> textGround(forms::Control& control);
 
 } // namespace corvandel::testing
