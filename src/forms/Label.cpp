@@ -128,6 +128,14 @@ void Label::setBorderStyle(BorderStyle style)
     }
 }
 
+void Label::setPlate(std::optional<Colour> colour)
+{
+    if (colour != m_plate) {
+        m_plate = colour;
+        changed();
+    }
+}
+
 void Label::setWidth(Length width)
 {
     Control::setWidth(width);
@@ -143,6 +151,9 @@ void Label::paint(QPainter& painter, const QRect& area) const
     }
     if (m_borderStyle == BorderStyle::FixedSingle) {
         drawSingleBorder(painter, area, colours::kBlack);
+    }
+    if (m_plate) {
+        drawPlate(painter, textBounds(area), area, *m_plate);
     }
     if (wraps()) {
         drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, m_wrapped);

@@ -2,7 +2,8 @@
 #pragma once
 // A text on its container: caption, font, colours, alignment, transparent or opaque back,
 // optional border, and AutoSize to fit the caption (growing down when WordWrap is set). A label
-// of fixed size breaks its caption over its width.
+// of fixed size breaks its caption over its width. A transparent label may lay a plate under its
+// caption's lines: a ground of one colour for a caption over things no colour alone reads on.
 
 #include "forms/Colour.h"
 #include "forms/Control.h"
@@ -10,6 +11,7 @@
 #include "forms/Styles.h"
 #include "forms/TextWrap.h"
 
+#include <optional>
 #include <string>
 
 namespace corvandel::forms {
@@ -28,6 +30,7 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     bool autoSize() const { return m_autoSize; }
     BorderStyle borderStyle() const { return m_borderStyle; }
+    const std::optional<Colour>& plate() const { return m_plate; }
     bool isGraphical() const override { return true; }
 
     void setCaption(std::string caption);
@@ -44,6 +47,8 @@ public:
     void setWordWrap(bool wordWrap);
     void setAutoSize(bool autoSize);
     void setBorderStyle(BorderStyle style);
+    // A rounded plate of `colour` just around the caption's lines; none takes it away.
+    void setPlate(std::optional<Colour> colour);
     void setWidth(Length width) override;
 
     void paint(QPainter& painter, const QRect& area) const override;
@@ -75,6 +80,7 @@ private:
     bool m_wordWrap = false;
     bool m_autoSize = false;
     BorderStyle m_borderStyle = BorderStyle::None;
+    std::optional<Colour> m_plate;
     // The caption's lines from the last paint.
     mutable WrappedLines m_wrapped;
 };

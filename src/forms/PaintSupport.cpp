@@ -122,6 +122,24 @@ void drawText(QPainter& painter,
     });
 }
 
+void drawPlate(QPainter& painter, const QRect& lines, const QRect& area, Colour colour)
+{
+    // Room around the letters, and the rounding of the plate's corners.
+    constexpr int kMarginPx = 3;
+    constexpr double kCornerPx = 4.0;
+    const QRect plate =
+        lines.adjusted(-kMarginPx, -kMarginPx, kMarginPx, kMarginPx).intersected(area);
+    if (plate.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(colour));
+    painter.drawRoundedRect(QRectF(plate), kCornerPx, kCornerPx);
+    painter.restore();
+}
+
 void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour)
 {
     if (area.width() <= 0 || area.height() <= 0) {

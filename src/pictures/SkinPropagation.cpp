@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/SkinPropagation.h"
 
+#include "forms/ReadableText.h"
 #include "pictures/SkinServices.h"
 #include "pictures/SkinTexts.h"
 #include "platform/Random.h"
@@ -111,10 +112,14 @@ void SkinPropagation::lobbyWindow()
     lobby.ImgGoOnline.setPicture(m_windows.form1.options.ImgBegin.picture());
     givePicture(
         {&lobby.ImgRequestYes, &lobby.ImgRequestNo, &lobby.ImgBeginNow}, m_state.SkinButtonPicture);
+    // The highlights panel's colour, as deep or as pale as the lobby's small type needs.
     const forms::Colour highlights = m_state.derived.HighlightsPanelColour;
-    lobby.TxtNamePlyr.setBackColor(highlights);
-    lobby.TxtGroupName.setBackColor(highlights);
-    lobby.FrameRequest.setBackColor(highlights);
+    const forms::Colour announce = m_state.derived.AnnounceColour;
+    for (forms::TextBox* box : {&lobby.TxtNamePlyr, &lobby.TxtGroupName}) {
+        box->setBackColor(forms::groundForText(highlights, announce, box->font()));
+    }
+    lobby.FrameRequest.setBackColor(
+        forms::groundForText(highlights, announce, lobby.LblRqstName.font()));
     lobby.ShapeRequest.setBorderColor(m_state.derived.AnnounceColour);
     m_texts.lobby();
 }

@@ -154,5 +154,27 @@ TEST_F(LabelTest, WrappedLabelPastTheWindowEdgeBreaksItsLinesInsideTheWindow)
     }
 }
 
+TEST_F(LabelTest, APlateLiesJustAroundTheCaptionsLines)
+{
+    window.move(0_tw, 0_tw, 3000_tw, 1500_tw);
+    window.setBackColor(rgb(250, 250, 250));
+    label.setBackStyle(BackStyle::Transparent);
+    label.setFont(Font {"Arial", 10, true});
+    label.move(0_px, 0_px, 180_px, 40_px);
+    label.setCaption("GO");
+    label.setPlate(rgb(20, 30, 60));
+    const QImage painted = paintWindow(window);
+    const QRect lines = label.textBounds(label.rectInWindow());
+    ASSERT_FALSE(lines.isEmpty());
+    // Beside the letters, inside the plate's margin, and well away from them.
+    EXPECT_EQ(QColor(painted.pixel(lines.right() + 2, lines.center().y())), QColor(20, 30, 60));
+    EXPECT_EQ(QColor(painted.pixel(lines.right() + 20, lines.center().y())), QColor(250, 250, 250));
+    EXPECT_EQ(QColor(painted.pixel(lines.left() + 2, lines.bottom() + 8)), QColor(250, 250, 250));
+
+    label.setPlate(std::nullopt);
+    EXPECT_EQ(QColor(paintWindow(window).pixel(lines.right() + 2, lines.center().y())),
+        QColor(250, 250, 250));
+}
+
 } // namespace
 } // namespace corvandel::forms

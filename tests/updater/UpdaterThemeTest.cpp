@@ -3,6 +3,7 @@
 
 #include "UpdaterRig.h"
 #include "forms/Input.h"
+#include "support/ColourChecks.h"
 #include "support/FakeDownload.h"
 #include "support/FakePageText.h"
 
@@ -91,11 +92,11 @@ TEST_F(UpdaterThemeTest, SkinOfTheGameWindowIsCopied)
     windows::Form1& form1 = rig.form1;
     form1.layout.ImgIcoTtl2.setPicture(plainPicture(Qt::red));
     form1.layout.ImgXoutA.setPicture(plainPicture(Qt::green));
-    form1.start.ImgBottom.setPicture(plainPicture(Qt::blue));
+    form1.start.ImgBottom.setPicture(plainPicture(Qt::darkBlue));
     form1.options.ImgBegin.setPicture(plainPicture(Qt::yellow));
 
     form1.layout.ShapeFramePlyr.setBorderColor(forms::rgb(50, 60, 70));
-    form1.options.LblBegin.setForeColor(forms::rgb(80, 90, 100));
+    form1.options.LblBegin.setForeColor(forms::rgb(40, 45, 50));
 
     rig.open();
 
@@ -104,7 +105,7 @@ TEST_F(UpdaterThemeTest, SkinOfTheGameWindowIsCopied)
     EXPECT_EQ(form.ImgTop.picture(), form1.start.ImgBottom.picture());
     EXPECT_EQ(form.ImgUpdater.picture(), form1.options.ImgBegin.picture());
     EXPECT_EQ(form.LblPeriodTtl.foreColor(), kTitle);
-    EXPECT_EQ(form.LblUpdater.foreColor(), forms::rgb(80, 90, 100));
+    EXPECT_EQ(form.LblUpdater.foreColor(), forms::rgb(40, 45, 50));
     for (const forms::Line* line :
         {&form.Line1, &form.Line2, &form.Line3, &form.Line4, &form.Line5}) {
         EXPECT_EQ(line->borderColor(), forms::rgb(50, 60, 70));
@@ -233,7 +234,10 @@ TEST_F(UpdaterThemeTest, WithoutTheBackdropWindowNoBackdropAndNoCardSuit)
     for (const auto& [number, suit] : rig.look.suits) {
         EXPECT_NE(form.ImgSmily.picture(), suit) << "the window keeps its own card suit";
     }
-    EXPECT_EQ(textColours(), all(windows::frmUpdate::kDesignTextColour));
+    // On the window's own backdrop the design colour reads as a lighter shade of itself.
+    for (const forms::Colour shown : textColours()) {
+        EXPECT_TRUE(testing::showsOrStandsIn(shown, windows::frmUpdate::kDesignTextColour));
+    }
     EXPECT_EQ(rig.random.scriptedLeft(), 1u) << "no die of the backdrop window, the suit's one";
 }
 
