@@ -22,7 +22,8 @@ constexpr std::string_view kLobbyHostKey = "LobbyHost";
 constexpr std::string_view kLobbyPassValueKey = "LobbyPassValue";
 constexpr std::string_view kLocalAddressKey = "LocalAddress";
 constexpr std::string_view kPeerPortKey = "PeerPort";
-constexpr std::size_t kSettingsFileLimit = 64 * 1024; // a few short lines; more is not ours
+// Far beyond a few short lines, yet bounded: a huge file in its place must not fill memory.
+constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -116,7 +117,7 @@ Settings loadSettings(const std::filesystem::path& dataFolder)
         }
         return settings;
     }
-    // A pipe or device in the file's place must not hang the start, nor a huge file fill memory.
+    // A pipe or device in the file's place must not hang the start.
     const auto bytes = common::readRegularFile(file, kSettingsFileLimit);
     if (!bytes) {
         logWarning("cannot read " + file.string() + " as a file; the default settings apply");
