@@ -2,7 +2,8 @@
 #pragma once
 // A text on its container: caption, font, colours, alignment, transparent or opaque back,
 // optional border, and AutoSize to fit the caption (growing down when WordWrap is set). A label
-// of fixed size breaks its caption over its width.
+// of fixed size breaks its caption over its width, and may shrink its type until the caption's
+// lines fit its height.
 
 #include "forms/Colour.h"
 #include "forms/Control.h"
@@ -10,6 +11,10 @@
 #include "forms/Styles.h"
 #include "forms/TextWrap.h"
 
+#include <QRect>
+#include <QSize>
+
+#include <optional>
 #include <string>
 
 namespace corvandel::forms {
@@ -27,6 +32,7 @@ public:
     Alignment alignment() const { return m_alignment; }
     bool wordWrap() const { return m_wordWrap; }
     bool autoSize() const { return m_autoSize; }
+    bool shrinkToFit() const { return m_shrinkToFit; }
     BorderStyle borderStyle() const { return m_borderStyle; }
     bool isGraphical() const override { return true; }
 
@@ -43,6 +49,10 @@ public:
     void setAlignment(Alignment alignment);
     void setWordWrap(bool wordWrap);
     void setAutoSize(bool autoSize);
+    // A label of fixed size whose caption's lines run past its height draws them in the largest
+    // smaller type that fits, down to kSmallestFitPoints, so that a long message shows whole; a
+    // word wider than the label fills the rest of the line it follows.
+    void setShrinkToFit(bool shrink);
     void setBorderStyle(BorderStyle style);
     void setWidth(Length width) override;
 
@@ -58,6 +68,14 @@ public:
     // Where the caption's lines lie for the label's place `area`, wherever the label stands in its
     // window; empty without a caption.
     QRect textBounds(const QRect& area) const;
+    // The font the caption is drawn in for the label's place `area`: its own, or the type it
+    // shrinks to.
+    Font shownFont(const QRect& area) const;
+    // How tall the caption's lines are across the label's width in its font at `points`, its
+    // border included.
+    Length captionHeight(double points) const;
+
+    static constexpr double kSmallestFitPoints = 6.0;
 
 private:
     void fitToCaption();
@@ -65,6 +83,9 @@ private:
     QRect insideBorder(const QRect& area) const;
     bool wraps() const;
     int wrapMargin() const;
+    LongWords longWords() const;
+    // Whether the caption's lines in `font` fit `area` when broken over its width.
+    bool linesFit(const Font& font, const QRect& area) const;
 
     std::string m_caption;
     Font m_font;
@@ -74,9 +95,19 @@ private:
     Alignment m_alignment = Alignment::Left;
     bool m_wordWrap = false;
     bool m_autoSize = false;
+    bool m_shrinkToFit = false;
     BorderStyle m_borderStyle = BorderStyle::None;
     // The caption's lines from the last paint.
     mutable WrappedLines m_wrapped;
+    // The type last shrunk to, for the caption, font and room it was found for.
+    struct FittedType
+    {
+        std::string caption;
+        Font font;
+        QSize room;
+        Font shown;
+    };
+    mutable std::optional<FittedType> m_fitted;
 };
 
 } // namespace corvandel::forms

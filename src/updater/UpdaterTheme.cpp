@@ -251,6 +251,7 @@ void UpdaterTheme::writeTexts()
             ? texts::kCheckingConnection.french + platform::urlHost(host) + texts::kEllipsis
             : texts::kConnectedTo.english + platform::webSiteUrl(host, ""));
     form.LabelEtat2.setCaption(texts::kTransferringNow.in(french));
+    form.fitStatusLines();
     m_opening.Soorce = platform::webSiteUrl(host, texts::kUpdatePath.in(french));
     form.sbStatus.setPanelText(1, texts::kNoSize.in(french));
     form.sbStatus.setPanelText(2, texts::kNoSpeed.in(french));
