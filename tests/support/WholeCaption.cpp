@@ -9,8 +9,8 @@
 #include "forms/WindowPainter.h"
 
 #include <QImage>
-#include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace corvandel::testing {
@@ -18,24 +18,14 @@ namespace {
 
 using Ink = std::vector<std::vector<bool>>;
 
-QImage paintRows(const forms::Window& window, const QRect& rows)
-{
-    QImage image(rows.size(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.translate(-rows.topLeft());
-    forms::paintWindowArea(window, painter, rows);
-    painter.end();
-    return image;
-}
-
 // The pixels of `rows` of the window that the label's text colour changes.
 Ink inkOf(forms::Label& label, const QRect& rows)
 {
     const forms::Colour colour = label.foreColor();
     label.setForeColor(forms::colours::kBlack);
-    const QImage inBlack = paintRows(label.window(), rows);
+    const QImage inBlack = forms::paintWindow(label.window()).copy(rows);
     label.setForeColor(forms::colours::kWhite);
-    const QImage inWhite = paintRows(label.window(), rows);
+    const QImage inWhite = forms::paintWindow(label.window()).copy(rows);
     label.setForeColor(colour);
     Ink ink(static_cast<std::size_t>(rows.height()));
     for (int y = 0; y < rows.height(); ++y) {
