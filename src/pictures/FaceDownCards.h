@@ -12,7 +12,7 @@ class Image;
 } // namespace corvandel::forms
 
 namespace corvandel::windows {
-class Form1Options;
+struct Form1Options;
 } // namespace corvandel::windows
 
 namespace corvandel::pictures {
