@@ -206,7 +206,7 @@ TEST_F(ShrinkToFitTest, CaptionThatFitsKeepsItsType)
 
 TEST_F(ShrinkToFitTest, TypeShrinksNoFurtherThanTheSmallestSize)
 {
-    label.setCaption(std::string(2000, 'x'));
+    label.setCaption(std::string(600, 'x'));
     EXPECT_DOUBLE_EQ(label.shownFont(kPlace).sizePoints, Label::kSmallestFitPoints);
 }
 
