@@ -120,6 +120,15 @@ void Label::setAutoSize(bool autoSize)
     }
 }
 
+void Label::setShrinkToFit(bool shrink)
+{
+    if (shrink != m_shrinkToFit) {
+        m_shrinkToFit = shrink;
+        m_wrapped.setLongWords(longWords());
+        changed();
+    }
+}
+
 void Label::setBorderStyle(BorderStyle style)
 {
     if (style != m_borderStyle) {
@@ -156,7 +165,13 @@ void Label::paint(QPainter& painter, const QRect& area) const
         drawPlate(painter, textBounds(area), area, *m_plate);
     }
     if (wraps()) {
-        drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, m_wrapped);
+        drawText(painter,
+            textArea(area),
+            m_caption,
+            shownFont(area),
+            m_foreColor,
+            m_alignment,
+            m_wrapped);
     } else {
         drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, false);
     }
@@ -186,7 +201,48 @@ QRect Label::textArea(const QRect& area) const
 
 QRect Label::textBounds(const QRect& area) const
 {
-    return forms::textBounds(insideBorder(area), m_caption, m_font, m_alignment, wraps());
+    return forms::textBounds(
+        insideBorder(area), m_caption, shownFont(area), m_alignment, wraps(), longWords());
+}
+
+Font Label::shownFont(const QRect& area) const
+{
+    if (!m_shrinkToFit || !wraps() || m_caption.empty()) {
+        return m_font;
+    }
+    const QRect room = textArea(area);
+    if (m_fitted && m_fitted->caption == m_caption && m_fitted->font == m_font
+        && m_fitted->room == room.size()) {
+        return m_fitted->shown;
+    }
+    // Quarter points down from the label's own size; the smallest where nothing fits.
+    constexpr double kStep = 0.25;
+    Font shown = m_font;
+    while (shown.sizePoints - kStep >= kSmallestFitPoints && !linesFit(shown, room)) {
+        shown.sizePoints -= kStep;
+    }
+    m_fitted = FittedType {m_caption, m_font, room.size(), shown};
+    return shown;
+}
+
+Length Label::captionHeight(double points) const
+{
+    Font font = m_font;
+    font.sizePoints = points;
+    const QFontMetrics metrics(toQFont(font));
+    const int border = m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
+    const int widthPx = std::max(1, width().pixels().value - 2 * wrapMargin());
+    const auto lines = static_cast<int>(
+        wrapText(QString::fromStdString(m_caption), metrics, widthPx, longWords()).size());
+    return Pixels {std::max(lines, 1) * metrics.height() + border};
+}
+
+bool Label::linesFit(const Font& font, const QRect& area) const
+{
+    const QFontMetrics metrics(toQFont(font));
+    const QStringList lines =
+        wrapText(QString::fromStdString(m_caption), metrics, area.width(), longWords());
+    return static_cast<int>(lines.size()) * metrics.height() <= area.height();
 }
 
 QRect Label::insideBorder(const QRect& area) const
@@ -205,6 +261,12 @@ int Label::wrapMargin() const
     return m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
 }
 
+LongWords Label::longWords() const
+{
+    // A caption that must fit a tight place wastes no line on a long word's start.
+    return m_shrinkToFit ? LongWords::FillingTheLine : LongWords::OnALineOfTheirOwn;
+}
+
 bool Label::wraps() const
 {
     // A label of fixed size breaks its caption over its width; WordWrap only tells AutoSize
@@ -218,15 +280,13 @@ void Label::fitToCaption()
         return;
     }
     // AutoSize grows the label to its caption: across and down, or only down when it wraps.
+    if (m_wordWrap) {
+        Control::setHeight(captionHeight(m_font.sizePoints));
+        return;
+    }
     const QFontMetrics metrics(toQFont(m_font));
     const QString text = QString::fromStdString(m_caption);
     const int border = m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
-    if (m_wordWrap) {
-        const int widthPx = std::max(1, width().pixels().value - 2 * wrapMargin());
-        const auto lines = static_cast<int>(wrapText(text, metrics, widthPx).size());
-        Control::setHeight(Pixels {std::max(lines, 1) * metrics.height() + border});
-        return;
-    }
     const QRect bounds =
         metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
     Control::setWidth(Pixels {metrics.horizontalAdvance(text) + border});

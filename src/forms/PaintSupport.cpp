@@ -51,7 +51,8 @@ QRect textBounds(const QRect& area,
     const std::string& text,
     const Font& font,
     Alignment alignment,
-    bool wordWrap)
+    bool wordWrap,
+    LongWords longWords)
 {
     if (text.empty()) {
         return {};
@@ -64,7 +65,7 @@ QRect textBounds(const QRect& area,
     }
     QRect bounds;
     QRect line(area.left(), area.top(), area.width(), metrics.height());
-    for (const QString& lineText : wrapText(shown, metrics, area.width())) {
+    for (const QString& lineText : wrapText(shown, metrics, area.width(), longWords)) {
         bounds |= metrics.boundingRect(line, flags, lineText);
         line.translate(0, metrics.height());
     }

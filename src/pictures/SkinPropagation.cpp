@@ -2,6 +2,7 @@
 #include "pictures/SkinPropagation.h"
 
 #include "forms/ReadableText.h"
+#include "pictures/FaceDownCards.h"
 #include "pictures/SkinServices.h"
 #include "pictures/SkinTexts.h"
 #include "platform/Random.h"
@@ -12,6 +13,7 @@
 #include "windows/FrmPeriod.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace corvandel::pictures {
 
@@ -153,18 +155,18 @@ void SkinPropagation::cardBacks()
     if (!backs.contains(back)) {
         return;
     }
-    const forms::PicturePtr& picture = backs[back].picture();
+    std::vector<forms::Image*> cards {&table.imgDeckBackPlayer, &table.imgDeckBackPC};
     if (!table.FrameDeck.visible() && m_services.MainWindowMode() == "Play") {
-        table.imgDeckBackCrib.setPicture(picture);
+        cards.push_back(&table.imgDeckBackCrib);
     }
-    givePicture({&table.imgDeckBackPlayer, &table.imgDeckBackPC}, picture);
     for (int card = 1; card <= 6; ++card) {
-        table.ImgCompBack[card].setPicture(picture);
+        cards.push_back(&table.ImgCompBack[card]);
     }
     for (int card = 1; card <= 4; ++card) {
-        table.ImgHandCardPC[card].setPicture(picture);
-        table.ImgHandCardPlyr[card].setPicture(picture);
+        cards.push_back(&table.ImgHandCardPC[card]);
+        cards.push_back(&table.ImgHandCardPlyr[card]);
     }
+    giveBackToFaceDownCards(cards, form1.options, backs[back].picture());
     if (m_windows.frmPeriod.loaded()) {
         givePicture({&table.ImgCribPyr, &table.ImgCribPC},
             m_windows.frmPeriod.bank.ImgCribPix[back].picture());

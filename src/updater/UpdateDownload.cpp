@@ -226,6 +226,7 @@ void UpdateDownload::setStatusLine(bool first, std::string text)
     forms::Label& line = first ? m_context.form.LabelEtat1 : m_context.form.LabelEtat2;
     line.setCaption(std::move(text));
     line.setVisible(true);
+    m_context.form.fitStatusLines();
 }
 
 bool UpdateDownload::french() const

@@ -5,6 +5,7 @@
 #include "forms/Scheduler.h"
 #include "forms/Window.h"
 #include "forms/WindowPainter.h"
+#include "support/WholeCaption.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -174,6 +175,61 @@ TEST_F(LabelTest, APlateLiesJustAroundTheCaptionsLines)
     label.setPlate(std::nullopt);
     EXPECT_EQ(QColor(paintWindow(window).pixel(lines.right() + 2, lines.center().y())),
         QColor(250, 250, 250));
+}
+
+// A label that shrinks its type to fit.
+class ShrinkToFitTest : public LabelTest
+{
+protected:
+    static constexpr QRect kPlace {10, 10, 150, 44};
+    static constexpr const char* kLongCaption =
+        "Error: 99 - cannot write /home/player/.local/share/corvandel-cribbage/Updates/"
+        "CorvandelCribbage.exe.part: No space left on device";
+
+    ShrinkToFitTest()
+    {
+        window.move(0_px, 0_px, 400_px, 400_px);
+        window.setBackColor(colours::kWhite);
+        label.setBackStyle(BackStyle::Transparent);
+        label.setAlignment(Alignment::Center);
+        label.setWordWrap(true);
+        label.setFont(Font {"Arial", 10, false});
+        label.move(Pixels {kPlace.x()}, Pixels {kPlace.y()}, 150_px, 44_px);
+        label.setShrinkToFit(true);
+    }
+};
+
+// The caption is drawn whole, in a smaller type but not the smallest.
+TEST_F(ShrinkToFitTest, LongCaptionShowsWholeInSmallerType)
+{
+    label.setCaption(kLongCaption);
+    EXPECT_GT(label.captionHeight(10).pixels().value, kPlace.height()) << "fits unshrunk";
+    const Font shown = label.shownFont(kPlace);
+    EXPECT_LT(shown.sizePoints, 10);
+    EXPECT_GT(shown.sizePoints, Label::kSmallestFitPoints);
+    EXPECT_TRUE(testing::showsWhole(label, 0));
+}
+
+TEST_F(ShrinkToFitTest, LabelThatDoesNotShrinkLosesTheLinesBelowIt)
+{
+    label.setShrinkToFit(false);
+    label.setCaption(kLongCaption);
+    EXPECT_FALSE(testing::showsWhole(label, 0));
+}
+
+TEST_F(ShrinkToFitTest, CaptionThatFitsKeepsItsType)
+{
+    label.setCaption("Connected");
+    EXPECT_EQ(label.shownFont(kPlace), label.font());
+    label.setShrinkToFit(false);
+    label.setCaption(std::string(300, 'x'));
+    EXPECT_EQ(label.shownFont(kPlace), label.font()) << "a label that does not shrink";
+}
+
+TEST_F(ShrinkToFitTest, TypeShrinksNoFurtherThanTheSmallestSize)
+{
+    label.setCaption(std::string(600, 'x'));
+    EXPECT_DOUBLE_EQ(label.shownFont(kPlace).sizePoints, Label::kSmallestFitPoints);
 }
 
 } // namespace

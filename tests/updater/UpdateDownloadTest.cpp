@@ -5,8 +5,12 @@
 #include "forms/Input.h"
 #include "support/FakeDownload.h"
 #include "support/FakePageText.h"
+#include "support/WholeCaption.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 namespace corvandel::updater {
 namespace {
@@ -307,6 +311,91 @@ TEST_F(UpdateDownloadTest, ClosingDuringTheDownloadCancelsItAndItReportsNoMore)
     EXPECT_EQ(form.LabelEtat1.caption(), "Connected to  https://corvandel-cribbage.example");
     EXPECT_EQ(rig.updater.run().UpdaterState, "YesInternet");
 }
+
+// What ends a transfer, in which language.
+struct StatusLinesRow
+{
+    std::string_view name;
+    bool french;
+    // An error's number and text; an interruption without them.
+    int number;
+    std::string_view text;
+    // Whether the two lines fit their one line each at the design's type.
+    bool fitsOneLineEach;
+    // The smallest type the lines may take.
+    double leastPoints;
+};
+
+constexpr StatusLinesRow kStatusLinesRows[] = {
+    {"ShortError", false, 404, "Not Found", true, 9.75},
+    {"EnglishLongError",
+        false,
+        99,
+        "cannot write /home/player/.local/share/corvandel-cribbage/Updates/"
+        "CorvandelCribbage.exe.part: No space left on device",
+        false,
+        7.0},
+    {"FrenchLongError",
+        true,
+        99,
+        "impossible d'écrire /home/joueuse/.local/share/corvandel-cribbage/MiseaJour/"
+        "Rideror-Corvandel.zip.part : plus de place sur le périphérique",
+        false,
+        forms::Label::kSmallestFitPoints},
+    {"AddressWithoutBlanks",
+        false,
+        301,
+        "https://corvandel-cribbage.example/ZEZadoziva/CorvandelCribbage.exe?from="
+        "a-mirror-with-a-very-long-name-and-not-one-blank-in-it",
+        false,
+        7.0},
+    {"EnglishInterruption", false, 0, "", true, 9.75},
+    {"FrenchInterruption", true, 0, "", true, 9.75},
+};
+
+class UpdateDownloadStatusLinesTest : public UpdateDownloadTest,
+                                      public ::testing::WithParamInterface<StatusLinesRow>
+{ };
+
+// Both status lines show their whole text, clear of the window's rims, one above the other and
+// above the progress bar; lines that fit keep the design's places and type.
+TEST_P(UpdateDownloadStatusLinesTest, LongMessagesShowWhole)
+{
+    const StatusLinesRow& row = GetParam();
+    startDownload(row.french);
+    receive();
+    if (row.text.empty()) {
+        download.interrupt();
+    } else {
+        download.fail(row.number, std::string(row.text));
+    }
+
+    ASSERT_TRUE(form.LabelEtat1.shown());
+    ASSERT_TRUE(form.LabelEtat2.shown());
+    EXPECT_TRUE(testing::showsWhole(form.LabelEtat1, testing::kWindowRimPx));
+    EXPECT_TRUE(testing::showsWhole(form.LabelEtat2, testing::kWindowRimPx));
+    const QRect first = form.LabelEtat1.rectInWindow();
+    const QRect second = form.LabelEtat2.rectInWindow();
+    EXPECT_LT(first.bottom(), second.top());
+    EXPECT_LT(second.bottom(), form.ProgressBar.rectInWindow().top());
+    const double firstPoints = form.LabelEtat1.shownFont(first).sizePoints;
+    const double secondPoints = form.LabelEtat2.shownFont(second).sizePoints;
+    if (row.fitsOneLineEach) {
+        EXPECT_EQ(form.LabelEtat1.top(), forms::Length(forms::Twips {60}));
+        EXPECT_EQ(form.LabelEtat2.top(), forms::Length(forms::Twips {340}));
+        EXPECT_DOUBLE_EQ(firstPoints, 9.75);
+        EXPECT_DOUBLE_EQ(secondPoints, 9.75);
+    } else {
+        // Small print, both lines alike.
+        EXPECT_GE(firstPoints, row.leastPoints);
+        EXPECT_DOUBLE_EQ(firstPoints, secondPoints);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows,
+    UpdateDownloadStatusLinesTest,
+    ::testing::ValuesIn(kStatusLinesRows),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace corvandel::updater
