@@ -37,8 +37,9 @@ struct Reports
         download.setOnProgress([this](const DownloadProgress& progress) { last = progress; });
         download.setOnComplete([this] { ends.push_back("complete"); });
         download.setOnInterrupted([this] { ends.push_back("interrupted"); });
-        download.setOnError([this](int number, const std::string& text) {
-            ends.push_back("error " + std::to_string(number) + " " + text);
+        download.setOnError([this](const TransferFailure& failure) {
+            ends.push_back("error " + std::to_string(failure.number) + " "
+                + transferFailureText(failure, false));
         });
     }
 
@@ -68,7 +69,7 @@ TEST_F(HttpDownloadTest, CompleteTransferIsRenamedFromItsPartialFile)
     server.setReply(
         "/ZEZadoziva/CorvandelCribbage.exe", {200, program, "application/octet-stream"});
 
-    ASSERT_TRUE(download.start(server.url("/ZEZadoziva/CorvandelCribbage.exe"), file));
+    ASSERT_EQ(download.start(server.url("/ZEZadoziva/CorvandelCribbage.exe"), file), std::nullopt);
     EXPECT_TRUE(download.running());
     EXPECT_TRUE(reports.events.empty()) << "events come from the event loop";
     ASSERT_TRUE(waitForTheEnd());
@@ -89,7 +90,7 @@ TEST_F(HttpDownloadTest, CompleteTransferReplacesAnOlderFile)
     std::ofstream(file) << "old version";
     server.setReply("/new.exe", {200, "new version", "application/octet-stream"});
 
-    ASSERT_TRUE(download.start(server.url("/new.exe"), file));
+    ASSERT_EQ(download.start(server.url("/new.exe"), file), std::nullopt);
     ASSERT_TRUE(waitForTheEnd());
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"complete"});
@@ -98,7 +99,7 @@ TEST_F(HttpDownloadTest, CompleteTransferReplacesAnOlderFile)
 
 TEST_F(HttpDownloadTest, RefusedTransferIsAnErrorWithItsStatusAndLeavesNoFile)
 {
-    ASSERT_TRUE(download.start(server.url("/missing.exe"), file));
+    ASSERT_EQ(download.start(server.url("/missing.exe"), file), std::nullopt);
     ASSERT_TRUE(waitForTheEnd());
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"error 404 Not Found"});
@@ -111,7 +112,7 @@ TEST_F(HttpDownloadTest, TransferCutShortIsInterruptedAndLeavesNoFile)
     server.setReply("/cut.exe",
         {200, std::string(100000, 'c'), "application/octet-stream", Delivery::CutShort});
 
-    ASSERT_TRUE(download.start(server.url("/cut.exe"), file));
+    ASSERT_EQ(download.start(server.url("/cut.exe"), file), std::nullopt);
     ASSERT_TRUE(waitForTheEnd());
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"interrupted"});
@@ -122,7 +123,7 @@ TEST_F(HttpDownloadTest, TransferCutShortIsInterruptedAndLeavesNoFile)
 TEST_F(HttpDownloadTest, CancelInterruptsOnceAndLaterCancelsDoNothing)
 {
     server.setReply("/slow.exe", {200, "x", "application/octet-stream", Delivery::Silent});
-    ASSERT_TRUE(download.start(server.url("/slow.exe"), file));
+    ASSERT_EQ(download.start(server.url("/slow.exe"), file), std::nullopt);
     ASSERT_TRUE(std::filesystem::exists(Download::partialFile(file)));
 
     download.cancel();
@@ -143,7 +144,7 @@ TEST_F(HttpDownloadTest, StalledTransferEndsInAnError)
     Reports impatientReports(impatient);
     server.setReply("/stall.exe", {200, "x", "application/octet-stream", Delivery::Silent});
 
-    ASSERT_TRUE(impatient.start(server.url("/stall.exe"), file));
+    ASSERT_EQ(impatient.start(server.url("/stall.exe"), file), std::nullopt);
     ASSERT_TRUE(testing::waitUntil([&] { return !server.requests().empty(); }));
     handTime = 30s - 1ms;
     EXPECT_FALSE(testing::waitUntil([&] { return !impatientReports.ends.empty(); }, 200ms))
@@ -281,7 +282,7 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
     const testing::MemoryWatch memory;
     const auto started = std::chrono::steady_clock::now();
 
-    ASSERT_TRUE(download.start(server.url("/flood.exe"), file));
+    ASSERT_EQ(download.start(server.url("/flood.exe"), file), std::nullopt);
     if (row.clockMoves > 0ms) {
         ASSERT_TRUE(testing::waitUntil([&] { return !server.requests().empty(); }));
         handTime += row.clockMoves;
@@ -308,8 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HttpDownloadTest, UnwritableDestinationOrNoWebAddressFailsToStart)
 {
     std::ofstream(folder.path() / "plain-file") << "x";
-    EXPECT_FALSE(download.start(server.url("/a.exe"), folder.path() / "plain-file" / "a.exe"));
-    EXPECT_FALSE(download.start("file:///etc/hostname", file));
+    const auto unwritable =
+        download.start(server.url("/a.exe"), folder.path() / "plain-file" / "a.exe");
+    ASSERT_NE(unwritable, std::nullopt);
+    EXPECT_EQ(unwritable->problem, TransferProblem::CannotMakeFolder);
+    const auto notWeb = download.start("file:///etc/hostname", file);
+    ASSERT_NE(notWeb, std::nullopt);
+    EXPECT_EQ(transferFailureText(*notWeb, false), "not a web address: file:///etc/hostname");
     EXPECT_FALSE(download.running());
     EXPECT_TRUE(reports.events.empty());
     EXPECT_TRUE(server.requests().empty());

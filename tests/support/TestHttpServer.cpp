@@ -271,6 +271,10 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
         head += "Location: " + location + "\r\n";
     }
     head += reply.headLines;
+    if (reply.delivery == Delivery::EndlessHead) {
+        connection.pending = head + "X-Endless: ";
+        return;
+    }
     switch (reply.delivery) {
     case Delivery::Complete:
     case Delivery::CutShort:
@@ -313,7 +317,8 @@ void TestHttpServer::sendMore(Connection& connection)
             }
             if (connection.delivery == Delivery::EndlessChunked) {
                 connection.pending = chunk(std::string(kStreamChunk, 'x'));
-            } else if (connection.delivery == Delivery::HugeAnnounced) {
+            } else if (connection.delivery == Delivery::HugeAnnounced
+                || connection.delivery == Delivery::EndlessHead) {
                 connection.pending = std::string(kStreamChunk, 'x');
             } else if (connection.delivery == Delivery::Drip) {
                 const auto now = std::chrono::steady_clock::now();

@@ -30,6 +30,7 @@ public:
         Drip, // a chunked body of one 'x' every dripInterval, never ending
         Chunked, // the whole body as one chunk, then the last chunk, and closes
         Unframed, // the whole body with neither a length nor chunks, and closes
+        EndlessHead, // a status line, then one header line that never ends, sent as fast as it goes
     };
     struct Reply
     {
