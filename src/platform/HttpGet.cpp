@@ -36,12 +36,12 @@ QByteArray requestFor(const QUrl& address)
     if (address.port() != -1) {
         host += ":" + QByteArray::number(address.port());
     }
-    // Qt's network access sent the same agent: some sites answer no request without one.
+    // Some sites answer no request that names no agent.
     return "GET " + target + " HTTP/1.1\r\nHost: " + host
         + "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
 }
 
-// The socket's error as Qt's network access numbered the same failure.
+// The socket's error under the number that Qt's network access gives the same failure.
 TransferFailure failureOf(const QTcpSocket& socket, const QUrl& address)
 {
     const std::string words = socket.errorString().toStdString();

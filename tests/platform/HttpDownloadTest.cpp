@@ -82,6 +82,9 @@ TEST_F(HttpDownloadTest, CompleteTransferIsRenamedFromItsPartialFile)
     EXPECT_EQ(fileText(file), program);
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
     EXPECT_FALSE(download.running());
+    ASSERT_EQ(server.streams().size(), 1u);
+    EXPECT_NE(server.streams()[0].request.find("\r\nAccept-Encoding: identity"), std::string::npos)
+        << server.streams()[0].request;
 }
 
 TEST_F(HttpDownloadTest, CompleteTransferReplacesAnOlderFile)
@@ -107,18 +110,44 @@ TEST_F(HttpDownloadTest, RefusedTransferIsAnErrorWithItsStatusAndLeavesNoFile)
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
 }
 
-TEST_F(HttpDownloadTest, TransferCutShortIsInterruptedAndLeavesNoFile)
+// Bodies the server cuts off: interrupted as soon as the connection closes, on a clock that
+// never moves, so no limit on time can be what ended them.
+struct CutRow
 {
+    const char* name;
+    Delivery delivery;
+};
+
+constexpr CutRow kCuts[] = {
+    {"ShorterThanItsLength", Delivery::CutShort},
+    {"ChunksWithoutTheLastChunk", Delivery::ChunkedCutShort},
+};
+
+class DownloadCutTest : public ::testing::TestWithParam<CutRow>
+{ };
+
+TEST_P(DownloadCutTest, TransferCutShortIsInterruptedAtOnceAndLeavesNoFile)
+{
+    TestHttpServer server;
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Updates" / "CorvandelCribbage.exe";
+    HttpDownload download({}, [] { return std::chrono::milliseconds(0); });
+    Reports reports(download);
     server.setReply("/cut.exe",
-        {200, std::string(100000, 'c'), "application/octet-stream", Delivery::CutShort});
+        {200, std::string(100000, 'c'), "application/octet-stream", GetParam().delivery});
 
     ASSERT_EQ(download.start(server.url("/cut.exe"), file), std::nullopt);
-    ASSERT_TRUE(waitForTheEnd());
+    ASSERT_TRUE(testing::waitUntil([&] { return !reports.ends.empty(); }, 2000ms));
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"interrupted"});
+    EXPECT_EQ(reports.events, (std::vector<std::string> {"connecting", "connected", "receiving"}));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, DownloadCutTest, ::testing::ValuesIn(kCuts), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 TEST_F(HttpDownloadTest, CancelInterruptsOnceAndLaterCancelsDoNothing)
 {
@@ -188,6 +217,8 @@ struct DownloadBoundRow
     // Qt's network error, or the HTTP status.
     int error;
     const char* errorText;
+    // More head lines for the reply.
+    const char* headLines = "";
 };
 
 constexpr std::int64_t kTenGibibytes = std::int64_t {10} << 30;
@@ -256,6 +287,25 @@ constexpr DownloadBoundRow kDownloadBounds[] = {
         1000ms,
         QNetworkReply::ProtocolFailure,
         "the server sends the download without its length"},
+    {"CompressedBodyIsRefusedAndSaysSo",
+        200,
+        Delivery::HugeAnnounced,
+        std::int64_t {1} << 20,
+        kSmallLimits,
+        0ms,
+        1000ms,
+        QNetworkReply::ProtocolFailure,
+        "the server sends the download compressed (gzip), though asked for it as it is",
+        "Content-Encoding: gzip\r\n"},
+    {"EndlessHeadIsRefusedAtItsBound",
+        200,
+        Delivery::EndlessHead,
+        0,
+        kSmallLimits,
+        0ms,
+        1000ms,
+        QNetworkReply::ProtocolFailure,
+        "the server's reply cannot be read"},
 };
 
 class DownloadBoundTest : public ::testing::TestWithParam<DownloadBoundRow>
@@ -271,13 +321,17 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
     HttpDownload download(row.limits, [&] { return handTime; });
     Reports reports(download);
     std::uintmax_t largestPart = 0;
-    download.setOnProgress([&](const DownloadProgress&) {
+    // The partial file's size is looked at whenever the wait looks whether the transfer ended.
+    const auto ended = [&] {
         std::error_code ignored;
-        largestPart =
-            std::max(largestPart, std::filesystem::file_size(Download::partialFile(file), ignored));
-    });
+        const std::uintmax_t size =
+            std::filesystem::file_size(Download::partialFile(file), ignored);
+        largestPart = std::max(largestPart, ignored ? std::uintmax_t {0} : size);
+        return !reports.ends.empty();
+    };
     TestHttpServer::Reply reply {row.status, "", "application/octet-stream", row.delivery};
     reply.announced = row.announced;
+    reply.headLines = row.headLines;
     server.setReply("/flood.exe", reply);
     const testing::MemoryWatch memory;
     const auto started = std::chrono::steady_clock::now();
@@ -287,7 +341,7 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
         ASSERT_TRUE(testing::waitUntil([&] { return !server.requests().empty(); }));
         handTime += row.clockMoves;
     }
-    ASSERT_TRUE(testing::waitUntil([&] { return !reports.ends.empty(); }, row.endsBy + 2000ms));
+    ASSERT_TRUE(testing::waitUntil(ended, row.endsBy + 2000ms));
     const auto took = std::chrono::steady_clock::now() - started;
 
     EXPECT_LT(took, row.endsBy);

@@ -216,7 +216,7 @@ TEST(HttpPageTextTest, DefaultCapRefusesAPageOverOneMebibyte)
     EXPECT_EQ(pages.fetchPageText(server.url("/huge")), "");
 }
 
-// Both ways a page comes: through Qt's network access, or from an address of this machine.
+// Both ways a page is fetched: from the address the system chooses, or from one of this machine.
 struct FetchPathRow
 {
     const char* name;
@@ -224,7 +224,7 @@ struct FetchPathRow
 };
 
 constexpr FetchPathRow kFetchPaths[] = {
-    {"ByNetworkAccess", ""},
+    {"FromAnyAddress", ""},
     {"FromALocalAddress", "127.0.0.7"},
 };
 
@@ -294,6 +294,22 @@ INSTANTIATE_TEST_SUITE_P(Servers,
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+TEST_P(PageTextPathTest, RequestAsksForThePageAsItIsOverAConnectionThatCloses)
+{
+    TestHttpServer server;
+    server.setReply("/page", {200, "<body>plain</body>"});
+    HttpPageText pages({}, GetParam().localAddress);
+    EXPECT_EQ(pages.fetchPageText(server.url("/page?a=1")), "plain");
+
+    ASSERT_EQ(server.streams().size(), 1u);
+    const std::string request = server.streams()[0].request;
+    EXPECT_EQ(request.rfind("GET /page?a=1 HTTP/1.1\r\n", 0), 0u) << request;
+    for (const char* line :
+        {"\r\nHost: 127.0.0.1:", "\r\nAccept-Encoding: identity", "\r\nConnection: close"}) {
+        EXPECT_NE(request.find(line), std::string::npos) << line << " in " << request;
+    }
+}
 
 TEST_P(PageTextPathTest, SilentServerIsLeftAtTheIdleTimeOut)
 {
