@@ -3,27 +3,13 @@
 
 #include "platform/HttpLine.h"
 
-#include <algorithm>
+#include <charconv>
 
 namespace corvandel::platform {
 namespace {
 
-// Fifteen hexadecimal digits at most, so that no size overflows.
-constexpr std::size_t kMaxSizeDigits = 15;
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
+// Sizes stay below 2^60, fifteen hexadecimal digits, so that no count of bytes overflows.
+constexpr std::uint64_t kMaxChunkSize = (std::uint64_t {1} << 60) - 1;
 
 } // namespace
 
@@ -34,16 +20,12 @@ std::size_t ChunkedBody::take(std::string_view bytes, std::string_view& data)
     case Stage::SizeLine:
     case Stage::Trailer:
         return takeLine(bytes);
-    case Stage::Data: {
-        const auto size = static_cast<std::size_t>(
-            std::min<std::int64_t>(m_left, static_cast<std::int64_t>(bytes.size())));
-        data = bytes.substr(0, size);
-        m_left -= static_cast<std::int64_t>(size);
+    case Stage::Data:
+        data = takeCounted(bytes, m_left);
         if (m_left == 0) {
             m_stage = Stage::DataEnd;
         }
-        return size;
-    }
+        return data.size();
     case Stage::DataEnd: {
         std::size_t used = 0;
         while (used < bytes.size() && m_left < 2) {
@@ -106,27 +88,18 @@ void ChunkedBody::lineRead()
 void ChunkedBody::readSizeLine()
 {
     const std::string_view line = m_line;
-    std::size_t digits = 0;
-    while (digits < line.size() && hexValue(line[digits]) >= 0) {
-        ++digits;
-    }
-    const std::string_view size = line.substr(0, digits);
-    const std::string_view significant =
-        size.substr(std::min(size.find_first_not_of('0'), size.size()));
+    std::uint64_t size = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
     // After the size, blanks and extensions only: ";name=value" pieces this reader skips.
-    const std::string_view rest = line.substr(digits);
+    const std::string_view rest = line.substr(static_cast<std::size_t>(end - line.data()));
     const std::size_t extension = rest.find_first_not_of(" \t");
-    if (digits == 0 || significant.size() > kMaxSizeDigits
+    if (error != std::errc() || size > kMaxChunkSize
         || (extension != std::string_view::npos && rest[extension] != ';')) {
         m_stage = Stage::Broken;
         return;
     }
-    std::int64_t value = 0;
-    for (const char c : significant) {
-        value = value * 16 + hexValue(c);
-    }
-    m_left = value;
-    m_stage = value == 0 ? Stage::Trailer : Stage::Data;
+    m_left = static_cast<std::int64_t>(size);
+    m_stage = size == 0 ? Stage::Trailer : Stage::Data;
 }
 
 } // namespace corvandel::platform

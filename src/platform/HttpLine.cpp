@@ -13,4 +13,12 @@ bool hasControlBytes(std::string_view line)
     });
 }
 
+std::string_view takeCounted(std::string_view bytes, std::int64_t& left)
+{
+    const auto size = static_cast<std::size_t>(
+        std::min<std::int64_t>(left, static_cast<std::int64_t>(bytes.size())));
+    left -= static_cast<std::int64_t>(size);
+    return bytes.substr(0, size);
+}
+
 } // namespace corvandel::platform

@@ -204,16 +204,12 @@ std::size_t ReplyReader::takeHead(std::string_view bytes)
 std::size_t ReplyReader::takeBody(std::string_view bytes, std::string_view& body)
 {
     switch (m_framing) {
-    case Framing::Length: {
-        const auto size = static_cast<std::size_t>(
-            std::min<std::int64_t>(m_left, static_cast<std::int64_t>(bytes.size())));
-        body = bytes.substr(0, size);
-        m_left -= static_cast<std::int64_t>(size);
+    case Framing::Length:
+        body = takeCounted(bytes, m_left);
         if (m_left == 0) {
             m_stage = Stage::Done;
         }
-        return size;
-    }
+        return body.size();
     case Framing::Chunks: {
         const std::size_t used = m_chunks.take(bytes, body);
         if (m_chunks.broken()) {

@@ -11,19 +11,19 @@ namespace {
 
 using Stage = ReplyReader::Stage;
 
+// Replies read whole, or cut short by the close.
 struct ReplyRow
 {
     const char* name;
     std::string_view received;
-    // The stage once the connection closed after the bytes.
+    // The stage once the connection closed after the bytes: Done or CutShort.
     Stage stage;
     // The reply ended before the close: its length or its last chunk came.
     bool endsBeforeTheClose;
-    int status = 0;
-    const char* contentType = "";
-    std::string_view body = "";
+    int status;
+    const char* contentType;
+    std::string_view body;
     const char* compression = "";
-    const char* error = "";
 };
 
 constexpr ReplyRow kReplies[] = {
@@ -155,141 +155,68 @@ constexpr ReplyRow kReplies[] = {
         200,
         "",
         "ok"},
+};
+
+// Bytes that are no reply this reader takes.
+struct RefusalRow
+{
+    const char* name;
+    std::string_view received;
+    // The reader refuses them before the connection closes.
+    bool beforeTheClose;
+    const char* error;
+};
+
+constexpr RefusalRow kRefusals[] = {
     {"ChunkSizeNotHexadecimal",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad chunk"},
     {"ChunkSizeOfSixteenDigits",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1000000000000000\r\nx",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
+        "bad chunk"},
+    {"ChunkSizeWithASign",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n+5\r\nhello\r\n0\r\n\r\n",
+        true,
         "bad chunk"},
     {"ChunkWithoutItsLineEnd",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nokXX0\r\n\r\n",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad chunk"},
     {"ChunkSizeLineWithABareLineBreak",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\nok\r\n0\r\n\r\n",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad chunk"},
     {"ChunkSizeFollowedByAWord",
         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2 ok\r\nok\r\n0\r\n\r\n",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad chunk"},
-    {"NothingBeforeTheClose", "", Stage::Failed, false, 0, "", "", "", "no reply"},
-    {"HeadNotWhole",
-        "HTTP/1.1 200 OK\r\nContent-Le",
-        Stage::Failed,
-        false,
-        0,
-        "",
-        "",
-        "",
-        "no whole reply head"},
-    {"SecondVersionOfHttp",
-        "HTTP/2 200\r\n\r\nx",
-        Stage::Failed,
-        true,
-        0,
-        "",
-        "",
-        "",
-        "bad reply status line"},
-    {"NoHttpAtAll",
-        "SSH-2.0-OpenSSH_9.2\r\n\r\n",
-        Stage::Failed,
-        true,
-        0,
-        "",
-        "",
-        "",
-        "bad reply status line"},
-    {"StatusOfTwoDigits",
-        "HTTP/1.1 099 Low\r\n\r\n",
-        Stage::Failed,
-        true,
-        0,
-        "",
-        "",
-        "",
-        "bad reply status line"},
+    {"NothingBeforeTheClose", "", false, "no reply"},
+    {"HeadNotWhole", "HTTP/1.1 200 OK\r\nContent-Le", false, "no whole reply head"},
+    {"SecondVersionOfHttp", "HTTP/2 200\r\n\r\nx", true, "bad reply status line"},
+    {"NoHttpAtAll", "SSH-2.0-OpenSSH_9.2\r\n\r\n", true, "bad reply status line"},
+    {"StatusOfTwoDigits", "HTTP/1.1 099 Low\r\n\r\n", true, "bad reply status line"},
     {"FoldedHeaderLine",
         "HTTP/1.1 200 OK\r\nX-Note: a\r\n Content-Encoding: gzip\r\n\r\nx",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad reply header line"},
     {"BareLineBreakInAHeaderLine",
         "HTTP/1.1 200 OK\r\nContent-Type: text/html\nContent-Encoding: gzip\r\n\r\nx",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad reply header line"},
-    {"LineWithoutAColon",
-        "HTTP/1.1 200 OK\r\nnonsense\r\n\r\nx",
-        Stage::Failed,
-        true,
-        0,
-        "",
-        "",
-        "",
-        "bad reply header line"},
+    {"LineWithoutAColon", "HTTP/1.1 200 OK\r\nnonsense\r\n\r\nx", true, "bad reply header line"},
     {"TwoDifferentLengths",
         "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nxy",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad reply header line"},
     {"LengthWithASign",
         "HTTP/1.1 200 OK\r\nContent-Length: +1\r\n\r\nx",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad reply header line"},
     {"LengthPastEighteenDigits",
         "HTTP/1.1 200 OK\r\nContent-Length: 9223372036854775808\r\n\r\nx",
-        Stage::Failed,
         true,
-        0,
-        "",
-        "",
-        "",
         "bad reply header line"},
 };
 
@@ -326,23 +253,22 @@ Read readReply(std::string_view received, std::size_t step)
     return read;
 }
 
+// Every row is read whole and a byte at a time, with the same result.
+constexpr std::size_t kAByteAtATime = 1;
+constexpr std::size_t kWhole = 1 << 20;
+
 class ReplyReaderTest : public ::testing::TestWithParam<ReplyRow>
 { };
 
 TEST_P(ReplyReaderTest, ReadsTheReplyWholeOrAByteAtATime)
 {
     const ReplyRow& row = GetParam();
-    for (const std::size_t step : {row.received.size() + 1, std::size_t {1}}) {
-        SCOPED_TRACE(step == 1 ? "a byte at a time" : "whole");
+    for (const std::size_t step : {kWhole, kAByteAtATime}) {
+        SCOPED_TRACE(step == kAByteAtATime ? "a byte at a time" : "whole");
         const Read read = readReply(row.received, step);
         EXPECT_EQ(read.stage, row.stage);
-        EXPECT_EQ(
-            read.stageBeforeTheClose != Stage::Head && read.stageBeforeTheClose != Stage::Body,
-            row.endsBeforeTheClose);
-        EXPECT_EQ(read.error, row.error);
-        if (row.stage == Stage::Failed) {
-            continue;
-        }
+        EXPECT_EQ(read.stageBeforeTheClose == row.stage, row.endsBeforeTheClose);
+        EXPECT_EQ(read.error, "");
         EXPECT_EQ(read.head.status, row.status);
         EXPECT_EQ(read.head.contentType, row.contentType);
         EXPECT_EQ(read.head.compression, row.compression);
@@ -352,6 +278,26 @@ TEST_P(ReplyReaderTest, ReadsTheReplyWholeOrAByteAtATime)
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ReplyReaderTest, ::testing::ValuesIn(kReplies), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+class ReplyRefusalTest : public ::testing::TestWithParam<RefusalRow>
+{ };
+
+TEST_P(ReplyRefusalTest, RefusesTheBytesWholeOrAByteAtATime)
+{
+    const RefusalRow& row = GetParam();
+    for (const std::size_t step : {kWhole, kAByteAtATime}) {
+        SCOPED_TRACE(step == kAByteAtATime ? "a byte at a time" : "whole");
+        const Read read = readReply(row.received, step);
+        EXPECT_EQ(read.stage, Stage::Failed);
+        EXPECT_EQ(read.stageBeforeTheClose == Stage::Failed, row.beforeTheClose);
+        EXPECT_EQ(read.error, row.error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ReplyRefusalTest, ::testing::ValuesIn(kRefusals), [](const auto& info) {
         return std::string(info.param.name);
     });
 
