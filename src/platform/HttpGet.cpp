@@ -111,7 +111,10 @@ void HttpGet::connectTo(const QUrl& address)
     m_headDelivered = false;
     deliver(m_handlers.onConnecting);
     const bool secure = address.scheme() == "https";
-    m_socket.reset(secure ? new QSslSocket : new QTcpSocket); // owned by m_socket
+    std::unique_ptr<QTcpSocket> socketMade = secure
+        ? std::unique_ptr<QTcpSocket>(std::make_unique<QSslSocket>())
+        : std::make_unique<QTcpSocket>();
+    m_socket.reset(socketMade.release());
     m_connection = std::make_unique<QObject>();
     QTcpSocket* socket = m_socket.get();
     QObject* context = m_connection.get();

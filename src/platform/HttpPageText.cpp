@@ -121,8 +121,10 @@ private:
         handlers.onComplete = [this] { end({}); };
         handlers.onCutShort = [this] { end("page cut short"); };
         handlers.onFailure = [this](const TransferFailure& failure) {
-            end("page not read (" + transferFailureText(failure, false)
-                + (failure.detail.empty() ? "" : ": " + failure.detail) + ")");
+            // The log also keeps a detail that the player's text leaves out.
+            const std::string text = transferFailureText(failure, false);
+            const bool told = text.find(failure.detail) != std::string::npos;
+            end("page not read (" + text + (told ? "" : ": " + failure.detail) + ")");
         };
         return handlers;
     }
