@@ -253,7 +253,7 @@ TEST_F(UpdateDownloadTest, ErrorShowsItsNumberAndTextAndStopLeadsToRestart)
 {
     startDownload(false);
     receive();
-    download.fail(404, "Not Found");
+    download.fail({404, platform::TransferProblem::Refused, "Not Found"});
 
     EXPECT_EQ(form.LabelEtat1.caption(), "Error: 404 - Not Found");
     EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
@@ -270,8 +270,8 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
 {
     startDownload(true);
     receive();
-    download.fail(5, "Opération annulée");
-    EXPECT_EQ(form.LabelEtat1.caption(), "Erreur: 5 - Opération annulée");
+    download.fail({4, platform::TransferProblem::Stalled, {}});
+    EXPECT_EQ(form.LabelEtat1.caption(), "Erreur: 4 - rien n'est venu du serveur à temps");
     EXPECT_EQ(form.LabelEtat2.caption(), "Le transfert de Rideror-Corvandel.zip a échoué");
 
     ASSERT_TRUE(forms::click(form.LblUpdater));
@@ -284,15 +284,16 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
 
 TEST_F(UpdateDownloadTest, TransferThatCannotStartIsShownAsAnError)
 {
-    download.setStartFails(true);
+    download.setStartFailure(platform::TransferFailure {
+        13, platform::TransferProblem::CannotMakeFolder, "/data/Updates: Permission denied"});
     pages.setPage(testing::kVersionPageUrl, "Version 4.80");
     rig.open();
     rig.verify();
     ASSERT_TRUE(forms::click(form.LblUpdater));
 
     EXPECT_TRUE(download.started().empty());
-    EXPECT_EQ(
-        form.LabelEtat1.caption(), "Error: 0 - the download failed to start, as the test asked");
+    EXPECT_EQ(form.LabelEtat1.caption(),
+        "Error: 13 - cannot make the folder /data/Updates: Permission denied");
     EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
     EXPECT_EQ(form.LblUpdater.caption(), "Stop");
     EXPECT_TRUE(form.LblUpdater.enabled());
