@@ -318,9 +318,11 @@ struct StatusLinesRow
 {
     std::string_view name;
     bool french;
-    // An error's number and text; an interruption without them.
+    // An error's number, kind and detail; an interruption when it is not `failed`.
+    bool failed;
     int number;
-    std::string_view text;
+    platform::TransferProblem problem;
+    std::string_view detail;
     // Whether the two lines fit their one line each at the design's type.
     bool fitsOneLineEach;
     // The smallest type the lines may take.
@@ -328,30 +330,36 @@ struct StatusLinesRow
 };
 
 constexpr StatusLinesRow kStatusLinesRows[] = {
-    {"ShortError", false, 404, "Not Found", true, 9.75},
+    {"ShortError", false, true, 404, platform::TransferProblem::Refused, "Not Found", true, 9.75},
     {"EnglishLongError",
         false,
-        99,
-        "cannot write /home/player/.local/share/corvandel-cribbage/Updates/"
-        "CorvandelCribbage.exe.part: No space left on device",
+        true,
+        28,
+        platform::TransferProblem::CannotWrite,
+        "/home/player/.local/share/corvandel-cribbage/Updates/CorvandelCribbage.exe.part: No "
+        "space left on device",
         false,
         7.0},
     {"FrenchLongError",
         true,
-        99,
-        "impossible d'écrire /home/joueuse/.local/share/corvandel-cribbage/MiseaJour/"
-        "Rideror-Corvandel.zip.part : plus de place sur le périphérique",
+        true,
+        28,
+        platform::TransferProblem::CannotWrite,
+        "/home/joueuse/.local/share/corvandel-cribbage/MiseaJour/Rideror-Corvandel.zip.part : "
+        "plus de place sur le périphérique",
         false,
         forms::Label::kSmallestFitPoints},
     {"AddressWithoutBlanks",
         false,
+        true,
         301,
-        "https://corvandel-cribbage.example/ZEZadoziva/CorvandelCribbage.exe?from="
-        "a-mirror-with-a-very-long-name-and-not-one-blank-in-it",
+        platform::TransferProblem::NotAWebAddress,
+        "ftp://corvandel-cribbage.example/ZEZadoziva/CorvandelCribbage.exe?from="
+        "a-mirror-with-a-long-name",
         false,
         7.0},
-    {"EnglishInterruption", false, 0, "", true, 9.75},
-    {"FrenchInterruption", true, 0, "", true, 9.75},
+    {"EnglishInterruption", false, false, 0, platform::TransferProblem::Stalled, "", true, 9.75},
+    {"FrenchInterruption", true, false, 0, platform::TransferProblem::Stalled, "", true, 9.75},
 };
 
 class UpdateDownloadStatusLinesTest : public UpdateDownloadTest,
@@ -365,10 +373,10 @@ TEST_P(UpdateDownloadStatusLinesTest, LongMessagesShowWhole)
     const StatusLinesRow& row = GetParam();
     startDownload(row.french);
     receive();
-    if (row.text.empty()) {
-        download.interrupt();
+    if (row.failed) {
+        download.fail({row.number, row.problem, std::string(row.detail)});
     } else {
-        download.fail(row.number, std::string(row.text));
+        download.interrupt();
     }
 
     ASSERT_TRUE(form.LabelEtat1.shown());
