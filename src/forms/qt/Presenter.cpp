@@ -6,6 +6,7 @@
 #include "forms/qt/WindowWidget.h"
 
 #include <QMetaObject>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -15,6 +16,8 @@ namespace corvandel::forms::qt {
 
 Presenter::Presenter(Desktop& desktop)
     : m_desktop(desktop)
+    , m_modalRelay(
+          [this](WId id) { return shutOutByModalWindow(id); }, [this] { bringBackModalWindow(); })
 {
     m_desktop.setChangeListener(
         [this](const Window* window, const QRect& area) { noteChange(window, area); });
@@ -65,13 +68,14 @@ void Presenter::sync()
         return std::find(windows.begin(), windows.end(), entry.first) == windows.end();
     });
     std::vector<WindowWidget*> shown;
+    std::vector<WindowWidget*> hidden;
     bool restack = false;
     bool activate = false;
     for (Window* window : windows) {
         auto found = m_widgets.find(window);
         if (!window->visible()) {
             if (found != m_widgets.end()) {
-                found->second->hide();
+                hidden.push_back(found->second.get());
             }
             continue;
         }
@@ -111,12 +115,53 @@ void Presenter::sync()
             (*top)->activateWindow();
         }
     }
+    // Last: a window that hides as another shows (the splash giving way to the start window)
+    // leaves the focus to a window already there, not to nobody until the new one is active.
+    for (WindowWidget* widget : hidden) {
+        widget->hide();
+    }
+}
+
+bool Presenter::shutOutByModalWindow(WId id) const
+{
+    const Window* modal = m_desktop.modalWindow();
+    if (modal == nullptr || !modal->visible()) {
+        return false;
+    }
+    return std::any_of(m_widgets.begin(), m_widgets.end(), [&](const auto& entry) {
+        // A widget never shown has no native window yet, and asking for its id would make one.
+        const WId native = entry.second->internalWinId();
+        return entry.first != modal && native != 0 && native == id;
+    });
+}
+
+void Presenter::bringBackModalWindow()
+{
+    // After the window system's other news of the moment, the minimised state above all.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const Window* modal = m_desktop.modalWindow();
+            const auto found = modal != nullptr ? m_widgets.find(modal) : m_widgets.end();
+            if (found == m_widgets.end() || !found->second->isVisible()) {
+                return;
+            }
+            WindowWidget& widget = *found->second;
+            // Through the native window, which may know that the window system minimised it
+            // before the widget does.
+            QWindow* const handle = widget.windowHandle();
+            handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+            widget.raise();
+            widget.activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget* Presenter::shownOver(const Window& window) const
 {
     for (const Window* owner = window.owner(); owner != nullptr; owner = owner->owner()) {
-        if (QWidget* widget = widgetFor(*owner)) {
+        // A widget of a window that the model hid goes only at the end of the sync.
+        if (QWidget* widget = owner->visible() ? widgetFor(*owner) : nullptr) {
             return widget;
         }
     }
