@@ -6,7 +6,6 @@
 #include "forms/qt/WindowWidget.h"
 
 #include <QMetaObject>
-#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -16,8 +15,7 @@ namespace corvandel::forms::qt {
 
 Presenter::Presenter(Desktop& desktop)
     : m_desktop(desktop)
-    , m_modalRelay(
-          [this](WId id) { return shutOutByModalWindow(id); }, [this] { bringBackModalWindow(); })
+    , m_modalWindowKeeper(desktop, [this](const Window& window) { return widgetFor(window); })
 {
     m_desktop.setChangeListener(
         [this](const Window* window, const QRect& area) { noteChange(window, area); });
@@ -83,6 +81,7 @@ void Presenter::sync()
         bool mapped = false;
         if (found == m_widgets.end()) {
             found = m_widgets.emplace(window, std::make_unique<WindowWidget>(*window)).first;
+            m_modalWindowKeeper.watch(*found->second);
             mapped = found->second->syncFromModel(QRegion(), over);
         } else if (const auto change = changed.find(window); change != changed.end()) {
             mapped = found->second->syncFromModel(change->second, over);
@@ -120,41 +119,6 @@ void Presenter::sync()
     for (WindowWidget* widget : hidden) {
         widget->hide();
     }
-}
-
-bool Presenter::shutOutByModalWindow(WId id) const
-{
-    const Window* modal = m_desktop.modalWindow();
-    if (modal == nullptr || !modal->visible()) {
-        return false;
-    }
-    return std::any_of(m_widgets.begin(), m_widgets.end(), [&](const auto& entry) {
-        // A widget never shown has no native window yet, and asking for its id would make one.
-        const WId native = entry.second->internalWinId();
-        return entry.first != modal && native != 0 && native == id;
-    });
-}
-
-void Presenter::bringBackModalWindow()
-{
-    // After the window system's other news of the moment, the minimised state above all.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const Window* modal = m_desktop.modalWindow();
-            const auto found = modal != nullptr ? m_widgets.find(modal) : m_widgets.end();
-            if (found == m_widgets.end() || !found->second->isVisible()) {
-                return;
-            }
-            WindowWidget& widget = *found->second;
-            // Through the native window, which may know that the window system minimised it
-            // before the widget does.
-            QWindow* const handle = widget.windowHandle();
-            handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
-            widget.raise();
-            widget.activateWindow();
-        },
-        Qt::QueuedConnection);
 }
 
 QWidget* Presenter::shownOver(const Window& window) const

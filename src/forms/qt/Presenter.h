@@ -6,7 +6,7 @@
 // and repaints only the areas that changed; nothing is polled. The pointer reaches the model
 // through the desktop's routing. Destroy it before the desktop's windows.
 
-#include "forms/qt/ModalRelay.h"
+#include "forms/qt/ModalWindowKeeper.h"
 
 #include <QObject>
 #include <QRegion>
@@ -42,11 +42,6 @@ public:
 
 private:
     void noteChange(const Window* window, const QRect& area);
-    // Whether the native window of that id shows a window that the modal window shuts out.
-    bool shutOutByModalWindow(WId id) const;
-    // The modal window's widget comes back on top with the focus, from minimised too, once the
-    // event loop is next free.
-    void bringBackModalWindow();
     // The shown widget of the nearest window that the window is shown over, through owners
     // that are hidden.
     QWidget* shownOver(const Window& window) const;
@@ -58,7 +53,7 @@ private:
     std::map<const Window*, QRegion> m_changed;
     bool m_desktopChanged = false;
     bool m_syncQueued = false;
-    ModalRelay m_modalRelay;
+    ModalWindowKeeper m_modalWindowKeeper;
 };
 
 } // namespace corvandel::forms::qt

@@ -1,18 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/qt/TaskbarHints.h"
 
-#include "forms/qt/X11Connection.h"
-
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace corvandel::forms::qt {
 
 namespace {
+
+// xcb hands its replies over as malloc'ed blocks.
+struct FreeReply
+{
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+// nullptr on any other platform: offscreen among them, which may speak to an X server for its GL
+// although its windows are none of that server's.
+xcb_connection_t* x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
 {

@@ -2,11 +2,11 @@
 // The program on a screen with a real window manager (openbox, or icewm with its taskbar, on
 // Xvfb), where the game window covers the monitor in its full-screen state, above any panel:
 // each window the player opens stands on top of the window manager's stacking with the focus,
-// and closing it gives the game window back, as does choosing the game while a window shown
-// over it is minimised; the start window takes the focus from the splash as it shows, and the
-// backdrop stays under it, out of the taskbar, whatever the player clicks. Each walk runs in a
-// program of its own; the English walk also plays online against a second copy of the program
-// and kills it, for the lost-link panel.
+// and closing it gives the game window back; choosing the game while a window shown modally over
+// it is minimised finds that window on top; the start window takes the focus from the splash as
+// it shows, and the backdrop stays under it, out of the taskbar, whatever the player clicks.
+// Each walk runs in a program of its own; the English walk also plays online against a second
+// copy of the program and kills it, for the lost-link panel.
 
 #include "GamePlaces.h"
 #include "GameProcess.h"
@@ -371,10 +371,9 @@ protected:
             << "the status line shows what the desktop shows there";
     }
 
-    // A window shown modally over the game and minimised comes back on top with the focus when
-    // the player chooses the game in a taskbar. The window manager may minimise the game with it
-    // (openbox), or give the game the focus as the window goes (icewm), which brings it back at
-    // once.
+    // A window shown modally over the game and minimised is on top with the focus once the
+    // player chooses the game in a taskbar: alone, it comes back at once (icewm); minimised with
+    // the game (openbox), it comes back with it.
     void walkModalWindowMinimisedThenTheGameChosen()
     {
         SCOPED_TRACE("StatisticsMinimisedComeBackWhenTheGameIsChosen");
