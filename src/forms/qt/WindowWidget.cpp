@@ -7,7 +7,7 @@
 #include "forms/Window.h"
 #include "forms/WindowPainter.h"
 #include "forms/qt/NativeInputs.h"
-#include "forms/qt/TaskbarHints.h"
+#include "forms/qt/X11Requests.h"
 
 #include <QCloseEvent>
 #include <QHelpEvent>
@@ -88,7 +88,9 @@ bool WindowWidget::syncFromModel(const QRegion& changed, QWidget* over)
     }
     if (m_minimizeRequestsSeen != m_window.minimizeRequests()) {
         m_minimizeRequestsSeen = m_window.minimizeRequests();
-        showMinimized();
+        if (!isFullScreen() || !minimiseAsItStands(*windowHandle())) {
+            showMinimized();
+        }
     }
     return maps;
 }

@@ -62,4 +62,9 @@ constexpr Input gameCloseBoxOn(int width)
     return clickAt(kGameCloseBox.x - (kScreenWidth - width), kGameCloseBox.y);
 }
 
+constexpr Input gameMinimiseBoxOn(int width)
+{
+    return clickAt(width - 33, 12);
+}
+
 } // namespace corvandel::testing

@@ -2,11 +2,12 @@
 // The program on a screen with a real window manager (openbox, or icewm with its taskbar, on
 // Xvfb), where the game window covers the monitor in its full-screen state, above any panel:
 // each window the player opens stands on top of the window manager's stacking with the focus,
-// and closing it gives the game window back; choosing the game while a window shown modally over
-// it is minimised finds that window on top; the start window takes the focus from the splash as
-// it shows, and the backdrop stays under it, out of the taskbar, whatever the player clicks.
-// Each walk runs in a program of its own; the English walk also plays online against a second
-// copy of the program and kills it, for the lost-link panel.
+// and closing it gives the game window back; minimised by its own box and chosen again, the
+// game covers the screen as before, and chosen while a window shown modally over it is
+// minimised, it has that window on top; the start window takes the focus from the splash as it
+// shows, and the backdrop stays under it, out of the taskbar, whatever the player clicks. Each
+// walk runs in a program of its own; the English walk also plays online against a second copy of
+// the program and kills it, for the lost-link panel.
 
 #include "GamePlaces.h"
 #include "GameProcess.h"
@@ -352,23 +353,44 @@ protected:
         }
     }
 
+    [[nodiscard]] bool gameWindowCoversTheScreen() const
+    {
+        return onTopAndActive(gameWindow)
+            && coversTheScreenAbovePanels(desktop, gameWindow, QRect(0, 0, width(), height()));
+    }
+
+    [[nodiscard]] std::string gameCoverSeen() const
+    {
+        return "game " + coverSeen(desktop, gameWindow) + "; " + stackingSeen();
+    }
+
     // Over the whole monitor in the full-screen state, above the panel, and the status line
     // shows the game's own pixels, not the panel's; a screenshot is left to look at.
     void checkTheGameWindowCoversTheScreen()
     {
         SCOPED_TRACE("GameWindowCoversTheScreenAboveThePanel");
-        const QRect monitor(0, 0, width(), height());
-        EXPECT_TRUE(eventually([&] {
-            return onTopAndActive(gameWindow)
-                && coversTheScreenAbovePanels(desktop, gameWindow, monitor);
-        })) << "the game window is not full screen over the monitor above every panel; game "
-            << coverSeen(desktop, gameWindow) << "; " << stackingSeen();
+        EXPECT_TRUE(eventually([&] { return gameWindowCoversTheScreen(); }))
+            << "the game window is not full screen over the monitor above every panel; "
+            << gameCoverSeen();
         const QImage screen = desktop.screenshot();
         ASSERT_FALSE(screen.isNull()) << "xwd could not read the screen (x11-apps)";
         (void)screen.save(QString::fromStdString(
             testOutputPath(std::string("desktop-") + GetParam().name + ".png")));
         EXPECT_LT(shareAlike(screen, bareDesktop, statusLine()), kMostOfTheBareDesktop)
             << "the status line shows what the desktop shows there";
+    }
+
+    // The game's own minimise box puts it away; chosen again in a taskbar it covers the screen
+    // as before.
+    void walkGameMinimisedThenChosenAgain()
+    {
+        SCOPED_TRACE("GameMinimisedByItsBoxThenChosenAgain");
+        desktop.give(gameMinimiseBoxOn(width()));
+        EXPECT_TRUE(eventually([&] { return !desktop.viewable(gameWindow); }))
+            << "the minimise box left the game window shown; " << gameCoverSeen();
+        desktop.activate(gameWindow);
+        EXPECT_TRUE(eventually([&] { return gameWindowCoversTheScreen(); }))
+            << "the game window chosen again does not cover the screen; " << gameCoverSeen();
     }
 
     // A window shown modally over the game and minimised is on top with the focus once the
@@ -493,6 +515,7 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
         << "the game window never covered the screen; " << stackingSeen();
     EXPECT_TRUE(eventually([&] { return onTopAndActive(gameWindow); })) << stackingSeen();
     checkTheGameWindowCoversTheScreen();
+    walkGameMinimisedThenChosenAgain();
     const bool fullSizePlaces = width() == kScreenWidth && height() == kScreenHeight;
     for (const ScreenRow& row : kScreenRows) {
         if (row.onEveryScreen || fullSizePlaces) {

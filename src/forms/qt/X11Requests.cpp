@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/qt/TaskbarHints.h"
+#include "forms/qt/X11Requests.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -78,6 +78,35 @@ void keepOutOfTaskbars(QWindow& window)
         static_cast<std::uint32_t>(states.size()),
         states.data());
     xcb_flush(connection);
+}
+
+bool minimiseAsItStands(QWindow& window)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    if (!tree) {
+        return false;
+    }
+    // The ICCCM's request, with its iconic state.
+    constexpr std::uint32_t kIconicState = 3;
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atomNamed(connection, "WM_CHANGE_STATE");
+    request.data.data32[0] = kIconicState;
+    xcb_send_event(connection,
+        0,
+        tree->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    return true;
 }
 
 } // namespace corvandel::forms::qt
