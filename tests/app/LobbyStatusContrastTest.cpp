@@ -4,6 +4,7 @@
 // anew.
 
 #include "app/App.h"
+#include "app/testing/TablePlay.h"
 #include "forms/Contrast.h"
 #include "forms/Input.h"
 #include "lobbyserver/LobbyHttpServer.h"
@@ -67,14 +68,9 @@ TEST_P(LobbyStatusContrastTest, TheStatusReadsOnTheLobbyTable)
         services.pageText = std::make_unique<platform::HttpPageText>();
     };
     testing::TestApp game(options);
-    game->start();
-    game.advance(testing::kStartWindowReady);
-    windows::Form1& form1 = game->form1();
-    ASSERT_TRUE(forms::click(form1.start.Option1Agree));
-    ASSERT_TRUE(forms::click(form1.start.LblLtsPlay));
-    ASSERT_TRUE(forms::click(form1.options.LblMainOps));
-    ASSERT_TRUE(forms::click(form1.options.LblShowCribOptions));
-    ASSERT_TRUE(forms::click(form1.options.LblWebOpponent));
+    testing::reachTheGameWindow(game);
+    testing::openCribOptions(game);
+    ASSERT_TRUE(forms::click(game->form1().options.LblWebOpponent));
     windows::FormClientLobby& lobby = game->formClient().lobby;
     ASSERT_TRUE(forms::click(lobby.LblNamePlyr));
     ASSERT_TRUE(forms::typeText(lobby.TxtNamePlyr, "Ann"));
