@@ -2,12 +2,16 @@
 // The skin changes as the player meets them: the real program on its real services, Qt windows
 // and real time, in a data folder of its own. A scripted player takes it through the start-up to
 // the game window, leaves it alone for a few seconds as a player looks at it, then changes the
-// skin from the options menu again and again. For the first change after the start, the wall
-// time from the click on the skin-style entry to the windows painted on the screen is printed;
-// after the last change, the program's resident memory.
+// skin from the options menu again and again. Each change is timed from the click on the
+// skin-style entry to the windows painted on the screen: the first after the start, then the
+// median and the slowest of the later ones; after the last change, the program's resident memory.
+// Under valgrind's callgrind (--collect-atstart=no) only the changes are counted, each dumped as
+// a part of its own named "skin change N".
 //
 //     skin_change_bench CHANGES DATA_FOLDER
+//     change-ms <milliseconds>                 (one line a change, in their order)
 //     first-change-ms <milliseconds>
+//     median-later-change-ms <milliseconds>
 //     slowest-later-change-ms <milliseconds>
 //     rss-after-changes-kb <kilobytes>
 
@@ -29,6 +33,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
@@ -49,6 +55,18 @@ void paintNow(app::Program& program)
             widget->repaint();
         }
     }
+}
+
+// The median of the changes after the first; 0 when there are none.
+double medianLater(std::vector<double> took)
+{
+    if (took.size() < 2) {
+        return 0.0;
+    }
+    std::vector<double> later(took.begin() + 1, took.end());
+    std::sort(later.begin(), later.end());
+    const std::size_t middle = later.size() / 2;
+    return later.size() % 2 == 1 ? later[middle] : (later[middle - 1] + later[middle]) / 2;
 }
 
 } // namespace
@@ -100,17 +118,24 @@ int main(int argc, char** argv)
             return;
         }
         QElapsedTimer clock;
+        CALLGRIND_TOGGLE_COLLECT;
         clock.start();
         changeSkin.act();
         paintNow(program);
         took.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(("skin change " + std::to_string(took.size())).c_str());
         if (static_cast<int>(took.size()) < changes) {
             return;
         }
         pace.stop();
         // Memory settles once the event loop has run the work the last change queued.
         QTimer::singleShot(std::chrono::seconds(2), [&] {
+            for (const double ms : took) {
+                std::printf("change-ms %.1f\n", ms);
+            }
             std::printf("first-change-ms %.1f\n", took.front());
+            std::printf("median-later-change-ms %.1f\n", medianLater(took));
             std::printf("slowest-later-change-ms %.1f\n",
                 took.size() > 1 ? *std::max_element(took.begin() + 1, took.end()) : 0.0);
             std::printf("rss-after-changes-kb %lld\n",
