@@ -9,7 +9,10 @@
 // a part of its own named "skin change N".
 //
 //     skin_change_bench CHANGES DATA_FOLDER
-//     change-ms <milliseconds>                 (one line a change, in their order)
+//     change-ms <milliseconds> cpu-ms <ms> page-faults <count>   (a line a change, in order:
+//                                  the wall time, the main thread's processor time and the
+//                                  page faults it took; a wall time well above the processor
+//                                  time is time the machine gave to others)
 //     first-change-ms <milliseconds>
 //     median-later-change-ms <milliseconds>
 //     slowest-later-change-ms <milliseconds>
@@ -34,6 +37,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <sys/resource.h>
 #include <valgrind/callgrind.h>
 #include <vector>
 
@@ -69,6 +73,22 @@ double medianLater(std::vector<double> took)
     return later.size() % 2 == 1 ? later[middle] : (later[middle - 1] + later[middle]) / 2;
 }
 
+struct ThreadUse
+{
+    double cpuMs = 0;
+    long pageFaults = 0;
+};
+
+ThreadUse threadUse()
+{
+    rusage use {};
+    getrusage(RUSAGE_THREAD, &use);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return {ms(use.ru_utime) + ms(use.ru_stime), use.ru_minflt + use.ru_majflt};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +108,7 @@ int main(int argc, char** argv)
     const testing::PlayerStep changeSkin = player.click(options.LblSetColor);
 
     std::vector<double> took;
+    std::vector<ThreadUse> used;
     QTimer pace;
     // Reaching the game window, then a pause as a player takes, then the changes one by one.
     QObject::connect(&pace, &QTimer::timeout, [&] {
@@ -119,10 +140,13 @@ int main(int argc, char** argv)
         }
         QElapsedTimer clock;
         CALLGRIND_TOGGLE_COLLECT;
+        const ThreadUse before = threadUse();
         clock.start();
         changeSkin.act();
         paintNow(program);
         took.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        const ThreadUse after = threadUse();
+        used.push_back({after.cpuMs - before.cpuMs, after.pageFaults - before.pageFaults});
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_DUMP_STATS_AT(("skin change " + std::to_string(took.size())).c_str());
         if (static_cast<int>(took.size()) < changes) {
@@ -131,8 +155,11 @@ int main(int argc, char** argv)
         pace.stop();
         // Memory settles once the event loop has run the work the last change queued.
         QTimer::singleShot(std::chrono::seconds(2), [&] {
-            for (const double ms : took) {
-                std::printf("change-ms %.1f\n", ms);
+            for (std::size_t change = 0; change < took.size(); ++change) {
+                std::printf("change-ms %.1f cpu-ms %.1f page-faults %ld\n",
+                    took[change],
+                    used[change].cpuMs,
+                    used[change].pageFaults);
             }
             std::printf("first-change-ms %.1f\n", took.front());
             std::printf("median-later-change-ms %.1f\n", medianLater(took));

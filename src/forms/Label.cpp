@@ -175,7 +175,19 @@ QRect Label::textArea(const QRect& area) const
 
 QRect Label::textBounds(const QRect& area) const
 {
-    return forms::textBounds(insideBorder(area), m_caption, m_font, m_alignment, wraps());
+    const QRect inside = insideBorder(area);
+    const bool wrapped = wraps();
+    const LaidOutBounds* last = m_lastBounds ? &*m_lastBounds : nullptr;
+    if (last == nullptr || last->area != inside || last->caption != m_caption
+        || last->font != m_font || last->alignment != m_alignment || last->wraps != wrapped) {
+        m_lastBounds = LaidOutBounds {inside,
+            m_caption,
+            m_font,
+            m_alignment,
+            wrapped,
+            forms::textBounds(inside, m_caption, m_font, m_alignment, wrapped)};
+    }
+    return m_lastBounds->bounds;
 }
 
 QRect Label::insideBorder(const QRect& area) const

@@ -10,6 +10,9 @@
 #include "forms/Styles.h"
 #include "forms/TextWrap.h"
 
+#include <QRect>
+
+#include <optional>
 #include <string>
 
 namespace corvandel::forms {
@@ -77,6 +80,18 @@ private:
     BorderStyle m_borderStyle = BorderStyle::None;
     // The caption's lines from the last paint.
     mutable WrappedLines m_wrapped;
+    // The last answer of textBounds and what it was laid out from: a skin change asks again for
+    // every label, and captions, fonts and places seldom change.
+    struct LaidOutBounds
+    {
+        QRect area;
+        std::string caption;
+        Font font;
+        Alignment alignment = Alignment::Left;
+        bool wraps = false;
+        QRect bounds;
+    };
+    mutable std::optional<LaidOutBounds> m_lastBounds;
 };
 
 } // namespace corvandel::forms

@@ -55,6 +55,33 @@ common::Result<PicturePtr> Picture::fromBytes(std::span<const std::byte> bytes)
     return fromImage(std::move(image));
 }
 
+common::Result<PicturePtr> Picture::fromBytesWhenNeeded(std::span<const std::byte> bytes)
+{
+    QByteArray data(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid) {
+        return fromBytes(bytes);
+    }
+    return deferred(size, format, [data = std::move(data), size, format]() mutable {
+        QBuffer body(&data);
+        body.open(QIODevice::ReadOnly);
+        QImageReader decoder(&body);
+        decoder.setDecideFormatFromContent(true);
+        QImage image = decoder.read();
+        if (image.size() != size) {
+            image = QImage(size, format);
+            image.fill(Qt::transparent);
+        }
+        return image.format() == format ? image : image.convertToFormat(format);
+    });
+}
+
 common::Result<PicturePtr> Picture::fromFile(const std::string& path)
 {
     QFile file(QString::fromStdString(path));

@@ -154,5 +154,56 @@ TEST_F(LabelTest, WrappedLabelPastTheWindowEdgeBreaksItsLinesInsideTheWindow)
     }
 }
 
+// The caption's lines are laid out again whenever what they depend on changes, and only then.
+struct BoundsChange
+{
+    const char* name;
+    void (*change)(Label& label, QRect& area);
+    bool moves;
+};
+
+const BoundsChange kBoundsChanges[] = {
+    {"NothingChanged", [](Label&, QRect&) {}, false},
+    {"LongerCaption", [](Label& label, QRect&) { label.setCaption("Cut the deck again"); }, true},
+    {"LargerFont", [](Label& label, QRect&) { label.setFontSize(14); }, true},
+    {"BoldFont", [](Label& label, QRect&) { label.setFontBold(true); }, true},
+    {"RightAlignment", [](Label& label, QRect&) { label.setAlignment(Alignment::Right); }, true},
+    {"Border", [](Label& label, QRect&) { label.setBorderStyle(BorderStyle::FixedSingle); }, true},
+    {"AnotherPlace", [](Label&, QRect& area) { area.translate(30, 12); }, true},
+    {"NarrowerPlace", [](Label&, QRect& area) { area.setWidth(60); }, true},
+};
+
+class LabelBoundsTest : public LabelTest, public ::testing::WithParamInterface<BoundsChange>
+{ };
+
+TEST_P(LabelBoundsTest, BoundsFollowEveryChangeOfWhatTheLinesDependOn)
+{
+    const BoundsChange& row = GetParam();
+    label.setFont(Font {"Arial", 10, false});
+    label.setAlignment(Alignment::Center);
+    label.move(0_px, 0_px, 200_px, 60_px);
+    label.setCaption("Cut the deck");
+    QRect area(10, 10, 200, 60);
+    const QRect before = label.textBounds(area);
+
+    row.change(label, area);
+    const QRect after = label.textBounds(area);
+
+    EXPECT_EQ(after != before, row.moves);
+    // What a label laid out afresh from the same values answers.
+    Label fresh {window, "fresh"};
+    fresh.setFont(label.font());
+    fresh.setAlignment(label.alignment());
+    fresh.setBorderStyle(label.borderStyle());
+    fresh.move(0_px, 0_px, label.width(), label.height());
+    fresh.setCaption(label.caption());
+    EXPECT_EQ(after, fresh.textBounds(area));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LabelBoundsTest, ::testing::ValuesIn(kBoundsChanges), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 } // namespace
 } // namespace corvandel::forms
