@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvandel::forms {
 
@@ -74,7 +75,9 @@ void Label::setForeColor(Colour colour)
 {
     if (colour != m_foreColor) {
         m_foreColor = colour;
-        changed();
+        // Only the caption's ink changes: what lies around the letters stays as it was painted,
+        // and a prompt whose colour pulses many times a second repaints no more than its words.
+        window().markAreaChanged(inkArea());
     }
 }
 
@@ -175,19 +178,35 @@ QRect Label::textArea(const QRect& area) const
 
 QRect Label::textBounds(const QRect& area) const
 {
-    const QRect inside = insideBorder(area);
+    return linesBounds(insideBorder(area));
+}
+
+QRect Label::linesBounds(const QRect& laidOut) const
+{
     const bool wrapped = wraps();
     const LaidOutBounds* last = m_lastBounds ? &*m_lastBounds : nullptr;
-    if (last == nullptr || last->area != inside || last->caption != m_caption
+    if (last == nullptr || last->area != laidOut || last->caption != m_caption
         || last->font != m_font || last->alignment != m_alignment || last->wraps != wrapped) {
-        m_lastBounds = LaidOutBounds {inside,
+        m_lastBounds = LaidOutBounds {laidOut,
             m_caption,
             m_font,
             m_alignment,
             wrapped,
-            forms::textBounds(inside, m_caption, m_font, m_alignment, wrapped)};
+            forms::textBounds(laidOut, m_caption, m_font, m_alignment, wrapped)};
     }
     return m_lastBounds->bounds;
+}
+
+QRect Label::inkArea() const
+{
+    const QRect lines = linesBounds(textArea(rectInWindow()));
+    if (lines.isEmpty()) {
+        return {};
+    }
+    // Letters may reach a little past their advance and the line's height: a quarter of the
+    // font's pixel size, and the antialiased edge's pixel.
+    const int reach = 1 + static_cast<int>(std::ceil(m_font.sizePoints * 96.0 / 72.0 / 4.0));
+    return lines.adjusted(-reach, -reach, reach, reach).intersected(areaInWindow());
 }
 
 QRect Label::insideBorder(const QRect& area) const

@@ -66,6 +66,10 @@ private:
     void fitToCaption();
     // Inside the border and, for wrapped lines, the pixel kept clear of it.
     QRect insideBorder(const QRect& area) const;
+    // Where the caption's lines lie when laid out in `laidOut`, kept from the last answer.
+    QRect linesBounds(const QRect& laidOut) const;
+    // The pixels the caption's letters may cover in the window; none without a caption.
+    QRect inkArea() const;
     bool wraps() const;
     int wrapMargin() const;
 

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -204,6 +205,80 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, LabelBoundsTest, ::testing::ValuesIn(kBoundsChanges), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+// A new text colour changes only the caption's letters: repainting the area the label marks
+// gives what painting the whole window gives.
+struct InkRow
+{
+    const char* name;
+    Alignment alignment;
+    bool italic;
+    BorderStyle border;
+    const char* caption;
+    // The label's left edge; past the window's right edge in part when large.
+    int left;
+};
+
+const InkRow kInks[] = {
+    {"Centred", Alignment::Center, false, BorderStyle::None, "Please Cut the Cards", 10},
+    {"Left", Alignment::Left, false, BorderStyle::None, "Please Cut the Cards", 10},
+    {"Right", Alignment::Right, false, BorderStyle::None, "Please Cut the Cards", 10},
+    {"Italic", Alignment::Center, true, BorderStyle::None, "fifteen jolly fjords", 10},
+    {"Bordered", Alignment::Left, false, BorderStyle::FixedSingle, "Please Cut the Cards", 10},
+    {"WrappedLines",
+        Alignment::Center,
+        false,
+        BorderStyle::None,
+        "Right-click a thrown card to take it back into your hand before you throw the second",
+        10},
+    {"PastTheWindowEdge",
+        Alignment::Center,
+        false,
+        BorderStyle::None,
+        "will be there and not cut off at the edge of the window",
+        150},
+};
+
+class LabelInkTest
+    : public LabelTest
+    , public ::testing::WithParamInterface<InkRow>
+{ };
+
+TEST_P(LabelInkTest, RepaintingTheMarkedAreaShowsTheNewColourWholly)
+{
+    const InkRow& row = GetParam();
+    window.move(0_px, 0_px, 300_px, 90_px);
+    window.setBackColor(rgb(20, 90, 30));
+    Label behind {window, "behind"};
+    behind.setCaption("Under the prompt, a line that shows through it");
+    behind.setFont(Font {"Arial", 12, false});
+    behind.move(0_px, 30_px, 300_px, 30_px);
+    behind.setBackStyle(BackStyle::Transparent);
+    label.setBackStyle(BackStyle::Transparent);
+    label.setFont(Font {"Arial", 10, true, row.italic});
+    label.setAlignment(row.alignment);
+    label.setBorderStyle(row.border);
+    label.move(Pixels {row.left}, 20_px, 280_px, 60_px);
+    label.setCaption(row.caption);
+    label.setForeColor(rgb(255, 255, 0));
+    QImage shown = paintWindow(window);
+    std::vector<QRect> marked;
+    desktop.setChangeListener([&](const Window*, const QRect& area) { marked.push_back(area); });
+
+    label.setForeColor(rgb(40, 40, 255));
+
+    desktop.setChangeListener({});
+    ASSERT_EQ(marked.size(), 1U);
+    EXPECT_TRUE(label.areaInWindow().contains(marked.front()));
+    QPainter painter(&shown);
+    paintWindowArea(window, painter, marked.front());
+    painter.end();
+    EXPECT_EQ(shown, paintWindow(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inks, LabelInkTest, ::testing::ValuesIn(kInks), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 } // namespace
 } // namespace corvandel::forms
