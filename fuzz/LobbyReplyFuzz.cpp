@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lobby's replies under libFuzzer: any text must read without a crash, and whatever is read
 // must be a value the game can show and send on, by the lobby text rule that the lobby server
-// keeps too (no marker, control or bidirectional character, nothing longer than its box).
+// keeps too (no marker, control, bidirectional or other invisible character, no name that shows
+// nothing, nothing longer than its box).
 
 #include "common/IpAddress.h"
 #include "common/LobbyFields.h"
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), data == nullptr ? 0 : size);
     const online::ListReply reply = online::readListReply(text);
     for (const online::LobbyEntry& entry : reply.entries) {
-        if (!common::isLobbyText(entry.name, common::kLobbyNameLength)
+        if ((!entry.name.empty() && !common::isLobbyName(entry.name))
             || !common::isLobbyText(entry.computer, common::kComputerNameLength)
             || (!entry.record.empty() && !common::isWinLossText(entry.record))
             || (!entry.address.empty() && !common::isIpAddressLiteral(entry.address))

@@ -3,8 +3,8 @@
 // arrive in chunks (the first byte sets their size), are cut into request heads, read, and the
 // requests answered by the lobby scripts. Whatever arrives, no more than one head's worth may be
 // held, every head taken stays within the limit, a request target never spans lines, every answer
-// has a status the server sends, and a player the lobby lists passes the lobby text rule that the
-// game's reader keeps too.
+// has a status the server sends, and a player the lobby lists passes the lobby text and name rules
+// that the game's reader keeps too.
 
 #include "common/LobbyFields.h"
 #include "lobbyserver/HttpMessages.h"
@@ -41,7 +41,7 @@ void checkListed(
         return;
     }
     using namespace corvandel::common;
-    require(!player->name.empty() && isLobbyText(player->name, kLobbyNameLength));
+    require(isLobbyName(player->name));
     require(!player->computer.empty() && isLobbyText(player->computer, kComputerNameLength));
     require(isLobbyText(player->group, kLobbyNameLength));
     require(isGameLength(player->gameLength) && isWinLossText(player->record));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the start's read of the statistics file and its copy in "Stats": the input's first byte
 // says where the main file's bytes end and the copy's begin (a copy of none is no copy). Whatever
-// the files hold, the record read is in range, the main file keeps its bytes or takes the copy's,
-// and a record written back reads the same.
+// the files hold, the record read is in range, no win that either file holds is lost, the main
+// file keeps its bytes or takes those of a sound copy whose wins were read, and a record written
+// back reads the same.
 
 #include "engine/StatisticsFile.h"
 
@@ -74,9 +75,9 @@ Bytes get(const fs::path& path)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool showsWins(const StatisticsRecord& record)
+std::int64_t winsOf(const StatisticsRecord& record)
 {
-    return record.statistics.PlayerGamesWon != 0 || record.statistics.ComputerGamesWon != 0;
+    return std::int64_t {record.statistics.PlayerGamesWon} + record.statistics.ComputerGamesWon;
 }
 
 bool inRange(const StatisticsRecord& record)
@@ -107,22 +108,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!inRange(load.record)) {
         std::abort();
     }
+    // The main file keeps its bytes, or is mended from a whole, sound copy whose wins were read.
     const Bytes mainAfter = get(folder / kStatisticsFileName);
     const bool mainKept = mainAfter == Bytes(mainBytes.begin(), mainBytes.end());
-    const bool mainMended = mainAfter == Bytes(copyBytes.begin(), copyBytes.end());
-    if (!mainKept && !(load.source == StatisticsLoad::Source::Backup && mainMended)) {
+    const DecodedStatisticsRecord copy = decodeStatisticsRecord(copyBytes);
+    const bool mainMended = mainAfter == Bytes(copyBytes.begin(), copyBytes.end()) && copy.whole
+        && copy.fieldsRepaired == 0
+        && copy.record.statistics.PlayerGamesWon == load.record.statistics.PlayerGamesWon
+        && copy.record.statistics.ComputerGamesWon == load.record.statistics.ComputerGamesWon;
+    if (!mainKept && !mainMended) {
         std::abort();
     }
-    // A whole main file that shows wins always serves.
+    // Wins only grow: none that either file holds is lost.
     const DecodedStatisticsRecord main = decodeStatisticsRecord(mainBytes);
-    if (main.whole && showsWins(main.record)
-        && (load.source != StatisticsLoad::Source::MainFile || load.record != main.record)) {
+    if (winsOf(load.record) < winsOf(main.record) || winsOf(load.record) < winsOf(copy.record)) {
         std::abort();
     }
 
     if (writeStatisticsFile(folder, load.record).ok()) {
         const StatisticsLoad again = readStatisticsFile(folder);
-        if (showsWins(load.record) && again.record != load.record) {
+        if (winsOf(load.record) != 0 && again.record != load.record) {
             std::abort();
         }
     }

@@ -44,8 +44,9 @@ const std::array<SkinButton, 20> kSkinButtons {{
     {"ImgWhtbig", QColor(179, 176, 185), QColor(64, 64, 64)},
 }};
 
-// The ratio the buttons' small captions keep to their face, a little over what they need.
-constexpr double kButtonContrast = 5.6;
+// The ratio the buttons' small captions keep to their face: well over what they need, since
+// small antialiased type shows paler than its colour.
+constexpr double kButtonContrast = 8.5;
 
 // A face of the hue at the luminance; a deep one with a fuller saturation, which keeps its colour
 // where darkening alone would turn it grey.
@@ -72,8 +73,8 @@ QColor faceFor(const QColor& hue, const QColor& text)
 }
 
 // A glossy pill: the body colour with a light band along its top and a dark rim; glow 0..4 adds a
-// halo. `gloss` is the band's share of the button's height.
-QImage pill(QSize size, const QColor& body, const QColor& light, int glow, double gloss = 0.2)
+// halo. `gloss` is the band's share of the button's height: thin, above the captions' capitals.
+QImage pill(QSize size, const QColor& body, const QColor& light, int glow, double gloss = 0.1)
 {
     QImage image = filledImage(size, Qt::transparent);
     QPainter painter(&image);
@@ -119,11 +120,11 @@ struct GlowFamily
 
 // The picture buttons' store: the still element and the four glow frames of each family.
 const std::array<GlowFamily, 8> kGlowFamilies {{
-    {2, 6, QColor(52, 112, 226), QColor(150, 200, 255), 0.1},
-    {34, 35, QColor(24, 150, 196), QColor(150, 232, 255), 0.1},
-    {39, 40, QColor(196, 160, 56), QColor(255, 236, 150), 0.1},
-    {44, 45, QColor(60, 150, 66), QColor(180, 246, 170), 0.1},
-    {49, 50, QColor(226, 122, 40), QColor(255, 210, 150), 0.1},
+    {2, 6, QColor(52, 112, 226), QColor(150, 200, 255), 0.07},
+    {34, 35, QColor(24, 150, 196), QColor(150, 232, 255), 0.07},
+    {39, 40, QColor(196, 160, 56), QColor(255, 236, 150), 0.07},
+    {44, 45, QColor(60, 150, 66), QColor(180, 246, 170), 0.07},
+    {49, 50, QColor(226, 122, 40), QColor(255, 210, 150), 0.07},
     {54, 55, QColor(214, 84, 150), QColor(255, 196, 226), 0.02},
     {59, 60, QColor(124, 76, 200), QColor(220, 196, 255), 0.08},
     {64, 65, QColor(178, 180, 188), QColor(250, 250, 252), 0.6},
@@ -155,11 +156,9 @@ void addButtonPictures(TaskList& tasks)
                              pill(kGlowButtonSize, face, family.light, frame + 1)});
                  }
              }
-             // The about box's links lie near their buttons' top edge: a thinner gloss there
-             // keeps clear of their captions.
              pictures.push_back({"DESIGN_ImgUpdater",
                  PictureKind::Png,
-                 pill({117, 21}, QColor(26, 28, 34), QColor(190, 196, 210), 0, 0.1)});
+                 pill({117, 21}, QColor(26, 28, 34), QColor(190, 196, 210), 0)});
              return pictures;
          }});
 }

@@ -55,9 +55,9 @@ QImage clockFace()
 QImage lobbyBackground()
 {
     constexpr QSize kSize {369, 369};
-    // Deep enough for the white column heads above the table.
+    // Deep enough for the white column heads above the table, its sheen included.
     QImage image =
-        lacquerSurface(kSize, QColor(62, 84, 136), QColor(22, 32, 68), seedFromName("lobby"));
+        lacquerSurface(kSize, QColor(40, 54, 92), QColor(16, 24, 52), seedFromName("lobby"));
     QPainter painter(&image);
     prepare(painter);
     painter.setPen(QPen(QColor(150, 170, 210), 4));

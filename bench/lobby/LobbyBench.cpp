@@ -3,13 +3,16 @@
 // grows. For each lobby size: the scripts' own work for one list, in this process; then the
 // server program pinned to one core, every player listed from an address of its own on loopback
 // and holding its connection open afterwards, as a lobby window does between two refreshes; the
-// players' refreshes timed one after another on their own connections, then fifty at once.
+// players' refreshes timed one after another on their own connections, then fifty at once. Last,
+// a normal player's refreshes while hostile callers pipeline list requests on 2,000 connections
+// from 63 addresses and never read a reply.
 //     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000]
 
 #include "lobbyserver/LobbyRegistry.h"
 #include "lobbyserver/LobbyScripts.h"
 #include "support/LobbyServerProcess.h"
 #include "support/PlainSocket.h"
+#include "support/UnreadPipelines.h"
 
 #include <QCoreApplication>
 
@@ -17,21 +20,26 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <sched.h>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using corvandel::testing::PlainSocket;
 
 constexpr const char* kPass = "Bench12345";
+// How long a normal player refreshes while the unread pipelines last.
+constexpr auto kUnreadPipelinesFor = std::chrono::seconds(25);
 
 // Sixteen players to a /24, as many households of one provider would be.
 std::string playerAddress(int i)
@@ -40,13 +48,29 @@ std::string playerAddress(int i)
         + std::to_string(1 + i % 16);
 }
 
-std::string listTarget(int i)
+std::string listTarget(const std::string& player, int i)
 {
     const int script = i % 10 + 1;
     return "/ZEZadoziva/Cribbage-Live-" + std::string(script < 10 ? "0" : "")
-        + std::to_string(script) + ".php?xPass=" + kPass + "&PlyrName=Player" + std::to_string(i)
-        + "&cmpname=PC" + std::to_string(i) + "&gamelength=121&winlose=" + std::to_string(i % 50)
+        + std::to_string(script) + ".php?xPass=" + kPass + "&PlyrName=" + player + "&cmpname=PC"
+        + std::to_string(i) + "&gamelength=121&winlose=" + std::to_string(i % 50)
         + "%20%2F%203&xgroup=";
+}
+
+std::string listTarget(int i)
+{
+    return listTarget("Player" + std::to_string(i), i);
+}
+
+// Runs in the lobby server's process before it starts.
+std::function<void()> pinnedTo(int core)
+{
+    return [core] {
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        CPU_SET(core, &cores);
+        sched_setaffinity(0, sizeof(cores), &cores);
+    };
 }
 
 double milliseconds(Clock::duration duration)
@@ -167,12 +191,8 @@ Figures measure(int players, int requests, int core)
     std::cout << players << " players\n";
     report("the scripts alone", timeTheScripts(players, requests));
 
-    corvandel::testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kPass, [core] {
-        cpu_set_t cores;
-        CPU_ZERO(&cores);
-        CPU_SET(core, &cores);
-        sched_setaffinity(0, sizeof(cores), &cores);
-    });
+    corvandel::testing::LobbyServerProcess lobby(
+        CORVANDEL_LOBBY_SERVER_PROGRAM, kPass, pinnedTo(core));
     if (lobby.port() == 0) {
         std::cerr << "the lobby server did not start\n";
         return figures;
@@ -212,11 +232,92 @@ Figures measure(int players, int requests, int core)
     return figures;
 }
 
+// Hostile callers pipeline list requests on 2,000 connections from 63 addresses and never read
+// a reply, kept up from a thread of their own; a normal player's refreshes on its held connection
+// are timed meanwhile.
+void measureUnreadPipelines(int core)
+{
+    constexpr int kAddresses = 63;
+    constexpr int kConnections = 2000;
+    std::cout << "unread pipelines: " << kConnections << " connections from " << kAddresses
+              << " addresses\n";
+    corvandel::testing::LobbyServerProcess lobby(
+        CORVANDEL_LOBBY_SERVER_PROGRAM, kPass, pinnedTo(core));
+    if (lobby.port() == 0) {
+        std::cerr << "the lobby server did not start\n";
+        return;
+    }
+    const double startMb = static_cast<double>(lobby.residentBytes()) / 1e6;
+    std::atomic<bool> attacking {false};
+    std::atomic<bool> stop {false};
+    std::atomic<std::size_t> reopened {0};
+    std::thread attack([&] {
+        corvandel::testing::UnreadPipelines pipelines(
+            "127.0.0.1", lobby.port(), kAddresses, kConnections, listTarget("Pipe{n}", 3));
+        std::cout << "  " << pipelines.openCount() << " connections open\n";
+        attacking = true;
+        while (!stop) {
+            pipelines.keepUp();
+            std::this_thread::sleep_for(1ms);
+        }
+        reopened = pipelines.reopenedCount();
+    });
+    while (!attacking) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(1s);
+
+    PlainSocket player("127.250.0.1", "127.0.0.1", lobby.port());
+    Timing timing;
+    double peakMb = 0;
+    corvandel::testing::SocketQueues peakQueues;
+    const auto before = lobby.processorTime();
+    const Clock::time_point start = Clock::now();
+    // Longer than the server holds a caller that does not read, so that the attackers come back.
+    for (int r = 0; Clock::now() - start < kUnreadPipelinesFor; ++r) {
+        const Clock::time_point sent = Clock::now();
+        const auto reply = player.get(listTarget("Normal", 7), 30s);
+        if (reply && reply->status == 200
+            && reply->body.find("#InsideDB Listed #OUINON") != std::string::npos) {
+            timing.ms.push_back(milliseconds(Clock::now() - sent));
+        } else {
+            ++timing.failed;
+        }
+        if (r % 20 == 0) {
+            peakMb = std::max(peakMb, static_cast<double>(lobby.residentBytes()) / 1e6);
+            const auto queues = lobby.socketQueues();
+            peakQueues.sendBytes = std::max(peakQueues.sendBytes, queues.sendBytes);
+            peakQueues.receiveBytes = std::max(peakQueues.receiveBytes, queues.receiveBytes);
+        }
+        // A player refreshes now and then, not back to back.
+        std::this_thread::sleep_for(5ms);
+    }
+    const double seconds = milliseconds(Clock::now() - start) / 1000;
+    const double busy =
+        static_cast<double>((lobby.processorTime() - before).count()) / 1e6 / seconds;
+    stop = true;
+    attack.join();
+    report("normal client", timing);
+    std::cout << "  server memory " << startMb << " MB at start, at most " << peakMb
+              << " MB; kernel send queues at most "
+              << static_cast<double>(peakQueues.sendBytes) / 1e6 << " MB, receive queues "
+              << static_cast<double>(peakQueues.receiveBytes) / 1e6 << " MB; server busy "
+              << 100 * busy << " % of its core; " << reopened << " connections opened again\n";
+    std::cout << "normal client during unread pipelines: p99 " << percentile(timing.ms, 0.99)
+              << " ms\n";
+    lobby.terminate();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    // The hostile callers' thousands of sockets live in this process.
+    rlimit files {};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
     const int requests = argc > 1 ? std::atoi(argv[1]) : 5000;
     const int core = argc > 2 ? std::atoi(argv[2]) : 7;
     std::vector<int> sizes;
@@ -243,5 +344,7 @@ int main(int argc, char** argv)
                   << f.memoryMb << std::setw(8) << f.p99 << std::setw(19) << f.cpuUsPerRequest
                   << std::setw(8) << f.failed << "\n";
     }
+    std::cout << "\n";
+    measureUnreadPipelines(core);
     return 0;
 }

@@ -90,6 +90,7 @@ App::App(PlatformServices services)
           m_frmPeriod})
     , m_tableLayout(m_layout)
     , m_tableOptions(m_optionsMenu, m_cribOptions)
+    , m_saveNotice(m_shell, m_form1, *m_services.machine)
     , m_tableSettings(m_shell)
     , m_engineRandom(*m_services.random)
     , m_lobbyServices(m_formClient, m_lobbyState)
@@ -108,6 +109,7 @@ App::App(PlatformServices services)
               m_tablePictures,
               m_tableLayout,
               m_tableOptions,
+              m_saveNotice,
               m_tableSettings,
               m_onlinePlay,
               m_opponent},

@@ -52,6 +52,7 @@
 #include "shell/StartupChain.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupSettings.h"
+#include "shell/StatisticsSaveNotice.h"
 #include "shell/StatisticsScreen.h"
 #include "shell/SystemUtilities.h"
 #include "shell/UtilitiesState.h"
@@ -197,6 +198,7 @@ private:
     TablePicturesBridge m_tablePictures;
     TableLayoutBridge m_tableLayout;
     TableOptionsBridge m_tableOptions;
+    shell::StatisticsSaveNotice m_saveNotice;
     TableSettingsBridge m_tableSettings;
     engine::OnlineMailbox m_online;
     common::RandomSourceOf<platform::Random> m_engineRandom;

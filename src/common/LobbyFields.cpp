@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/LobbyFields.h"
 
+#include "common/CharacterKind.h"
 #include "common/Utf8.h"
 
 #include <algorithm>
@@ -14,30 +15,55 @@ bool isCount(std::string_view digits)
         && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// U+202A..U+202E (embeddings, overrides and their end) and U+2066..U+2069 (isolates) reorder the
-// text around them: a name holding one could turn what other players see of the list around.
-bool hasBidiControl(std::string_view text)
+enum class Look
 {
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const auto middle = static_cast<unsigned char>(text[i + 1]);
-        const auto last = static_cast<unsigned char>(text[i + 2]);
-        if (lead == 0xE2U
-            && ((middle == 0x80U && last >= 0xAAU && last <= 0xAEU)
-                || (middle == 0x81U && last >= 0xA6U && last <= 0xA9U))) {
-            return true;
+    Refused,
+    // Nothing but spaces, if anything.
+    Blank,
+    Shows,
+};
+
+// How lobby text of at most `maxLength` characters looks. A combining mark is drawn onto the
+// character before it: first, or after a space, it stands alone.
+Look lookOf(std::string_view text, std::size_t maxLength)
+{
+    if (!isUtf8(text) || utf8Length(text) > maxLength
+        || text.find_first_of("#|") != std::string_view::npos || hasControlCharacter(text)) {
+        return Look::Refused;
+    }
+    Look look = Look::Blank;
+    bool afterVisible = false;
+    for (const char32_t codePoint : utf8CodePoints(text)) {
+        switch (characterKind(codePoint)) {
+        case CharacterKind::Invisible:
+            return Look::Refused;
+        case CharacterKind::CombiningMark:
+            if (!afterVisible) {
+                return Look::Refused;
+            }
+            break;
+        case CharacterKind::Blank:
+            afterVisible = false;
+            break;
+        case CharacterKind::Visible:
+            afterVisible = true;
+            look = Look::Shows;
+            break;
         }
     }
-    return false;
+    return look;
 }
 
 } // namespace
 
 bool isLobbyText(std::string_view text, std::size_t maxLength)
 {
-    return isUtf8(text) && utf8Length(text) <= maxLength
-        && text.find_first_of("#|") == std::string_view::npos && !hasControlCharacter(text)
-        && !hasBidiControl(text);
+    return lookOf(text, maxLength) != Look::Refused;
+}
+
+bool isLobbyName(std::string_view text)
+{
+    return lookOf(text, kLobbyNameLength) == Look::Shows;
 }
 
 bool isWinLossText(std::string_view text)

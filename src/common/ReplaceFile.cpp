@@ -12,9 +12,10 @@ namespace corvandel::common {
 
 namespace {
 
-std::string describe(const std::filesystem::path& path, int error)
+Error describe(const std::filesystem::path& path, int error)
 {
-    return path.string() + ": " + std::strerror(error);
+    return failure(path.string() + ": " + std::strerror(error),
+        std::error_code(error, std::generic_category()));
 }
 
 bool writeAll(int descriptor, std::span<const std::uint8_t> bytes)
@@ -42,21 +43,22 @@ Status replaceFile(const std::filesystem::path& target, std::span<const std::uin
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        return failure(describe(temporary, errno));
+        return describe(temporary, errno);
     }
     const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     const int writeError = errno;
     const bool closed = ::close(descriptor) == 0;
+    const int closeError = errno;
     if (!written || !closed) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return failure(describe(temporary, written ? errno : writeError));
+        return describe(temporary, written ? closeError : writeError);
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int renameError = errno;
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return failure(describe(target, renameError));
+        return describe(target, renameError);
     }
     // The rename itself reaches the disk with the folder.
     const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

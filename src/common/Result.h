@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -12,6 +13,7 @@ namespace corvandel::common {
 struct Error
 {
     std::string text;
+    std::error_code code; // the system's reason, when it gave one
     bool operator==(const Error&) const = default;
 };
 
@@ -42,6 +44,11 @@ public:
         assert(!ok());
         return std::get<Error>(m_state).text;
     }
+    const std::error_code& errorCode() const
+    {
+        assert(!ok());
+        return std::get<Error>(m_state).code;
+    }
 
 private:
     std::variant<T, Error> m_state;
@@ -59,9 +66,9 @@ inline Status success()
     return Done {};
 }
 
-inline Error failure(std::string text)
+inline Error failure(std::string text, std::error_code code = {})
 {
-    return Error {std::move(text)};
+    return Error {std::move(text), code};
 }
 
 } // namespace corvandel::common

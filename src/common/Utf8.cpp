@@ -67,6 +67,25 @@ std::size_t utf8Length(std::string_view text)
     return characters;
 }
 
+std::u32string utf8CodePoints(std::string_view text)
+{
+    std::u32string codePoints;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = sequenceLength(lead);
+        // The lead byte's own bits: all 7, then 5, 4 or 3 of them; 6 from each byte after it.
+        constexpr unsigned char kLeadBits[] = {0, 0x7FU, 0x1FU, 0x0FU, 0x07U};
+        char32_t codePoint = lead & kLeadBits[length];
+        for (std::size_t k = 1; k < length; ++k) {
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+        }
+        codePoints.push_back(codePoint);
+        i += length == 0 ? 1 : length;
+    }
+    return codePoints;
+}
+
 bool hasControlCharacter(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -368,6 +368,7 @@ void GameEnd::recordStatistics()
     // The end of the game never depends on the write.
     if (const common::Status written = writeStatisticsFile(c.dataFolder, record); !written) {
         qWarning("statistics not written: %s", written.error().c_str());
+        c.services.notices.statisticsNotSaved(written.errorCode());
     }
 }
 

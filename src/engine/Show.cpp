@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <string>
 
 namespace corvandel::engine {
@@ -19,6 +20,9 @@ namespace {
 
 using common::Side;
 using forms::Twips;
+
+// How much of the show's big digits shows through to the breakdown labels in front of them.
+constexpr double kDigitsBehindTheLabels = 0.3;
 
 std::string points(int value)
 {
@@ -253,9 +257,12 @@ void Show::showCount()
         table.ImgPts311.setVisible(true);
         table.ImgPts312.setVisible(true);
     }
-    // Behind the breakdown labels, yet above the panel's background picture.
-    table.ImgPts311.sendToBack();
-    table.ImgPts312.sendToBack();
+    // Behind the breakdown labels, yet above the panel's background picture; faint, so that the
+    // labels read over them.
+    for (forms::Image* digit : {&table.ImgPts311, &table.ImgPts312}) {
+        digit->setOpacity(kDigitsBehindTheLabels);
+        digit->sendToBack();
+    }
     table.ImgHilitesBack.sendToBack();
 
     s.PendingPoints = 0;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/StatisticsFile.h"
 
+#include "common/ReadRegularFile.h"
 #include "common/ReplaceFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -30,20 +32,7 @@ std::filesystem::path backupFolder(const std::filesystem::path& folder)
 
 std::optional<Bytes> readFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    // Sized by the file: the record is 75 bytes, and a whole limit's worth each time costs.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    Bytes bytes(error ? kReadLimit : std::min<std::uintmax_t>(size, kReadLimit));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return common::readRegularFile(path, kReadLimit);
 }
 
 void createEmptyWhenMissing(const std::filesystem::path& path)
@@ -66,9 +55,33 @@ StatisticsRecord withoutHistoriesWhenNoWins(StatisticsRecord record)
     return record;
 }
 
-bool showsWins(const StatisticsRecord& record)
+std::int64_t winsOf(const StatisticsRecord& record)
 {
-    return record.statistics.ComputerGamesWon != 0 || record.statistics.PlayerGamesWon != 0;
+    return std::int64_t {record.statistics.PlayerGamesWon} + record.statistics.ComputerGamesWon;
+}
+
+// Wins only grow, so the copy with more wins has seen more games. A win count that one copy lacks
+// is taken from the other for the comparison: the copy is no older for a damaged count.
+std::int64_t gamesSeen(const Bytes& copy, const Bytes& other)
+{
+    return winsOf(combineStatisticsRecords(copy, other, OtherHistories::Unusable));
+}
+
+// Both copies hold both win counts within range, and the same: they describe the same games.
+bool sameGames(const Bytes& one, const Bytes& other)
+{
+    if (winCountsHeld(one) < 2 || winCountsHeld(other) < 2) {
+        return false;
+    }
+    const Statistics a = decodeStatisticsRecord(one).record.statistics;
+    const Statistics b = decodeStatisticsRecord(other).record.statistics;
+    return a.PlayerGamesWon == b.PlayerGamesWon && a.ComputerGamesWon == b.ComputerGamesWon;
+}
+
+bool wholeAndSound(const Bytes& bytes)
+{
+    const DecodedStatisticsRecord decoded = decodeStatisticsRecord(bytes);
+    return decoded.whole && decoded.fieldsRepaired == 0;
 }
 
 } // namespace
@@ -92,7 +105,7 @@ common::Status writeStatisticsFile(
     if (!std::filesystem::is_directory(copyFolder, error)) {
         std::filesystem::create_directory(copyFolder, error);
         if (error) {
-            return common::failure(copyFolder.string() + ": " + error.message());
+            return common::failure(copyFolder.string() + ": " + error.message(), error);
         }
     }
     return common::replaceFile(mainPath(copyFolder), contents);
@@ -103,37 +116,39 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
     const std::filesystem::path main = mainPath(dataFolder);
     createEmptyWhenMissing(main);
     const Bytes mainBytes = readFile(main).value_or(Bytes {});
-    const DecodedStatisticsRecord mainRecord = decodeStatisticsRecord(mainBytes);
-    // Repaired fields lose only themselves, while a copy would lose every game since it was made.
-    if (mainRecord.whole && showsWins(mainRecord.record)) {
-        return {withoutHistoriesWhenNoWins(mainRecord.record), StatisticsLoad::Source::MainFile};
-    }
-
-    std::optional<DecodedStatisticsRecord> backupRecord;
-    std::optional<Bytes> backupBytes;
     std::error_code error;
     const std::filesystem::path copyFolder = backupFolder(dataFolder);
-    if (std::filesystem::is_directory(copyFolder, error)) {
-        backupBytes = readFile(mainPath(copyFolder));
-        if (backupBytes) {
-            backupRecord = decodeStatisticsRecord(*backupBytes);
-        }
-    }
-    const bool backupSound =
-        backupRecord && backupRecord->whole && backupRecord->fieldsRepaired == 0;
-    if (backupSound && (showsWins(backupRecord->record) || !showsWins(mainRecord.record))) {
-        // The main file is mended from the copy; if that fails the copy still serves.
-        (void)common::replaceFile(main, *backupBytes);
-        return {withoutHistoriesWhenNoWins(backupRecord->record), StatisticsLoad::Source::Backup};
-    }
-    // Neither is whole and sound: the fields of the one that keeps the wins serve.
-    if (backupRecord && showsWins(backupRecord->record) && !showsWins(mainRecord.record)) {
-        return {withoutHistoriesWhenNoWins(backupRecord->record), StatisticsLoad::Source::Backup};
-    }
-    if (mainBytes.empty()) {
+    const Bytes copyBytes = std::filesystem::is_directory(copyFolder, error)
+        ? readFile(mainPath(copyFolder)).value_or(Bytes {})
+        : Bytes {};
+    if (mainBytes.empty() && copyBytes.empty()) {
         return {StatisticsRecord {}, StatisticsLoad::Source::Defaults};
     }
-    return {withoutHistoriesWhenNoWins(mainRecord.record), StatisticsLoad::Source::MainFile};
+
+    // The newer copy serves. With as many wins, the main file does, unless it holds no win count
+    // at all while the copy does, or neither shows a win and the copy is sound: the copy then
+    // restores it.
+    const std::int64_t mainGames = gamesSeen(mainBytes, copyBytes);
+    const std::int64_t copyGames = gamesSeen(copyBytes, mainBytes);
+    const bool copyNewer = copyGames > mainGames
+        || (copyGames == mainGames
+            && ((winCountsHeld(mainBytes) == 0 && winCountsHeld(copyBytes) > 0)
+                || (copyGames == 0 && wholeAndSound(copyBytes))));
+    const Bytes& newer = copyNewer ? copyBytes : mainBytes;
+    const Bytes& older = copyNewer ? mainBytes : copyBytes;
+    const StatisticsRecord record = combineStatisticsRecords(
+        newer, older, sameGames(newer, older) ? OtherHistories::Usable : OtherHistories::Unusable);
+
+    // When what is read is the sound copy's record and the main file does not hold it soundly,
+    // the main file is mended from the copy; if that fails the record still serves.
+    const bool mainHoldsIt =
+        wholeAndSound(mainBytes) && decodeStatisticsRecord(mainBytes).record == record;
+    if (!mainHoldsIt && wholeAndSound(copyBytes)
+        && record == decodeStatisticsRecord(copyBytes).record) {
+        (void)common::replaceFile(main, copyBytes);
+    }
+    return {withoutHistoriesWhenNoWins(record),
+        copyNewer ? StatisticsLoad::Source::Backup : StatisticsLoad::Source::MainFile};
 }
 
 } // namespace corvandel::engine

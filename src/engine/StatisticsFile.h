@@ -26,21 +26,24 @@ struct StatisticsLoad
 {
     enum class Source
     {
-        MainFile, // the main file served, whole or cut short, its damaged fields at their defaults
-        Backup, // the copy in "Stats" served for a main file that showed no wins or was cut short
-        Defaults // the main file was empty or unreadable and no copy served
+        MainFile, // the main file was the newer, its missing or damaged fields filled from the copy
+        Backup, // the copy in "Stats" was the newer
+        Defaults // neither file held a byte
     };
     StatisticsRecord record;
     Source source = Source::Defaults;
 };
 
-// The read at start. A missing main file is created empty. A whole main file that shows wins
-// serves, its fields out of range at their defaults. One that shows no wins or is cut short is
-// replaced by a whole, sound copy from "Stats" unless only the main file keeps wins. When no sound
-// copy serves, the fields of the one that keeps the wins serve (the main file's when both or
-// neither do): a field beyond the end of a cut file reads as 0, a damaged field takes its default
-// (English, a game of 121, no marathon with length 1, no statistics). When both win totals read 0
-// the histories are cleared. Never fails.
+// The read at start. A missing main file is created empty; only regular files are read. Wins only
+// grow, so of the main file and its copy in "Stats" the one with more wins in all is the newer (a
+// win count that one lacks or holds out of range counted as the other's); with equal wins the main
+// file, unless it holds no win count while the copy does, or neither shows wins and the copy is
+// whole and sound. The record is the newer's, field by field: a field it lacks or holds out of
+// range comes from the other where that holds it (a history entry only when both hold the same
+// wins, as entries of another game would not match), else takes its default (English, a game of
+// 121, no marathon with length 1, no statistics). When the record read is the whole, sound copy's
+// and the main file does not hold it soundly, the main file is mended from the copy. When both win
+// totals read 0 the histories are cleared. Never fails.
 StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder);
 
 } // namespace corvandel::engine

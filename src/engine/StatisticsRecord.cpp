@@ -2,6 +2,8 @@
 #include "engine/StatisticsRecord.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace corvandel::engine {
@@ -12,6 +14,34 @@ constexpr int kMaximumBestCount = 29;
 constexpr int kMaximumMarathonLength = 10;
 constexpr int kMaximumMarathonWins = 10;
 
+enum class FieldKind
+{
+    Plain,
+    WinCount,
+    HistoryEntry // describes one game
+};
+
+// A field's range and the value that stands for one missing or out of range.
+struct FieldRule
+{
+    std::int64_t low;
+    std::int64_t high;
+    int fallback;
+    FieldKind kind;
+};
+
+constexpr FieldRule kCode {std::numeric_limits<std::int16_t>::min(),
+    std::numeric_limits<std::int16_t>::max(),
+    0,
+    FieldKind::Plain};
+constexpr FieldRule kMarathonCode {0, 255, 0, FieldKind::Plain};
+constexpr FieldRule kWinCount {0, kMaximumTotal, 0, FieldKind::WinCount};
+constexpr FieldRule kSkunks {0, kMaximumTotal, 0, FieldKind::Plain};
+constexpr FieldRule kScore {0, kMaximumScore, 0, FieldKind::HistoryEntry};
+constexpr FieldRule kBestCount {0, kMaximumBestCount, 0, FieldKind::HistoryEntry};
+constexpr FieldRule kMarathonLength {1, kMaximumMarathonLength, 1, FieldKind::Plain};
+constexpr FieldRule kMarathonWins {0, kMaximumMarathonWins, 0, FieldKind::Plain};
+
 // Writes each field little-endian, in order.
 class Writer
 {
@@ -20,7 +50,7 @@ public:
         : m_bytes(bytes)
     { }
 
-    template <typename T> void field(const T& value)
+    template <typename T> void field(const T& value, const FieldRule&)
     {
         const auto bits = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<T>>(value));
         for (std::size_t k = 0; k < sizeof(T); ++k) {
@@ -33,92 +63,96 @@ private:
     std::size_t m_offset = 0;
 };
 
-// Reads each field little-endian, in order; a field that does not wholly fit in the bytes keeps
-// the value it has.
+// Reads each field little-endian, in order, from the first bytes that hold it within its range:
+// `first`, else `second` (for a history entry only when its histories may serve), else the
+// field's fallback. Counts the fields that `first` holds out of range, and the win counts it holds
+// within.
 class Reader
 {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes)
-        : m_bytes(bytes)
+    Reader(std::span<const std::uint8_t> first,
+        std::span<const std::uint8_t> second,
+        OtherHistories histories)
+        : m_first(first.first(std::min(first.size(), kStatisticsRecordSize)))
+        , m_second(second.first(std::min(second.size(), kStatisticsRecordSize)))
+        , m_secondHistories(histories == OtherHistories::Usable)
     { }
     bool whole() const { return m_whole; }
+    int repaired() const { return m_repaired; }
+    int winCountsHeld() const { return m_winCountsHeld; }
 
-    template <typename T> void field(T& value)
+    template <typename T> void field(T& value, const FieldRule& rule)
     {
-        if (m_bytes.size() - m_offset < sizeof(T)) {
-            m_offset = m_bytes.size();
+        const std::size_t at = m_offset;
+        m_offset += sizeof(T);
+        const std::optional<T> first = read<T>(m_first, at);
+        if (!first) {
             m_whole = false;
+        } else if (within(*first, rule)) {
+            value = *first;
+            m_winCountsHeld += rule.kind == FieldKind::WinCount ? 1 : 0;
+            return;
+        } else {
+            ++m_repaired;
+        }
+        if (rule.kind == FieldKind::HistoryEntry && !m_secondHistories) {
+            value = static_cast<T>(rule.fallback);
             return;
         }
-        std::uint32_t bits = 0;
-        for (std::size_t k = 0; k < sizeof(T); ++k) {
-            bits |= static_cast<std::uint32_t>(m_bytes[m_offset++]) << (8 * k);
-        }
-        value = static_cast<T>(bits);
+        const std::optional<T> second = read<T>(m_second, at);
+        value = second && within(*second, rule) ? *second : static_cast<T>(rule.fallback);
     }
 
 private:
-    std::span<const std::uint8_t> m_bytes;
+    template <typename T>
+    static std::optional<T> read(std::span<const std::uint8_t> bytes, std::size_t at)
+    {
+        if (bytes.size() < at + sizeof(T)) {
+            return std::nullopt;
+        }
+        std::uint32_t bits = 0;
+        for (std::size_t k = 0; k < sizeof(T); ++k) {
+            bits |= static_cast<std::uint32_t>(bytes[at + k]) << (8 * k);
+        }
+        return static_cast<T>(bits);
+    }
+    template <typename T> static bool within(T value, const FieldRule& rule)
+    {
+        return value >= rule.low && value <= rule.high;
+    }
+
+    std::span<const std::uint8_t> m_first;
+    std::span<const std::uint8_t> m_second;
+    bool m_secondHistories;
     std::size_t m_offset = 0;
     bool m_whole = true;
+    int m_repaired = 0;
+    int m_winCountsHeld = 0;
 };
 
-// The layout: every field in file order, at its width, handed to a Writer or a Reader.
+// The layout: every field in file order, at its width and with its rule, handed to a Writer or a
+// Reader.
 template <typename Record, typename Fields> void walkFields(Record& record, Fields& fields)
 {
     auto& s = record.statistics;
-    fields.field(record.languageCode);
-    fields.field(record.gameLengthCode);
-    fields.field(s.ComputerGamesWon);
-    fields.field(s.PlayerGamesWon);
-    fields.field(s.ComputerSkunks);
-    fields.field(s.PlayerSkunks);
+    fields.field(record.languageCode, kCode);
+    fields.field(record.gameLengthCode, kCode);
+    fields.field(s.ComputerGamesWon, kWinCount);
+    fields.field(s.PlayerGamesWon, kWinCount);
+    fields.field(s.ComputerSkunks, kSkunks);
+    fields.field(s.PlayerSkunks, kSkunks);
     for (std::size_t i = 0; i < 12; ++i) {
-        fields.field(s.PlayerScoreHistory[i]);
-        fields.field(s.ComputerScoreHistory[i]);
+        fields.field(s.PlayerScoreHistory[i], kScore);
+        fields.field(s.ComputerScoreHistory[i], kScore);
     }
-    fields.field(record.marathonCode);
-    fields.field(record.MarathonLength);
-    fields.field(record.PlayerMarathonWins);
-    fields.field(record.ComputerMarathonWins);
+    fields.field(record.marathonCode, kMarathonCode);
+    fields.field(record.MarathonLength, kMarathonLength);
+    fields.field(record.PlayerMarathonWins, kMarathonWins);
+    fields.field(record.ComputerMarathonWins, kMarathonWins);
     for (std::size_t i = 0; i < 12; ++i) {
-        fields.field(s.PlayerBestCountHistory[i]);
-        fields.field(s.ComputerBestCountHistory[i]);
+        fields.field(s.PlayerBestCountHistory[i], kBestCount);
+        fields.field(s.ComputerBestCountHistory[i], kBestCount);
     }
-}
-
-// Puts `fallback` in a field outside low..high, and counts it.
-template <typename T> void keepWithin(T& field, int low, int high, T fallback, int& repaired)
-{
-    if (field < low || field > high) {
-        field = fallback;
-        ++repaired;
-    }
-}
-
-void keepHistoryWithin(std::array<std::uint8_t, 12>& history, int high, int& repaired)
-{
-    for (std::uint8_t& entry : history) {
-        keepWithin<std::uint8_t>(entry, 0, high, 0, repaired);
-    }
-}
-
-int repairFields(StatisticsRecord& record)
-{
-    int repaired = 0;
-    Statistics& s = record.statistics;
-    keepWithin(s.ComputerGamesWon, 0, kMaximumTotal, 0, repaired);
-    keepWithin(s.PlayerGamesWon, 0, kMaximumTotal, 0, repaired);
-    keepWithin(s.ComputerSkunks, 0, kMaximumTotal, 0, repaired);
-    keepWithin(s.PlayerSkunks, 0, kMaximumTotal, 0, repaired);
-    keepHistoryWithin(s.PlayerScoreHistory, kMaximumScore, repaired);
-    keepHistoryWithin(s.ComputerScoreHistory, kMaximumScore, repaired);
-    keepHistoryWithin(s.PlayerBestCountHistory, kMaximumBestCount, repaired);
-    keepHistoryWithin(s.ComputerBestCountHistory, kMaximumBestCount, repaired);
-    keepWithin<std::int16_t>(record.MarathonLength, 1, kMaximumMarathonLength, 1, repaired);
-    keepWithin<std::int16_t>(record.PlayerMarathonWins, 0, kMaximumMarathonWins, 0, repaired);
-    keepWithin<std::int16_t>(record.ComputerMarathonWins, 0, kMaximumMarathonWins, 0, repaired);
-    return repaired;
 }
 
 } // namespace
@@ -133,13 +167,28 @@ StatisticsBytes encodeStatisticsRecord(const StatisticsRecord& record)
 
 DecodedStatisticsRecord decodeStatisticsRecord(std::span<const std::uint8_t> bytes)
 {
-    Reader in(bytes.first(std::min(bytes.size(), kStatisticsRecordSize)));
-    // Fields past the end read as 0; the marathon length keeps its least value, which its range
-    // check would give a 0 anyway.
     StatisticsRecord record;
+    Reader in(bytes, {}, OtherHistories::Unusable);
     walkFields(record, in);
-    const int repaired = repairFields(record);
-    return DecodedStatisticsRecord {record, repaired, in.whole()};
+    return DecodedStatisticsRecord {record, in.repaired(), in.whole()};
+}
+
+int winCountsHeld(std::span<const std::uint8_t> bytes)
+{
+    StatisticsRecord record;
+    Reader in(bytes, {}, OtherHistories::Unusable);
+    walkFields(record, in);
+    return in.winCountsHeld();
+}
+
+StatisticsRecord combineStatisticsRecords(std::span<const std::uint8_t> first,
+    std::span<const std::uint8_t> second,
+    OtherHistories histories)
+{
+    StatisticsRecord record;
+    Reader in(first, second, histories);
+    walkFields(record, in);
+    return record;
 }
 
 } // namespace corvandel::engine

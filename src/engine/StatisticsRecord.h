@@ -63,4 +63,22 @@ struct DecodedStatisticsRecord
 // at.
 DecodedStatisticsRecord decodeStatisticsRecord(std::span<const std::uint8_t> bytes);
 
+// How many of the two win counts the bytes hold within their range.
+int winCountsHeld(std::span<const std::uint8_t> bytes);
+
+// Whether the history entries of the second bytes may fill what the first lack: entry i of an
+// older record describes another game than entry i of a newer one.
+enum class OtherHistories
+{
+    Usable,
+    Unusable
+};
+
+// The record field by field: each from `first` where it holds the field within its range, else
+// from `second` where that does (a history entry only when `histories` is Usable), else the
+// field's default, as decodeStatisticsRecord reads it.
+StatisticsRecord combineStatisticsRecords(std::span<const std::uint8_t> first,
+    std::span<const std::uint8_t> second,
+    OtherHistories histories);
+
 } // namespace corvandel::engine

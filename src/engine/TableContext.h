@@ -31,6 +31,7 @@ struct TableServices
     TablePictures& pictures;
     TableLayout& layout;
     TableOptions& options;
+    TableNotices& notices;
     TableSettings& settings;
     OnlineLink& link;
     ComputerOpponent& opponent;

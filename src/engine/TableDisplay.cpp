@@ -93,6 +93,9 @@ void showCountDigits(TableContext& context, int count)
 {
     windows::Form1Table& table = context.table;
     TablePictures& pictures = context.services.pictures;
+    // The play's count stands in front of everything, whole.
+    table.ImgPts311.setOpacity(1.0);
+    table.ImgPts312.setOpacity(1.0);
     if (count >= 1 && count <= 9) {
         table.ImgPts311.setPicture(pictures.countDigit(count));
         table.ImgPts311.move(Twips {720}, Twips {760});

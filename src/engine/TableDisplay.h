@@ -19,7 +19,8 @@ void showDeckPile(TableContext& context, common::Side dealer);
 void hideDeckPiles(TableContext& context);
 // The breakdown labels of the show and the message line, back to zero.
 void resetShowLabels(TableContext& context);
-// The count digits in the score details: one digit at 720, or two at 120 and 1320 (twips).
+// The play's count digits in the score details, whole and in front of the labels: one digit at
+// 720, or two at 120 and 1320 (twips).
 void showCountDigits(TableContext& context, int count);
 // The card of a hand slot, from its rank and suit word.
 common::Card playerCard(const TableContext& context, int slot);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game table asks of the rooms above it: sounds, pictures and skin values, the pulsing
-// status message and the screen layout, the options panel, and the settings it reads. The App
-// wires each to its real owner; tests give recording fakes.
+// status message and the screen layout, the options panel, the notices to the player, and the
+// settings it reads. The App wires each to its real owner; tests give recording fakes.
 
 #include "common/Card.h"
 #include "forms/Colour.h"
@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace corvandel::engine {
 
@@ -95,6 +96,16 @@ public:
     virtual void setCribOptionsEnabled(bool enabled) = 0;
     // Hides the options menu and unbolds its cancel entry.
     virtual void closeOptionsMenu() = 0;
+};
+
+// What the player must be told beyond the table.
+class TableNotices
+{
+public:
+    virtual ~TableNotices() = default;
+
+    // The statistics of the game just won could not be written, for the system's reason `error`.
+    virtual void statisticsNotSaved(const std::error_code& error) = 0;
 };
 
 // The settings of the game that other rooms own.

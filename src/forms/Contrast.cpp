@@ -11,6 +11,11 @@ namespace {
 
 constexpr double kNormalContrast = 4.5;
 constexpr double kLargeContrast = 3.0;
+constexpr double kNormalAim = 7.5;
+constexpr double kLargeAim = 4.5;
+// Regular type under 9 points draws its strokes a pixel wide: most of its ink is antialiased.
+constexpr double kFineAim = 8.5;
+constexpr double kFinePoints = 9.0;
 
 // sRGB channel values in linear light, looked up: every text and ground pixel needs three.
 const std::array<double, 256>& linearChannels()
@@ -29,15 +34,6 @@ const std::array<double, 256>& linearChannels()
 double linearChannel(std::uint8_t value)
 {
     return linearChannels()[value];
-}
-
-Colour mixed(Colour from, Colour to, double share)
-{
-    const auto channel = [share](std::uint8_t a, std::uint8_t b) {
-        return static_cast<int>(std::lround(a + (b - a) * share));
-    };
-    return rgb(
-        channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue));
 }
 
 // CIE L*a*b* under D65, for how far apart two colours look.
@@ -64,22 +60,40 @@ double distance(Colour first, Colour second)
 
 } // namespace
 
+Colour mixedColour(Colour from, Colour to, double share)
+{
+    const auto channel = [share](std::uint8_t a, std::uint8_t b) {
+        return static_cast<int>(std::lround(a + (b - a) * share));
+    };
+    return rgb(
+        channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue));
+}
+
+bool readsFromSideOf(Colour text, Colour end, Colour ground, double needed)
+{
+    const bool sameSide = (relativeLuminance(end) >= relativeLuminance(ground))
+        == (relativeLuminance(text) >= relativeLuminance(ground));
+    return sameSide && contrastRatio(text, ground) >= needed;
+}
+
 std::optional<Colour> mixToRead(Colour text, Colour end, Colour ground, double needed)
 {
     if (contrastRatio(end, ground) < needed) {
         return std::nullopt;
     }
+    // On the way to the end a colour on the other side of the ground first passes it; only the
+    // mixes past it count, which read more the further they go.
     int low = 0;
     int high = 255;
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (contrastRatio(mixed(text, end, middle / 255.0), ground) >= needed) {
+        if (readsFromSideOf(mixedColour(text, end, middle / 255.0), end, ground, needed)) {
             high = middle;
         } else {
             low = middle + 1;
         }
     }
-    return mixed(text, end, low / 255.0);
+    return mixedColour(text, end, low / 255.0);
 }
 
 double relativeLuminance(Colour colour)
@@ -103,6 +117,14 @@ bool isLargeText(const Font& font)
 double neededContrast(const Font& font)
 {
     return isLargeText(font) ? kLargeContrast : kNormalContrast;
+}
+
+double aimedContrast(const Font& font)
+{
+    if (isLargeText(font)) {
+        return kLargeAim;
+    }
+    return !font.bold && font.sizePoints < kFinePoints ? kFineAim : kNormalAim;
 }
 
 bool readsOn(Colour text, Colour ground, const Font& font)

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace corvandel::forms {
 
 Image::Image(Container& container, std::string_view name)
@@ -37,11 +39,21 @@ void Image::setBorderStyle(BorderStyle style)
     }
 }
 
+void Image::setOpacity(double opacity)
+{
+    const double clamped = std::clamp(opacity, 0.0, 1.0);
+    if (clamped != m_opacity) {
+        m_opacity = clamped;
+        changed();
+    }
+}
+
 void Image::paint(QPainter& painter, const QRect& area) const
 {
     if (m_picture) {
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
+        painter.setOpacity(m_opacity);
         if (m_stretch) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(area, m_picture->image());
@@ -57,7 +69,7 @@ void Image::paint(QPainter& painter, const QRect& area) const
 
 bool Image::coversItsArea() const
 {
-    if (!m_picture || !m_picture->opaque()) {
+    if (!m_picture || !m_picture->opaque() || m_opacity < 1.0) {
         return false;
     }
     return m_stretch

@@ -123,10 +123,27 @@ void Label::setAutoSize(bool autoSize)
     }
 }
 
+void Label::setShrinkToFit(bool shrink)
+{
+    if (shrink != m_shrinkToFit) {
+        m_shrinkToFit = shrink;
+        m_wrapped.setLongWords(longWords());
+        changed();
+    }
+}
+
 void Label::setBorderStyle(BorderStyle style)
 {
     if (style != m_borderStyle) {
         m_borderStyle = style;
+        changed();
+    }
+}
+
+void Label::setPlate(std::optional<Colour> colour)
+{
+    if (colour != m_plate) {
+        m_plate = colour;
         changed();
     }
 }
@@ -147,8 +164,17 @@ void Label::paint(QPainter& painter, const QRect& area) const
     if (m_borderStyle == BorderStyle::FixedSingle) {
         drawSingleBorder(painter, area, colours::kBlack);
     }
+    if (m_plate) {
+        drawPlate(painter, textBounds(area), area, *m_plate);
+    }
     if (wraps()) {
-        drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, m_wrapped);
+        drawText(painter,
+            textArea(area),
+            m_caption,
+            shownFont(area),
+            m_foreColor,
+            m_alignment,
+            m_wrapped);
     } else {
         drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, false);
     }
@@ -178,35 +204,79 @@ QRect Label::textArea(const QRect& area) const
 
 QRect Label::textBounds(const QRect& area) const
 {
-    return linesBounds(insideBorder(area));
+    return linesBounds(insideBorder(area), shownFont(area));
 }
 
-QRect Label::linesBounds(const QRect& laidOut) const
+QRect Label::linesBounds(const QRect& laidOut, const Font& font) const
 {
     const bool wrapped = wraps();
+    const LongWords words = longWords();
     const LaidOutBounds* last = m_lastBounds ? &*m_lastBounds : nullptr;
-    if (last == nullptr || last->area != laidOut || last->caption != m_caption
-        || last->font != m_font || last->alignment != m_alignment || last->wraps != wrapped) {
+    if (last == nullptr || last->area != laidOut || last->caption != m_caption || last->font != font
+        || last->alignment != m_alignment || last->wraps != wrapped || last->longWords != words) {
         m_lastBounds = LaidOutBounds {laidOut,
             m_caption,
-            m_font,
+            font,
             m_alignment,
             wrapped,
-            forms::textBounds(laidOut, m_caption, m_font, m_alignment, wrapped)};
+            words,
+            forms::textBounds(laidOut, m_caption, font, m_alignment, wrapped, words)};
     }
     return m_lastBounds->bounds;
 }
 
 QRect Label::inkArea() const
 {
-    const QRect lines = linesBounds(textArea(rectInWindow()));
+    const QRect area = rectInWindow();
+    const Font font = shownFont(area);
+    const QRect lines = linesBounds(textArea(area), font);
     if (lines.isEmpty()) {
         return {};
     }
     // Letters may reach a little past their advance and the line's height: a quarter of the
     // font's pixel size, and the antialiased edge's pixel.
-    const int reach = 1 + static_cast<int>(std::ceil(m_font.sizePoints * 96.0 / 72.0 / 4.0));
+    const int reach = 1 + static_cast<int>(std::ceil(font.sizePoints * 96.0 / 72.0 / 4.0));
     return lines.adjusted(-reach, -reach, reach, reach).intersected(areaInWindow());
+}
+
+Font Label::shownFont(const QRect& area) const
+{
+    if (!m_shrinkToFit || !wraps() || m_caption.empty()) {
+        return m_font;
+    }
+    const QRect room = textArea(area);
+    if (m_fitted && m_fitted->caption == m_caption && m_fitted->font == m_font
+        && m_fitted->room == room.size()) {
+        return m_fitted->shown;
+    }
+    // Quarter points down from the label's own size; the smallest where nothing fits.
+    constexpr double kStep = 0.25;
+    Font shown = m_font;
+    while (shown.sizePoints - kStep >= kSmallestFitPoints && !linesFit(shown, room)) {
+        shown.sizePoints -= kStep;
+    }
+    m_fitted = FittedType {m_caption, m_font, room.size(), shown};
+    return shown;
+}
+
+Length Label::captionHeight(double points) const
+{
+    Font font = m_font;
+    font.sizePoints = points;
+    const QFontMetrics metrics(toQFont(font));
+    const int border = m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
+    const int widthPx = std::max(1, width().pixels().value - 2 * wrapMargin());
+    const auto lines = static_cast<int>(
+        wrapText(QString::fromStdString(m_caption), metrics, widthPx, longWords()).size());
+    return Pixels {std::max(lines, 1) * metrics.height() + border};
+}
+
+bool Label::linesFit(const Font& font, const QRect& area) const
+{
+    const QFontMetrics metrics(toQFont(font));
+    const QStringList lines =
+        wrapText(QString::fromStdString(m_caption), metrics, area.width(), longWords());
+    return static_cast<int>(lines.size()) * metrics.height() <= area.height();
 }
 
 QRect Label::insideBorder(const QRect& area) const
@@ -225,6 +295,12 @@ int Label::wrapMargin() const
     return m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
 }
 
+LongWords Label::longWords() const
+{
+    // A caption that must fit a tight place wastes no line on a long word's start.
+    return m_shrinkToFit ? LongWords::FillingTheLine : LongWords::OnALineOfTheirOwn;
+}
+
 bool Label::wraps() const
 {
     // A label of fixed size breaks its caption over its width; WordWrap only tells AutoSize
@@ -238,15 +314,13 @@ void Label::fitToCaption()
         return;
     }
     // AutoSize grows the label to its caption: across and down, or only down when it wraps.
+    if (m_wordWrap) {
+        Control::setHeight(captionHeight(m_font.sizePoints));
+        return;
+    }
     const QFontMetrics metrics(toQFont(m_font));
     const QString text = QString::fromStdString(m_caption);
     const int border = m_borderStyle == BorderStyle::FixedSingle ? 2 : 0;
-    if (m_wordWrap) {
-        const int widthPx = std::max(1, width().pixels().value - 2 * wrapMargin());
-        const auto lines = static_cast<int>(wrapText(text, metrics, widthPx).size());
-        Control::setHeight(Pixels {std::max(lines, 1) * metrics.height() + border});
-        return;
-    }
     const QRect bounds =
         metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
     Control::setWidth(Pixels {metrics.horizontalAdvance(text) + border});

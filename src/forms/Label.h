@@ -2,7 +2,9 @@
 #pragma once
 // A text on its container: caption, font, colours, alignment, transparent or opaque back,
 // optional border, and AutoSize to fit the caption (growing down when WordWrap is set). A label
-// of fixed size breaks its caption over its width.
+// of fixed size breaks its caption over its width, and may shrink its type until the caption's
+// lines fit its height. A transparent label may lay a plate under its caption's lines: a ground
+// of one colour for a caption over things no colour alone reads on.
 
 #include "forms/Colour.h"
 #include "forms/Control.h"
@@ -11,6 +13,7 @@
 #include "forms/TextWrap.h"
 
 #include <QRect>
+#include <QSize>
 
 #include <optional>
 #include <string>
@@ -30,7 +33,9 @@ public:
     Alignment alignment() const { return m_alignment; }
     bool wordWrap() const { return m_wordWrap; }
     bool autoSize() const { return m_autoSize; }
+    bool shrinkToFit() const { return m_shrinkToFit; }
     BorderStyle borderStyle() const { return m_borderStyle; }
+    const std::optional<Colour>& plate() const { return m_plate; }
     bool isGraphical() const override { return true; }
 
     void setCaption(std::string caption);
@@ -46,7 +51,13 @@ public:
     void setAlignment(Alignment alignment);
     void setWordWrap(bool wordWrap);
     void setAutoSize(bool autoSize);
+    // A label of fixed size whose caption's lines run past its height draws them in the largest
+    // smaller type that fits, down to kSmallestFitPoints, so that a long message shows whole; a
+    // word wider than the label fills the rest of the line it follows.
+    void setShrinkToFit(bool shrink);
     void setBorderStyle(BorderStyle style);
+    // A rounded plate of `colour` just around the caption's lines; none takes it away.
+    void setPlate(std::optional<Colour> colour);
     void setWidth(Length width) override;
 
     void paint(QPainter& painter, const QRect& area) const override;
@@ -61,17 +72,29 @@ public:
     // Where the caption's lines lie for the label's place `area`, wherever the label stands in its
     // window; empty without a caption.
     QRect textBounds(const QRect& area) const;
+    // The font the caption is drawn in for the label's place `area`: its own, or the type it
+    // shrinks to.
+    Font shownFont(const QRect& area) const;
+    // How tall the caption's lines are across the label's width in its font at `points`, its
+    // border included.
+    Length captionHeight(double points) const;
+
+    static constexpr double kSmallestFitPoints = 6.0;
 
 private:
     void fitToCaption();
     // Inside the border and, for wrapped lines, the pixel kept clear of it.
     QRect insideBorder(const QRect& area) const;
-    // Where the caption's lines lie when laid out in `laidOut`, kept from the last answer.
-    QRect linesBounds(const QRect& laidOut) const;
+    // Where the caption's lines lie when laid out in `laidOut` in `font`, kept from the last
+    // answer.
+    QRect linesBounds(const QRect& laidOut, const Font& font) const;
     // The pixels the caption's letters may cover in the window; none without a caption.
     QRect inkArea() const;
     bool wraps() const;
     int wrapMargin() const;
+    LongWords longWords() const;
+    // Whether the caption's lines in `font` fit `area` when broken over its width.
+    bool linesFit(const Font& font, const QRect& area) const;
 
     std::string m_caption;
     Font m_font;
@@ -81,7 +104,9 @@ private:
     Alignment m_alignment = Alignment::Left;
     bool m_wordWrap = false;
     bool m_autoSize = false;
+    bool m_shrinkToFit = false;
     BorderStyle m_borderStyle = BorderStyle::None;
+    std::optional<Colour> m_plate;
     // The caption's lines from the last paint.
     mutable WrappedLines m_wrapped;
     // The last answer of textBounds and what it was laid out from: a skin change asks again for
@@ -93,9 +118,19 @@ private:
         Font font;
         Alignment alignment = Alignment::Left;
         bool wraps = false;
+        LongWords longWords = LongWords::OnALineOfTheirOwn;
         QRect bounds;
     };
     mutable std::optional<LaidOutBounds> m_lastBounds;
+    // The type last shrunk to, for the caption, font and room it was found for.
+    struct FittedType
+    {
+        std::string caption;
+        Font font;
+        QSize room;
+        Font shown;
+    };
+    mutable std::optional<FittedType> m_fitted;
 };
 
 } // namespace corvandel::forms

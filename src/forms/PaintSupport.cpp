@@ -51,7 +51,8 @@ QRect textBounds(const QRect& area,
     const std::string& text,
     const Font& font,
     Alignment alignment,
-    bool wordWrap)
+    bool wordWrap,
+    LongWords longWords)
 {
     if (text.empty()) {
         return {};
@@ -64,7 +65,7 @@ QRect textBounds(const QRect& area,
     }
     QRect bounds;
     QRect line(area.left(), area.top(), area.width(), metrics.height());
-    for (const QString& lineText : wrapText(shown, metrics, area.width())) {
+    for (const QString& lineText : wrapText(shown, metrics, area.width(), longWords)) {
         bounds |= metrics.boundingRect(line, flags, lineText);
         line.translate(0, metrics.height());
     }
@@ -120,6 +121,24 @@ void drawText(QPainter& painter,
             top += height;
         }
     });
+}
+
+void drawPlate(QPainter& painter, const QRect& lines, const QRect& area, Colour colour)
+{
+    // Room around the letters, and the rounding of the plate's corners.
+    constexpr int kMarginPx = 3;
+    constexpr double kCornerPx = 4.0;
+    const QRect plate =
+        lines.adjusted(-kMarginPx, -kMarginPx, kMarginPx, kMarginPx).intersected(area);
+    if (plate.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(colour));
+    painter.drawRoundedRect(QRectF(plate), kCornerPx, kCornerPx);
+    painter.restore();
 }
 
 void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour)

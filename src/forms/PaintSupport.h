@@ -5,6 +5,7 @@
 #include "forms/Colour.h"
 #include "forms/Font.h"
 #include "forms/Styles.h"
+#include "forms/TextWrap.h"
 
 #include <QColor>
 #include <QPainter>
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace corvandel::forms {
-
-class WrappedLines;
 
 inline QColor toQColor(Colour colour)
 {
@@ -44,7 +43,12 @@ QRect textBounds(const QRect& area,
     const std::string& text,
     const Font& font,
     Alignment alignment,
-    bool wordWrap);
+    bool wordWrap,
+    LongWords longWords = LongWords::OnALineOfTheirOwn);
+
+// A plate of one colour with rounded corners just around a text's lines (`lines`, as
+// textBounds() gives them), kept inside the text's rectangle `area`.
+void drawPlate(QPainter& painter, const QRect& lines, const QRect& area, Colour colour);
 
 // A single-pixel line around the inside of a rectangle.
 void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour);

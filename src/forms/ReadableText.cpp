@@ -2,6 +2,7 @@
 #include "forms/ReadableText.h"
 
 #include "forms/Contrast.h"
+#include "forms/Font.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/TextBox.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace corvandel::forms {
@@ -22,14 +24,9 @@ namespace {
 
 // Enough pixels for a steady reading of a wide text's ground.
 constexpr int kMostSamples = 600;
-// Over the contrast a text needs, for the spread of the pixels under it.
+// Over the contrast a text needs, for the spread of the pixels under it: the least a colour
+// keeps where its ground allows no more.
 constexpr double kSpreadMargin = 1.1;
-
-// What a text in `font` needs on a picture, with the margin.
-double neededWithMargin(const Font& font)
-{
-    return neededContrast(font) * kSpreadMargin;
-}
 
 // At most kMostSamples points of a rectangle, evenly apart.
 int sampleStep(const QRect& area)
@@ -39,75 +36,95 @@ int sampleStep(const QRect& area)
             std::ceil(std::sqrt(double(area.width()) * area.height() / kMostSamples))));
 }
 
-// The pixels a text lies on, by their quarters from darkest to lightest.
-class Ground
+// How far a colour may go towards black or white where its ground allows it no more: it keeps a
+// trace of its own hue.
+constexpr double kFurthestMix = 0.9;
+
+// `wanted`, else the least mix of it towards `end` that reaches `aim` on `ground`, else its
+// furthest mix where that keeps `floor` there; each on the end's side of the ground.
+std::optional<Colour> towards(Colour wanted, Colour end, Colour ground, double aim, double floor)
 {
-public:
-    explicit Ground(const std::vector<Colour>& pixels)
-    {
-        if (pixels.empty()) {
-            return;
-        }
-        std::vector<Pixel> byLuminance;
-        byLuminance.reserve(pixels.size());
-        for (const Colour pixel : pixels) {
-            byLuminance.push_back({relativeLuminance(pixel), pixel});
-        }
-        const auto darker = [](const Pixel& a, const Pixel& b) {
-            return a.luminance < b.luminance;
-        };
-        const auto nth = [&](std::size_t quarter) {
-            const auto at = byLuminance.begin()
-                + static_cast<std::ptrdiff_t>(quarter * (byLuminance.size() - 1) / 4);
-            std::nth_element(byLuminance.begin(), at, byLuminance.end(), darker);
-            return at->colour;
-        };
-        m_quarters = {nth(1), nth(2), nth(3)};
+    if (readsFromSideOf(wanted, end, ground, aim)) {
+        return wanted;
     }
-
-    [[nodiscard]] bool empty() const { return !m_quarters; }
-    [[nodiscard]] Colour median() const { return (*m_quarters)[1]; }
-    // The colour nearest to `wanted` that reads over most of the ground: on its lighter quarter
-    // for a text lighter than the middle, its darker quarter for a darker one, keeping to that
-    // side; on the middle when that cannot be reached.
-    [[nodiscard]] Colour readable(Colour wanted, double needed) const
-    {
-        const Colour middle = median();
-        const bool lighter = relativeLuminance(wanted) >= relativeLuminance(middle);
-        const Colour quarter = (*m_quarters)[lighter ? 2 : 0];
-        if (contrastRatio(wanted, quarter) >= needed) {
-            return wanted;
-        }
-        const Colour end = lighter ? colours::kWhite : colours::kBlack;
-        for (const Colour ground : {quarter, middle}) {
-            if (const std::optional<Colour> shown = mixToRead(wanted, end, ground, needed)) {
-                return *shown;
-            }
-        }
-        // Nothing on the text's own side reads: the nearest colour across the middle, or else
-        // the end that reads best over most of the ground, black against its darker quarter or
-        // white against its lighter one.
-        const Colour across = nearestReadable(wanted, middle, needed);
-        if (contrastRatio(across, middle) >= needed) {
-            return across;
-        }
-        const std::array<Colour, 3>& quarters = *m_quarters;
-        return contrastRatio(colours::kBlack, quarters[0])
-                >= contrastRatio(colours::kWhite, quarters[2])
-            ? colours::kBlack
-            : colours::kWhite;
+    if (const std::optional<Colour> mixed = mixToRead(wanted, end, ground, aim)) {
+        return mixed;
     }
+    const Colour furthest = mixedColour(wanted, end, kFurthestMix);
+    if (readsFromSideOf(furthest, end, ground, floor)) {
+        return furthest;
+    }
+    return std::nullopt;
+}
 
-private:
+} // namespace
+
+ReadingGround::ReadingGround(Colour plain)
+    : m_shares {plain, plain, plain, plain, plain}
+{ }
+
+ReadingGround::ReadingGround(const std::array<Colour, 5>& shares)
+    : m_shares(shares)
+{ }
+
+std::optional<ReadingGround> ReadingGround::of(std::span<const Colour> pixels)
+{
+    if (pixels.empty()) {
+        return std::nullopt;
+    }
     struct Pixel
     {
         double luminance;
         Colour colour;
     };
+    std::vector<Pixel> byLuminance;
+    byLuminance.reserve(pixels.size());
+    for (const Colour pixel : pixels) {
+        byLuminance.push_back({relativeLuminance(pixel), pixel});
+    }
+    const auto nth = [&](std::size_t twentieths) {
+        const auto at = byLuminance.begin()
+            + static_cast<std::ptrdiff_t>(twentieths * (byLuminance.size() - 1) / 20);
+        std::ranges::nth_element(byLuminance, at, {}, &Pixel::luminance);
+        return at->colour;
+    };
+    return ReadingGround({nth(2), nth(5), nth(10), nth(15), nth(18)});
+}
 
-    // The pixels at a quarter, half and three quarters of the way from darkest to lightest.
-    std::optional<std::array<Colour, 3>> m_quarters;
-};
+Colour ReadingGround::readable(Colour wanted, const Font& font) const
+{
+    const double aim = aimedContrast(font);
+    const double floor = neededContrast(font) * kSpreadMargin;
+    const Colour middle = median();
+    const bool lighter = relativeLuminance(wanted) >= relativeLuminance(middle);
+    // Its own side first, then across the middle; against the weakest quarter of each side,
+    // then against the middle.
+    for (const bool middleOnly : {false, true}) {
+        for (const bool light : {lighter, !lighter}) {
+            const Colour end = light ? colours::kWhite : colours::kBlack;
+            const Colour ground = middleOnly ? middle : m_shares[light ? 3 : 1];
+            if (const std::optional<Colour> shown = towards(wanted, end, ground, aim, floor)) {
+                return *shown;
+            }
+        }
+    }
+    return contrastRatio(colours::kBlack, m_shares[1])
+            >= contrastRatio(colours::kWhite, m_shares[3])
+        ? colours::kBlack
+        : colours::kWhite;
+}
+
+bool ReadingGround::splits(const Font& font) const
+{
+    const double needed = neededContrast(font) * kSpreadMargin;
+    const auto readsOnBoth = [&](Colour end) {
+        return contrastRatio(end, m_shares[0]) >= needed
+            && contrastRatio(end, m_shares[4]) >= needed;
+    };
+    return !readsOnBoth(colours::kBlack) && !readsOnBoth(colours::kWhite);
+}
+
+namespace {
 
 void addOpaque(std::vector<Colour>& pixels, QRgb pixel)
 {
@@ -116,15 +133,8 @@ void addOpaque(std::vector<Colour>& pixels, QRgb pixel)
     }
 }
 
-// None when not one of the pixels is opaque.
-std::optional<Ground> groundOf(const std::vector<Colour>& pixels)
-{
-    Ground ground(pixels);
-    return ground.empty() ? std::nullopt : std::optional(std::move(ground));
-}
-
 // The opaque pixels of `image` inside `area`, sampled evenly.
-std::optional<Ground> sampledGround(const QImage& image, const QRect& area)
+std::optional<ReadingGround> sampledGround(const QImage& image, const QRect& area)
 {
     const int step = sampleStep(area);
     std::vector<Colour> pixels;
@@ -133,7 +143,7 @@ std::optional<Ground> sampledGround(const QImage& image, const QRect& area)
             addOpaque(pixels, image.pixel(x, y));
         }
     }
-    return groundOf(pixels);
+    return ReadingGround::of(pixels);
 }
 
 // Where the caption's lines lie in the window, else the whole label.
@@ -144,7 +154,7 @@ QRect captionPlace(const Label& text)
     return lines.isEmpty() ? place : lines;
 }
 
-std::optional<Ground> groundUnder(const Control& text, const Image& image)
+std::optional<ReadingGround> groundUnder(const Control& text, const Image& image)
 {
     if (!image.picture() || image.picture()->image().isNull()) {
         return std::nullopt;
@@ -171,35 +181,33 @@ std::optional<Ground> groundUnder(const Control& text, const Image& image)
             }
         }
     }
-    return groundOf(pixels);
+    return ReadingGround::of(pixels);
 }
 
-std::optional<Ground> groundIn(const PicturePtr& picture, QRectF share)
+Colour readableOn(Colour wanted, const std::optional<ReadingGround>& ground, const Label& text)
 {
-    if (!picture || picture->image().isNull()) {
+    return ground ? ground->readable(wanted, text.font()) : wanted;
+}
+
+// Whether the frames and boxes holding `control` are shown, so that the window shows it there.
+bool containersShown(const Control& control)
+{
+    for (const Container* container = &control.container(); container->asControl() != nullptr;
+         container = &container->asControl()->container()) {
+        if (!container->asControl()->visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the window shows under the caption's lines of `text`, the text itself left out; none
+// where a frame holding it is hidden.
+std::optional<ReadingGround> groundShown(const Label& text)
+{
+    if (!containersShown(text)) {
         return std::nullopt;
     }
-    const QImage& image = picture->image();
-    const QRect area = QRectF(share.left() * image.width(),
-        share.top() * image.height(),
-        share.width() * image.width(),
-        share.height() * image.height())
-                           .toAlignedRect()
-                           .intersected(image.rect());
-    if (area.isEmpty()) {
-        return std::nullopt;
-    }
-    return sampledGround(image, area);
-}
-
-Colour readableOn(Colour wanted, const std::optional<Ground>& ground, const Label& text)
-{
-    return ground ? ground->readable(wanted, neededWithMargin(text.font())) : wanted;
-}
-
-// What the window shows under the caption's lines of `text`, the text itself left out.
-std::optional<Ground> groundShown(const Label& text)
-{
     const Window& window = text.window();
     const QRect area = captionPlace(text).intersected(
         QRect(0, 0, window.width().pixels().value, window.height().pixels().value));
@@ -218,19 +226,49 @@ std::optional<Ground> groundShown(const Label& text)
 
 std::optional<Colour> pictureColourUnder(const Control& text, const Image& image)
 {
-    const std::optional<Ground> ground = groundUnder(text, image);
+    const std::optional<ReadingGround> ground = groundUnder(text, image);
     return ground ? std::optional(ground->median()) : std::nullopt;
+}
+
+std::optional<ReadingGround> pictureGroundIn(const PicturePtr& picture, QRectF share)
+{
+    if (!picture || picture->image().isNull()) {
+        return std::nullopt;
+    }
+    const QImage& image = picture->image();
+    const QRect area = QRectF(share.left() * image.width(),
+        share.top() * image.height(),
+        share.width() * image.width(),
+        share.height() * image.height())
+                           .toAlignedRect()
+                           .intersected(image.rect());
+    if (area.isEmpty()) {
+        return std::nullopt;
+    }
+    return sampledGround(image, area);
 }
 
 std::optional<Colour> pictureColourIn(const PicturePtr& picture, QRectF share)
 {
-    const std::optional<Ground> ground = groundIn(picture, share);
+    const std::optional<ReadingGround> ground = pictureGroundIn(picture, share);
     return ground ? std::optional(ground->median()) : std::nullopt;
 }
 
-Colour readableColour(Colour wanted, Colour ground, const Label& text)
+Colour readableColour(Colour wanted, Colour ground, const Font& font)
 {
-    return nearestReadable(wanted, ground, neededWithMargin(text.font()));
+    return ReadingGround(ground).readable(wanted, font);
+}
+
+Colour groundForText(Colour ground, Colour text, const Font& font)
+{
+    // The text shows itself or a mix of it at most half way to the end on its side: the ground
+    // moves away from that end until the half-way mix reaches the aim.
+    const bool lightText = relativeLuminance(text) >= relativeLuminance(ground);
+    const Colour end = lightText ? colours::kWhite : colours::kBlack;
+    const Colour halfWay = mixedColour(text, end, 0.5);
+    return mixToRead(
+        ground, lightText ? colours::kBlack : colours::kWhite, halfWay, aimedContrast(font))
+        .value_or(ground);
 }
 
 void showReadable(Label& text, Colour wanted, const Image& ground)
@@ -240,22 +278,35 @@ void showReadable(Label& text, Colour wanted, const Image& ground)
 
 void showReadable(Label& text, Colour wanted, const PicturePtr& ground, QRectF share)
 {
-    text.setForeColor(readableOn(wanted, groundIn(ground, share), text));
+    text.setForeColor(readableOn(wanted, pictureGroundIn(ground, share), text));
 }
 
 void showReadableWhereShown(Label& text, Colour wanted)
 {
-    text.setForeColor(readableOn(wanted, groundShown(text), text));
+    text.setForeColor(readableOn(wanted, readingGroundOf(text), text));
 }
 
 void showReadable(Label& text, Colour wanted, Colour ground)
 {
-    text.setForeColor(readableColour(wanted, ground, text));
+    text.setForeColor(readableColour(wanted, ground, text.font()));
 }
 
 void showReadable(TextBox& box, Colour wanted)
 {
-    box.setForeColor(nearestReadable(wanted, box.backColor(), neededWithMargin(box.font())));
+    box.setForeColor(readableColour(wanted, box.backColor(), box.font()));
+}
+
+std::optional<ReadingGround> readingGroundOf(Label& text)
+{
+    const std::optional<ReadingGround> shown = groundShown(text);
+    if (!shown || !shown->splits(text.font())) {
+        text.setPlate(std::nullopt);
+        return shown;
+    }
+    // A deep plate, for light letters.
+    const Colour plate = groundForText(shown->darkerQuarter(), colours::kWhite, text.font());
+    text.setPlate(plate);
+    return ReadingGround(plate);
 }
 
 } // namespace corvandel::forms

@@ -34,8 +34,23 @@ QStringList cutWord(const QString& word, const QFontMetrics& metrics, int widthP
     return pieces;
 }
 
-void wrapParagraph(
-    const QString& paragraph, const QFontMetrics& metrics, int widthPx, QStringList& lines)
+// How much of `word` fits after `line` on a line `widthPx` wide: none, or a first piece.
+qsizetype fittingPart(
+    const QString& line, const QString& word, const QFontMetrics& metrics, int widthPx)
+{
+    qsizetype count = 0;
+    while (
+        count < word.size() && metrics.horizontalAdvance(line + word.left(count + 1)) <= widthPx) {
+        ++count;
+    }
+    return count;
+}
+
+void wrapParagraph(const QString& paragraph,
+    const QFontMetrics& metrics,
+    int widthPx,
+    LongWords longWords,
+    QStringList& lines)
 {
     QString line;
     bool lineHasWord = false;
@@ -55,15 +70,25 @@ void wrapParagraph(
             blanks.clear();
             continue;
         }
+        QString rest = run;
+        const bool longWord = metrics.horizontalAdvance(run) > widthPx;
+        if (longWord && longWords == LongWords::FillingTheLine && lineHasWord) {
+            // The word's first piece fills this line.
+            const qsizetype fits = fittingPart(line + blanks, run, metrics, widthPx);
+            if (fits > 0) {
+                line += blanks + run.left(fits);
+                rest = run.mid(fits);
+            }
+        }
         if (lineHasWord || !line.isEmpty() || !blanks.isEmpty()) {
             // The word goes to the next line; opening blanks leave this one blank.
             lines.append(lineHasWord ? line : QString());
         }
         blanks.clear();
-        if (metrics.horizontalAdvance(run) <= widthPx) {
-            line = run;
+        if (metrics.horizontalAdvance(rest) <= widthPx) {
+            line = rest;
         } else {
-            QStringList pieces = cutWord(run, metrics, widthPx);
+            QStringList pieces = cutWord(rest, metrics, widthPx);
             line = pieces.takeLast();
             lines.append(pieces);
         }
@@ -74,12 +99,13 @@ void wrapParagraph(
 
 } // namespace
 
-QStringList wrapText(const QString& text, const QFontMetrics& metrics, int widthPx)
+QStringList wrapText(
+    const QString& text, const QFontMetrics& metrics, int widthPx, LongWords longWords)
 {
     QStringList lines;
     static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\n|\r"));
     for (const QString& paragraph : text.split(kLineBreak)) {
-        wrapParagraph(paragraph, metrics, widthPx, lines);
+        wrapParagraph(paragraph, metrics, widthPx, longWords, lines);
     }
     return lines;
 }
@@ -89,7 +115,8 @@ std::span<const QStaticText> WrappedLines::lines(
 {
     if (widthPx != m_widthPx || text != m_text || font != m_font) {
         m_lines.clear();
-        for (const QString& line : wrapText(QString::fromStdString(text), metrics, widthPx)) {
+        for (const QString& line :
+            wrapText(QString::fromStdString(text), metrics, widthPx, m_longWords)) {
             QStaticText& laidOut = m_lines.emplace_back(line);
             laidOut.setTextFormat(Qt::PlainText);
             laidOut.prepare(QTransform(), font);
@@ -99,6 +126,15 @@ std::span<const QStaticText> WrappedLines::lines(
         m_widthPx = widthPx;
     }
     return m_lines;
+}
+
+void WrappedLines::setLongWords(LongWords longWords)
+{
+    if (longWords != m_longWords) {
+        m_longWords = longWords;
+        // Wrapped again at the next paint.
+        m_widthPx = -1;
+    }
 }
 
 } // namespace corvandel::forms

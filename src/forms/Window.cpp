@@ -114,6 +114,14 @@ void Window::setShowInTaskbar(bool show)
     }
 }
 
+void Window::setFullScreen(bool fullScreen)
+{
+    if (fullScreen != m_fullScreen) {
+        m_fullScreen = fullScreen;
+        markStateChanged();
+    }
+}
+
 void Window::setStaysBeneath(bool beneath)
 {
     if (beneath != m_staysBeneath) {

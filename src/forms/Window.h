@@ -50,8 +50,12 @@ public:
     Length height() const { return m_rect.height; }
     Rect rect() const { return m_rect; }
     Colour backColor() const { return m_backColor; }
-    // Whether the window system lists the window among the running programs' windows.
+    // Whether the window system lists the window among the running programs' windows (its
+    // taskbars and pagers).
     bool showInTaskbar() const { return m_showInTaskbar; }
+    // Covers the whole monitor in the window system's full-screen state, so that no desktop
+    // panel stands over it; the window system then places and sizes it, not its rect.
+    bool fullScreen() const { return m_fullScreen; }
     // The background picture, drawn at the top-left corner at its natural size.
     const PicturePtr& picture() const { return m_picture; }
     // What code has drawn on the window; kept, and painted over the background.
@@ -82,6 +86,7 @@ public:
     void move(Length left, Length top, Length width, Length height);
     void setBackColor(Colour colour);
     void setShowInTaskbar(bool show);
+    void setFullScreen(bool fullScreen);
     void setStaysBeneath(bool beneath);
     void setPicture(PicturePtr picture);
 
@@ -148,6 +153,7 @@ private:
     Rect m_rect;
     Colour m_backColor = colours::kButtonFace;
     bool m_showInTaskbar = true;
+    bool m_fullScreen = false;
     bool m_staysBeneath = false;
     Window* m_owner = nullptr;
     PicturePtr m_picture;

@@ -86,6 +86,7 @@ void PlayStart::LblLtsPlay_Click()
 
     const platform::ScreenSize screen = m_machine.screenSize();
     form1.move(Pixels {0}, Pixels {0}, Pixels {screen.widthPx}, Pixels {screen.heightPx});
+    form1.setFullScreen(true);
     m_layout.sizePlayArea();
     m_layout.placePlayArea();
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/PulseColours.h"
 
+#include "forms/Contrast.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -188,14 +190,8 @@ forms::Colour pulseShadeFrom(PulseColour colour, forms::Colour full, int level)
     if (full == pulseShade(colour, 0) || level >= kPalest) {
         return pulseShade(colour, level);
     }
-    const forms::Colour palest = pulseShade(colour, kPalest);
-    const double share = std::max(level, 0) / double(kPalest);
-    const auto channel = [share](std::uint8_t from, std::uint8_t to) {
-        return static_cast<int>(std::lround(from + (to - from) * share));
-    };
-    return forms::rgb(channel(full.red, palest.red),
-        channel(full.green, palest.green),
-        channel(full.blue, palest.blue));
+    return forms::mixedColour(
+        full, pulseShade(colour, kPalest), std::max(level, 0) / double(kPalest));
 }
 
 std::optional<PulseColour> pulseColourForColourSet(std::string_view colourSet, int draw)

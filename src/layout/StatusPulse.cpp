@@ -4,6 +4,7 @@
 #include "forms/ReadableText.h"
 #include "platform/Random.h"
 #include "windows/Form1.h"
+#include "windows/StatusLineColour.h"
 
 #include <chrono>
 #include <optional>
@@ -37,9 +38,9 @@ FadeSteps fadeSteps(int pattern)
 
 // `full`, or the colour nearest to it that reads on `ground` in `text`'s type.
 forms::Colour readableOn(
-    forms::Colour full, std::optional<forms::Colour> ground, const forms::Label& text)
+    forms::Colour full, const std::optional<forms::ReadingGround>& ground, const forms::Label& text)
 {
-    return ground ? forms::readableColour(full, *ground, text) : full;
+    return ground ? ground->readable(full, text.font()) : full;
 }
 
 } // namespace
@@ -111,9 +112,8 @@ void StatusPulse::startRefusalPulse(std::string text)
     }
     m_state.PulseTarget = PulseTarget::NoAllowLblinfo2;
     m_state.PulseColourName = PulseColour::Red;
-    const std::optional<forms::Colour> bar = barGround();
-    m_fullShade = readableOn(pulseShade(PulseColour::Red, 0), bar, statusLine);
-    statusLine.setForeColor(readableOn(kRefusalRed, bar, statusLine));
+    m_fullShade = windows::statusLineColour(m_form1, pulseShade(PulseColour::Red, 0));
+    windows::colourStatusLine(m_form1, kRefusalRed);
     m_state.PulseCount = 0;
     m_state.PulseState = PulseState::GO;
     timer.setEnabled(true);
@@ -121,7 +121,7 @@ void StatusPulse::startRefusalPulse(std::string text)
 
 void StatusPulse::choosePulseColour()
 {
-    const std::optional<forms::Colour> ground = promptGround();
+    const std::optional<forms::ReadingGround> ground = promptGround();
     // Without a choice the pulse keeps its colour name, blue when none.
     m_fullShade =
         readableOn(pulseShade(m_state.PulseColourName, 0), ground, m_form1.table.LblDiscardNfo);
@@ -139,7 +139,7 @@ void StatusPulse::choosePulseColour()
     }
 }
 
-void StatusPulse::choose(PulseColour colour, std::optional<forms::Colour> ground)
+void StatusPulse::choose(PulseColour colour, const std::optional<forms::ReadingGround>& ground)
 {
     m_state.PulseColourName = colour;
     forms::Label& prompt = m_form1.table.LblDiscardNfo;
@@ -147,14 +147,9 @@ void StatusPulse::choose(PulseColour colour, std::optional<forms::Colour> ground
     prompt.setForeColor(readableOn(pulseLabelColour(colour), ground, prompt));
 }
 
-std::optional<forms::Colour> StatusPulse::promptGround() const
+std::optional<forms::ReadingGround> StatusPulse::promptGround()
 {
-    return forms::pictureColourUnder(m_form1.table.LblDiscardNfo, m_form1.table.ImgBackPyrCards);
-}
-
-std::optional<forms::Colour> StatusPulse::barGround() const
-{
-    return forms::pictureColourIn(m_form1.layout.ImgBottom2.picture(), forms::kAlongTheMiddle);
+    return forms::readingGroundOf(m_form1.table.LblDiscardNfo);
 }
 
 void StatusPulse::onTimerNotAllow()
@@ -215,9 +210,9 @@ void StatusPulse::stopPulse()
 {
     forms::Label& statusLine = m_form1.table.Lblinfo2;
     statusLine.setVisible(false);
-    statusLine.setForeColor(readableOn(forms::colours::kBlack, barGround(), statusLine));
+    windows::colourStatusLine(m_form1, forms::colours::kBlack);
     if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
-        statusLine.setForeColor(statusLine.backColor());
+        windows::colourStatusLine(m_form1, statusLine.backColor());
         m_state.PulseTarget = PulseTarget::None;
     } else if (m_state.PulseTarget == PulseTarget::LblDiscardNfoLblinfo2) {
         m_form1.table.LblDiscardNfo.setVisible(false);

@@ -5,6 +5,7 @@
 // refusals pulse the status line in red.
 
 #include "forms/Colour.h"
+#include "forms/ReadableText.h"
 #include "layout/LayoutState.h"
 
 #include <optional>
@@ -62,12 +63,11 @@ private:
     void ApplyPulseColour();
     void choosePulseColour();
     // `ground` is what the prompt lies on, read once for all the choices of one pulse.
-    void choose(PulseColour colour, std::optional<forms::Colour> ground);
+    void choose(PulseColour colour, const std::optional<forms::ReadingGround>& ground);
     void stopPulse();
-    // What the pulsing prompt lies on in the card area, and the status line along the bottom bar;
-    // none where no picture shows there.
-    [[nodiscard]] std::optional<forms::Colour> promptGround() const;
-    [[nodiscard]] std::optional<forms::Colour> barGround() const;
+    // What the window shows under the pulsing prompt now: the card area and whatever lies on it,
+    // or the plate the prompt then gets.
+    [[nodiscard]] std::optional<forms::ReadingGround> promptGround();
 
     LayoutState& m_state;
     windows::Form1& m_form1;

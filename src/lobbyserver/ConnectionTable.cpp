@@ -62,7 +62,8 @@ Connection* ConnectionTable::add(int fd, const std::string& address, std::chrono
 bool ConnectionTable::makeRoom()
 {
     // Connections that are done or stuck go first; a lobby window between two refreshes last.
-    return closeOldest({Phase::Closing, Phase::Replying, Phase::Head, Phase::Waiting});
+    return closeOldest(
+        {Phase::Closing, Phase::Stalled, Phase::Replying, Phase::Head, Phase::Waiting});
 }
 
 void ConnectionTable::enter(Connection& connection, Phase phase, std::chrono::milliseconds now)
@@ -118,7 +119,8 @@ void ConnectionTable::close(Connection& connection)
 
 void ConnectionTable::closeExpired(std::chrono::milliseconds now)
 {
-    for (const Phase phase : {Phase::Waiting, Phase::Head, Phase::Replying, Phase::Closing}) {
+    for (const Phase phase :
+        {Phase::Waiting, Phase::Head, Phase::Replying, Phase::Stalled, Phase::Closing}) {
         while (Connection* oldest = queue(phase).first()) {
             if (now - oldest->since < timeLimit(phase)) {
                 break;
@@ -136,6 +138,7 @@ std::chrono::milliseconds ConnectionTable::timeLimit(Phase phase) const
     case Phase::Head:
         return m_limits.headDeadline;
     case Phase::Replying:
+    case Phase::Stalled:
         return m_limits.replyDeadline;
     case Phase::Closing:
         return m_limits.closeDelay;

@@ -26,6 +26,9 @@ enum class Phase
     Waiting, // for the first byte of a request
     Head, // a head is arriving
     Replying, // the caller is slow to take a reply; nothing more is read meanwhile
+    // The caller keeps sending requests ahead of the replies it takes: nothing more is read, and
+    // the connection ends when its time runs out.
+    Stalled,
     Closing, // the last reply is gone; the caller's last bytes are dropped
 };
 
@@ -60,6 +63,10 @@ struct Connection : QueueLinks<Connection>
     // The framer's memory as last counted in the total.
     std::size_t heldBytes = 0;
     std::size_t droppedBytes = 0;
+    // Requests answered in a row while the caller had already sent more.
+    std::size_t answeredAhead = 0;
+    // Waits in the server's list of connections to serve at its next turn.
+    bool hasTurn = false;
     bool closeAfterReply = false;
     bool open = true;
 };
@@ -110,7 +117,7 @@ private:
     std::vector<std::unique_ptr<Connection>> m_closed;
     std::size_t m_size = 0;
     std::uint32_t m_nextSerial = 1;
-    std::array<ConnectionQueue<Connection>, 4> m_phases;
+    std::array<ConnectionQueue<Connection>, 5> m_phases;
     std::unordered_map<std::string, std::size_t> m_perOrigin;
     std::size_t m_heldHeadBytes = 0;
     std::size_t m_unsentBytes = 0;

@@ -22,7 +22,11 @@ struct HttpLimits
     std::chrono::milliseconds headDeadline {10000};
     // A connection between two requests.
     std::chrono::milliseconds idleTimeout {60000};
-    // A whole reply must be taken within this time once the caller stopped reading.
+    // Requests answered in a row to a caller that had already sent the next one: past it, the
+    // caller is not reading its replies, and nothing more is read from it either.
+    std::size_t maxRequestsAhead = 4;
+    // A whole reply must be taken within this time once the caller stopped reading; a caller
+    // past its requests ahead is held as long, then let go.
     std::chrono::milliseconds replyDeadline {10000};
     // After a last reply, the caller's further bytes are read and dropped for this long, so that
     // closing does not reset the connection under the reply.

@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace corvandel::lobbyserver {
@@ -24,7 +25,11 @@ using namespace std::chrono_literals;
 // other sockets get their turn in between.
 constexpr int kEventBatch = 256;
 constexpr int kAcceptBatch = 64;
-constexpr std::size_t kReadChunk = 16384;
+// Connections that sent requests ahead served in one turn, one request each, after those with
+// news from their sockets.
+constexpr std::size_t kAheadTurnsAtOnce = 64;
+// Read from a connection at once: a few requests, or part of a long head.
+constexpr std::size_t kReadChunk = 4096;
 // What a closing connection may still send before it is cut off.
 constexpr std::size_t kMaxDroppedBytes = 65536;
 // Connections closed before freed memory is handed back to the system in one go, at most this
@@ -49,15 +54,19 @@ bool wouldBlock()
 
 LobbyHttpServer::LobbyHttpServer(LobbyScripts& scripts, HttpLimits limits)
     : m_scripts(scripts)
+    , m_limits(limits)
     , m_start(std::chrono::steady_clock::now())
     , m_epoll(::epoll_create1(EPOLL_CLOEXEC))
     , m_connections(limits)
     , m_notifier(std::make_unique<QSocketNotifier>(m_epoll, QSocketNotifier::Read))
+    , m_nextTurn(std::make_unique<QTimer>())
     , m_sweep(std::make_unique<QTimer>())
 {
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] {
-        handleEvents();
-    });
+    QObject::connect(
+        m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { takeTurn(); });
+    m_nextTurn->setSingleShot(true);
+    m_nextTurn->setInterval(0);
+    QObject::connect(m_nextTurn.get(), &QTimer::timeout, m_nextTurn.get(), [this] { takeTurn(); });
     const auto shortest = std::min(
         {limits.headDeadline, limits.idleTimeout, limits.replyDeadline, limits.closeDelay});
     m_sweep->setInterval(std::clamp<std::chrono::milliseconds>(shortest / 4, 10ms, 500ms));
@@ -74,20 +83,21 @@ LobbyHttpServer::~LobbyHttpServer()
     ::close(m_epoll);
 }
 
-common::Status LobbyHttpServer::listen(const std::string& address, std::uint16_t port)
+common::Status LobbyHttpServer::listen(
+    const std::vector<std::string>& addresses, std::uint16_t port)
 {
-    const std::uint16_t wanted = port == 0 ? m_port : port;
-    const auto listening = listenOn(address, wanted);
+    const auto listening = listenOnAll(addresses, port);
     if (!listening) {
-        return common::failure(
-            "cannot listen on port " + std::to_string(wanted) + ": " + listening.error());
+        return common::failure(listening.error());
     }
-    epoll_event event {};
-    event.events = EPOLLIN;
-    event.data.u64 = eventTag(listening.value().fd, 0);
-    ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, listening.value().fd, &event);
-    m_listeners.push_back(listening.value().fd);
-    m_port = listening.value().port;
+    for (const ListeningSocket& socket : listening.value()) {
+        epoll_event event {};
+        event.events = EPOLLIN;
+        event.data.u64 = eventTag(socket.fd, 0);
+        ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, socket.fd, &event);
+        m_listeners.push_back(socket.fd);
+        m_port = socket.port;
+    }
     return common::success();
 }
 
@@ -97,7 +107,7 @@ std::chrono::milliseconds LobbyHttpServer::now() const
         std::chrono::steady_clock::now() - m_start);
 }
 
-void LobbyHttpServer::handleEvents()
+void LobbyHttpServer::takeTurn()
 {
     epoll_event events[kEventBatch];
     const int ready = ::epoll_wait(m_epoll, events, kEventBatch, 0);
@@ -109,6 +119,11 @@ void LobbyHttpServer::handleEvents()
         } else if (Connection* const connection = m_connections.find(fd, serial)) {
             handleConnection(*connection, events[i].events);
         }
+    }
+    serveTurns();
+    if (!m_aheadTurns.empty()) {
+        // Their bytes are already read: the sockets may never wake us again.
+        m_nextTurn->start();
     }
     m_connections.releaseClosed();
 }
@@ -152,69 +167,157 @@ void LobbyHttpServer::handleConnection(Connection& connection, std::uint32_t eve
     if (!connection.open || (events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP)) == 0) {
         return;
     }
-    if (connection.phase == Phase::Closing) {
+    switch (connection.phase) {
+    case Phase::Closing:
         dropTheRest(connection);
-    } else if (connection.phase == Phase::Replying) {
+        break;
+    case Phase::Replying:
         // Reading waits until the caller has taken the reply; only a hang-up counts now.
         if ((events & EPOLLHUP) != 0) {
             m_connections.close(connection);
         }
-    } else {
-        readRequests(connection);
+        break;
+    case Phase::Stalled:
+        // The caller hung up, or half of it.
+        m_connections.close(connection);
+        break;
+    case Phase::Waiting:
+    case Phase::Head:
+        giveTurn(connection, TurnKind::Fresh);
+        break;
     }
 }
 
-void LobbyHttpServer::readRequests(Connection& connection)
+void LobbyHttpServer::giveTurn(Connection& connection, TurnKind kind)
 {
-    char chunk[kReadChunk];
-    const ssize_t got = ::recv(connection.fd, chunk, sizeof(chunk), 0);
-    if (got <= 0) {
-        if (got == 0 || !wouldBlock()) {
-            m_connections.close(connection);
-        }
+    if (connection.hasTurn) {
         return;
     }
-    if (connection.phase == Phase::Waiting) {
-        enter(connection, Phase::Head);
+    connection.hasTurn = true;
+    const Turn turn {connection.fd, connection.serial};
+    if (kind == TurnKind::Fresh) {
+        m_freshTurns.push_back(turn);
+    } else {
+        m_aheadTurns.push_back(turn);
     }
-    connection.framer.append(std::string_view(chunk, static_cast<std::size_t>(got)));
-    answerRequests(connection);
+}
+
+void LobbyHttpServer::serveTurns()
+{
+    std::vector<Turn> fresh;
+    fresh.swap(m_freshTurns);
+    for (const Turn& turn : fresh) {
+        serveTurn(turn);
+    }
+    // Those that sent ahead come after, a few at a time, so that the next requests that arrive
+    // wait for no more than these.
+    for (std::size_t served = 0; served < kAheadTurnsAtOnce && !m_aheadTurns.empty(); ++served) {
+        const Turn turn = m_aheadTurns.front();
+        m_aheadTurns.pop_front();
+        serveTurn(turn);
+    }
+}
+
+void LobbyHttpServer::serveTurn(const Turn& turn)
+{
+    Connection* const connection = m_connections.find(turn.fd, turn.serial);
+    if (connection == nullptr) {
+        return;
+    }
+    connection->hasTurn = false;
+    serve(*connection);
+    if (!connection->open
+        || (connection->phase != Phase::Waiting && connection->phase != Phase::Head)) {
+        return;
+    }
+    if (connection->framer.needsMore()) {
+        watch(*connection, EPOLLIN | EPOLLRDHUP);
+    } else {
+        // What it sent ahead waits for its next turn; the socket stays unread meanwhile.
+        giveTurn(*connection, TurnKind::Ahead);
+        watch(*connection, EPOLLRDHUP);
+    }
+}
+
+void LobbyHttpServer::serve(Connection& connection)
+{
+    if (connection.framer.needsMore()) {
+        char chunk[kReadChunk];
+        const ssize_t got = ::recv(connection.fd, chunk, sizeof(chunk), 0);
+        if (got <= 0) {
+            if (got == 0 || !wouldBlock()) {
+                m_connections.close(connection);
+            }
+            return;
+        }
+        if (connection.phase == Phase::Waiting) {
+            enter(connection, Phase::Head);
+        }
+        connection.framer.append(std::string_view(chunk, static_cast<std::size_t>(got)));
+    }
+    answerOne(connection);
     if (connection.open) {
         m_connections.countHeldBytes(connection);
     }
 }
 
-void LobbyHttpServer::answerRequests(Connection& connection)
+void LobbyHttpServer::answerOne(Connection& connection)
 {
     std::string head;
-    while (connection.open && connection.phase == Phase::Head) {
-        switch (connection.framer.next(head)) {
-        case RequestFramer::Step::More:
-            if (connection.framer.buffered() == 0) {
-                enter(connection, Phase::Waiting);
-            }
-            return;
-        case RequestFramer::Step::TooLarge:
-            send(connection, replyBytes(errorReply(431), false), false);
-            return;
-        case RequestFramer::Step::Head:
-            break;
+    switch (connection.framer.next(head)) {
+    case RequestFramer::Step::More:
+        if (connection.framer.buffered() == 0) {
+            enter(connection, Phase::Waiting);
         }
-        const RequestHead request = readRequestHead(head);
-        if (request.errorStatus != 0) {
-            send(connection, replyBytes(errorReply(request.errorStatus), false), false);
-            return;
-        }
-        if (m_onRequest) {
-            m_onRequest(request.target, connection.address);
-        }
-        const ScriptReply reply = m_scripts.answer(request.target, connection.address, now());
-        send(connection, replyBytes(reply, request.keepAlive), request.keepAlive);
-        if (connection.open && connection.phase == Phase::Head) {
-            // The next head, if any of it came, counts from now.
-            enter(connection, Phase::Head);
-        }
+        return;
+    case RequestFramer::Step::TooLarge:
+        send(connection, replyBytes(errorReply(431), false), false);
+        return;
+    case RequestFramer::Step::Head:
+        break;
     }
+    const RequestHead request = readRequestHead(head);
+    if (request.errorStatus != 0) {
+        send(connection, replyBytes(errorReply(request.errorStatus), false), false);
+        return;
+    }
+    if (m_onRequest) {
+        m_onRequest(request.target, connection.address);
+    }
+    // Asked before the reply goes: a caller that waits for it may send its next request at once.
+    const bool ahead = sentAhead(connection);
+    const ScriptReply reply = m_scripts.answer(request.target, connection.address, now());
+    send(connection, replyBytes(reply, request.keepAlive), request.keepAlive);
+    if (!connection.open || !request.keepAlive) {
+        return;
+    }
+    connection.answeredAhead = ahead ? connection.answeredAhead + 1 : 0;
+    if (connection.phase == Phase::Head) {
+        readyForNext(connection);
+    }
+}
+
+bool LobbyHttpServer::sentAhead(const Connection& connection) const
+{
+    if (connection.framer.buffered() > 0) {
+        return true;
+    }
+    int waiting = 0;
+    return ::ioctl(connection.fd, FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
+void LobbyHttpServer::readyForNext(Connection& connection)
+{
+    if (connection.answeredAhead >= m_limits.maxRequestsAhead) {
+        // Its replies pile up unread: what it sent ahead is dropped, and it is read no more.
+        connection.framer.discard();
+        m_connections.countHeldBytes(connection);
+        enter(connection, Phase::Stalled);
+        watch(connection, EPOLLRDHUP);
+        return;
+    }
+    // The next head, if any of it came, counts from now.
+    enter(connection, connection.framer.buffered() > 0 ? Phase::Head : Phase::Waiting);
 }
 
 void LobbyHttpServer::send(Connection& connection, std::string bytes, bool keepAlive)
@@ -234,8 +337,7 @@ void LobbyHttpServer::send(Connection& connection, std::string bytes, bool keepA
         return;
     }
     if (!keepAlive) {
-        ::shutdown(connection.fd, SHUT_WR);
-        enter(connection, Phase::Closing);
+        closeAfterLastReply(connection);
     }
 }
 
@@ -253,18 +355,24 @@ void LobbyHttpServer::sendRest(Connection& connection)
     if (!connection.unsent.empty()) {
         return;
     }
-    watch(connection, EPOLLIN | EPOLLRDHUP);
     if (connection.closeAfterReply) {
-        ::shutdown(connection.fd, SHUT_WR);
-        enter(connection, Phase::Closing);
+        closeAfterLastReply(connection);
         return;
     }
-    // Requests sent ahead of their turn are answered now.
-    enter(connection, Phase::Head);
-    answerRequests(connection);
-    if (connection.open) {
-        m_connections.countHeldBytes(connection);
+    readyForNext(connection);
+    if (connection.phase != Phase::Stalled) {
+        // Requests sent ahead of their turn are answered at the connection's next turn.
+        watch(connection, EPOLLIN | EPOLLRDHUP);
+        giveTurn(connection, TurnKind::Ahead);
     }
+}
+
+void LobbyHttpServer::closeAfterLastReply(Connection& connection)
+{
+    // What the caller still sends is read and dropped, even when it had sent ahead.
+    watch(connection, EPOLLIN | EPOLLRDHUP);
+    ::shutdown(connection.fd, SHUT_WR);
+    enter(connection, Phase::Closing);
 }
 
 void LobbyHttpServer::dropTheRest(Connection& connection)

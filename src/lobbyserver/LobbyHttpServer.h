@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,9 +36,14 @@ public:
     [[nodiscard]] std::uint16_t port() const { return m_port; }
     [[nodiscard]] std::size_t connectionCount() const { return m_connections.size(); }
 
-    // Listens on `address` ("" for every local address) and `port` (0 for any free one, or the
-    // port already listened on). May be called once per address.
-    [[nodiscard]] common::Status listen(const std::string& address, std::uint16_t port);
+    // Listens on each of `addresses` ("" for every local address), all on `port`, or for 0 on
+    // one port free on every address. Called once.
+    [[nodiscard]] common::Status listen(
+        const std::vector<std::string>& addresses, std::uint16_t port);
+    [[nodiscard]] common::Status listen(const std::string& address, std::uint16_t port)
+    {
+        return listen(std::vector<std::string> {address}, port);
+    }
     // Called with every request target (path and query) and its caller's address.
     void setOnRequest(
         std::function<void(const std::string& target, const std::string& address)> onRequest)
@@ -46,26 +52,56 @@ public:
     }
 
 private:
+    // A connection with requests already read that waits for its next turn, by descriptor and
+    // serial, so that one closed meanwhile is passed over.
+    struct Turn
+    {
+        int fd;
+        std::uint32_t serial;
+    };
+    enum class TurnKind
+    {
+        Fresh, // its socket has news
+        Ahead, // it holds requests it sent before taking the replies to earlier ones
+    };
+
     [[nodiscard]] std::chrono::milliseconds now() const;
-    void handleEvents();
+    // Whether the caller has sent more than the request being answered.
+    [[nodiscard]] bool sentAhead(const Connection& connection) const;
+    // One turn of the loop: the events at hand, then one request of each connection with news
+    // and of a few that sent requests ahead, so that a caller who sends much does not make
+    // one who sends little wait.
+    void takeTurn();
     void takeConnections(int listener);
     void handleConnection(Connection& connection, std::uint32_t events);
-    void readRequests(Connection& connection);
-    void answerRequests(Connection& connection);
+    void giveTurn(Connection& connection, TurnKind kind);
+    void serveTurns();
+    void serveTurn(const Turn& turn);
+    // Reads, when no whole head is held yet, and answers one request.
+    void serve(Connection& connection);
+    void answerOne(Connection& connection);
+    // After a reply has gone whole on a kept connection.
+    void readyForNext(Connection& connection);
     void send(Connection& connection, std::string bytes, bool keepAlive);
     void sendRest(Connection& connection);
+    void closeAfterLastReply(Connection& connection);
     void dropTheRest(Connection& connection);
     void enter(Connection& connection, Phase phase);
     void watch(Connection& connection, std::uint32_t events);
     void sweep();
 
     LobbyScripts& m_scripts;
+    HttpLimits m_limits;
     std::chrono::steady_clock::time_point m_start;
     int m_epoll = -1;
     std::uint16_t m_port = 0;
     std::vector<int> m_listeners;
     ConnectionTable m_connections;
+    std::vector<Turn> m_freshTurns;
+    std::deque<Turn> m_aheadTurns;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    // Brings the next turn when connections wait for one.
+    std::unique_ptr<QTimer> m_nextTurn;
     std::unique_ptr<QTimer> m_sweep;
     // Closed connections whose memory has not gone back to the system yet.
     std::size_t m_closedSinceTrim = 0;

@@ -92,8 +92,7 @@ std::optional<LobbyPlayer> playerOf(const LobbyQuery& query, const std::string& 
     player.gameLength = query.value("gamelength").value_or("");
     player.record = query.value("winlose").value_or("");
     player.group = query.value("xgroup").value_or("");
-    if (player.name.empty() || !common::isLobbyText(player.name, common::kLobbyNameLength)
-        || player.computer.empty()
+    if (!common::isLobbyName(player.name) || player.computer.empty()
         || !common::isLobbyText(player.computer, common::kComputerNameLength)
         || !common::isGameLength(player.gameLength) || !common::isWinLossText(player.record)
         || !common::isLobbyText(player.group, common::kLobbyNameLength)) {

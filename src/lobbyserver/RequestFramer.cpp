@@ -21,13 +21,15 @@ void RequestFramer::append(std::string_view bytes)
     m_bytes.append(bytes);
 }
 
+bool RequestFramer::needsMore()
+{
+    return headEnd() == std::string::npos && m_bytes.size() < m_maxHeadBytes + kHeadEnd.size();
+}
+
 RequestFramer::Step RequestFramer::next(std::string& head)
 {
-    // A head that trickles in is searched once, not again from its start at every byte.
-    const std::size_t from = m_searched >= kHeadEnd.size() ? m_searched - (kHeadEnd.size() - 1) : 0;
-    const std::size_t end = m_bytes.find(kHeadEnd, from);
+    const std::size_t end = headEnd();
     if (end == std::string::npos) {
-        m_searched = m_bytes.size();
         return m_bytes.size() >= m_maxHeadBytes + kHeadEnd.size() ? Step::TooLarge : Step::More;
     }
     if (end > m_maxHeadBytes) {
@@ -40,6 +42,21 @@ RequestFramer::Step RequestFramer::next(std::string& head)
         std::string().swap(m_bytes);
     }
     return Step::Head;
+}
+
+void RequestFramer::discard()
+{
+    std::string().swap(m_bytes);
+    m_searched = 0;
+}
+
+std::size_t RequestFramer::headEnd()
+{
+    // A head that trickles in is searched once, not again from its start at every byte.
+    const std::size_t from = m_searched >= kHeadEnd.size() ? m_searched - (kHeadEnd.size() - 1) : 0;
+    const std::size_t end = m_bytes.find(kHeadEnd, from);
+    m_searched = end == std::string::npos ? m_bytes.size() : end;
+    return end;
 }
 
 } // namespace corvandel::lobbyserver

@@ -29,11 +29,19 @@ public:
     // The memory they take.
     [[nodiscard]] std::size_t held() const { return m_bytes.capacity(); }
 
+    // Whether next() would answer More: no whole head is held, and the limit is not reached.
+    [[nodiscard]] bool needsMore();
+
     void append(std::string_view bytes);
     // Takes the next whole head out into `head` (its lines without the blank line after them).
     [[nodiscard]] Step next(std::string& head);
+    // Drops everything held.
+    void discard();
 
 private:
+    // Where the first head held ends, npos when it has not come whole yet.
+    [[nodiscard]] std::size_t headEnd();
+
     std::size_t m_maxHeadBytes;
     std::string m_bytes;
     // How far the held bytes are known to hold no end of a head.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <sys/socket.h>
+#include <vector>
 
 namespace corvandel::lobbyserver {
 
@@ -18,10 +19,10 @@ struct ListeningSocket
     std::uint16_t port = 0;
 };
 
-// A non-blocking socket listening on `address` ("" for every address, IPv6 and IPv4) and `port`
-// (0 for any free one).
-[[nodiscard]] common::Result<ListeningSocket> listenOn(
-    const std::string& address, std::uint16_t port);
+// Non-blocking sockets listening on each of `addresses` ("" for every address, IPv6 and IPv4),
+// all on one port: `port`, or for 0 one that is free on every address.
+[[nodiscard]] common::Result<std::vector<ListeningSocket>> listenOnAll(
+    const std::vector<std::string>& addresses, std::uint16_t port);
 // The caller as a plain address: an IPv4 caller on a dual-stack socket reads as IPv4.
 [[nodiscard]] std::string callerAddress(const sockaddr_storage& peer);
 // Raises the limit of open files to the most allowed and returns it.

@@ -98,11 +98,9 @@ int main(int argc, char** argv)
     LobbyHttpServer server(scripts, limits);
     const std::vector<std::string> addresses =
         arguments.addresses.empty() ? std::vector<std::string> {""} : arguments.addresses;
-    for (const std::string& address : addresses) {
-        if (const auto listening = server.listen(address, arguments.port); !listening) {
-            std::cerr << listening.error() << '\n';
-            return 1;
-        }
+    if (const auto listening = server.listen(addresses, arguments.port); !listening) {
+        std::cerr << listening.error() << '\n';
+        return 1;
     }
     if (passValue.empty()) {
         std::cout << "No pass value set: every request is taken.\n";

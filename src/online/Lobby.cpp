@@ -17,6 +17,7 @@ Lobby::Lobby(LobbyState& state,
     , m_linkEvents(state, online, windows.formClient, windows.form1, needs, link, m_window)
 {
     m_agreement.setEntry(&m_entry);
+    m_agreement.setLinkEvents(&m_linkEvents);
 }
 
 } // namespace corvandel::online

@@ -75,8 +75,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
         const std::string record = field(fields, 2);
         const std::string length = field(fields, 3);
         lobby.LblRqstop.setCaption(lobbyString(LobbyText::RequestRefused, french));
-        lobby.LblRqstName.setCaption(
-            common::isLobbyText(name, common::kLobbyNameLength) ? name : std::string());
+        lobby.LblRqstName.setCaption(common::isLobbyName(name) ? name : std::string());
         lobby.LblRqstType.setCaption(common::isGameLength(length) ? length : std::string());
         lobby.LblRqstWins.setCaption(common::isWinLossText(record) ? record : std::string());
         placePanel();
@@ -94,6 +93,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
         lobby.LblAnnulerGame.setVisible(true);
         lobby.FrameRequest.bringToFront();
         lobby.FrameRequest.setVisible(true);
+        m_state.brokenOff = BrokenOff::None;
         m_online.LinkState = "Was-Refused";
         m_needs.SonsHear("KXBXBOINGX");
         if (lobby.Check1Aviser.value() == forms::CheckState::Checked) {
@@ -111,7 +111,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
     const std::string address = field(fields, 3);
     const std::string computer = field(fields, 4);
     // The acceptor's values go on into the game and the lobby's begin report.
-    if (!common::isLobbyText(name, common::kLobbyNameLength) || !common::isWinLossText(record)
+    if (!common::isLobbyName(name) || !common::isWinLossText(record)
         || !common::isIpAddressLiteral(address)
         || !common::isLobbyText(computer, common::kComputerNameLength)) {
         platform::logWarning("peer link: an acceptance with values that cannot be shown");
@@ -144,6 +144,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
     lobby.LblBeginNow.setEnabled(true);
     lobby.FrameRequest.bringToFront();
     lobby.FrameRequest.setVisible(true);
+    m_state.brokenOff = BrokenOff::None;
     m_online.MyRole = "Client";
     m_online.OpponentRole = "Server";
     if (!m_needs.NoGameRunning()) {
@@ -228,15 +229,37 @@ void LobbyLinkEvents::showGameCanceledPanel()
 
 void LobbyLinkEvents::showFindOtherOpponentPanel()
 {
+    findOtherOpponentTexts();
+    lostLinkPanelTail();
+}
+
+void LobbyLinkEvents::showCallerLeftPanel()
+{
+    findOtherOpponentTexts();
+    singleCancelPanel();
+    m_state.brokenOff = BrokenOff::CallerLeft;
+    if (m_formClient.lobby.Check1Aviser.value() == forms::CheckState::Checked) {
+        m_window.vaAviserJoueur();
+    }
+}
+
+void LobbyLinkEvents::findOtherOpponentTexts()
+{
     windows::FormClientLobby& lobby = m_formClient.lobby;
     const bool french = m_needs.LanguageIsFrench();
     lobby.LblRqstop.setCaption(lobbyString(LobbyText::LostLinkTitle, french));
     lobby.LblConfirmation.move(0_tw, 1350_tw);
     lobby.LblConfirmation.setCaption(lobbyString(LobbyText::LostLinkFindOther, french));
-    lostLinkPanelTail();
 }
 
 void LobbyLinkEvents::lostLinkPanelTail()
+{
+    singleCancelPanel();
+    m_state.brokenOff = BrokenOff::LostLink;
+    m_online.LinkState = "Connection-Lost";
+}
+
+void LobbyLinkEvents::singleCancelPanel()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
     lobby.LblConfirmation.setVisible(true);
@@ -257,7 +280,6 @@ void LobbyLinkEvents::lostLinkPanelTail()
         lobby.FrameRequest.bringToFront();
         lobby.FrameRequest.setVisible(true);
     }
-    m_online.LinkState = "Connection-Lost";
 }
 
 void LobbyLinkEvents::hideRequestPanel()

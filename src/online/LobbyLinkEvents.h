@@ -49,13 +49,21 @@ public:
     // which a running game may have hidden.
     void showGameCanceledPanel();
     void showFindOtherOpponentPanel();
+    // The acceptor's caller left, or never began, after the acceptance: the panel tells it in the
+    // texts of a lost link, with CANCEL alone, and brings the lobby up when the notify box is
+    // ticked.
+    void showCallerLeftPanel();
     void hideRequestPanel();
 
 private:
     // Gives the rows whose address is `address` a status letter and its tooltip.
     void markRows(const std::string& address, bool accepted);
     void placePanel();
+    // The lost link's title and "Click on Cancel to find an other opponent or play against PC !".
+    void findOtherOpponentTexts();
     void lostLinkPanelTail();
+    // The message line and CANCEL alone, on the panel brought up when it was hidden.
+    void singleCancelPanel();
 
     LobbyState& m_state;
     engine::OnlineMailbox& m_online;

@@ -30,7 +30,7 @@ std::string valueBetween(std::string_view reply, const std::string& open, const 
 
 bool isShowable(const LobbyEntry& entry)
 {
-    return common::isLobbyText(entry.name, common::kLobbyNameLength)
+    return (entry.name.empty() || common::isLobbyName(entry.name))
         && common::isLobbyText(entry.computer, common::kComputerNameLength)
         && (entry.address.empty() || common::isIpAddressLiteral(entry.address))
         && (entry.record.empty() || common::isWinLossText(entry.record))

@@ -2,9 +2,10 @@
 #pragma once
 // Reads the lobby's replies: every value stands between a start and an end marker word. The
 // reply comes from outside, so each entry is read as one block of five values and a value the
-// game could not show or send on is refused: one holding "#" (a marker run into it) or a control
-// character, one longer than its box, an address that is no plain IP address. A refused value
-// drops its whole entry, so a name is never paired with somebody else's address.
+// game could not show or send on is refused: one holding "#" (a marker run into it), a control or
+// other invisible character, one longer than its box, a name that shows nothing, an address that
+// is no plain IP address. A refused value drops its whole entry, so a name is never paired with
+// somebody else's address.
 
 #include <array>
 #include <string>

@@ -9,6 +9,16 @@
 
 namespace corvandel::online {
 
+// A link that broke off, as the request panel tells it with CANCEL: a lost link (the close routine
+// carries out CANCEL, PC continue or the close box, however long the panel has been up), or a
+// caller who left after the acceptance (CANCEL only hides the panel; the player stays listed).
+enum class BrokenOff
+{
+    None,
+    LostLink,
+    CallerLeft,
+};
+
 struct LobbyState
 {
     // The player's lobby name and group ("" for everyone), as the boxes edit them.
@@ -29,6 +39,9 @@ struct LobbyState
     // The acceptance of the request now on the listening end went out: only then may the
     // requester's confirmation start a game.
     bool acceptanceSent = false;
+    // What the request panel tells, set with each of its layouts; it counts only while the
+    // panel shows.
+    BrokenOff brokenOff = BrokenOff::None;
     // The last replies of the lobby scripts: the lobby's own requests, and the listening end's.
     std::string RichTextBox1Client;
     std::string RichTextBox1Server;

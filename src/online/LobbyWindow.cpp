@@ -257,9 +257,9 @@ bool LobbyWindow::TxtNamePlyr_Validate()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
     const std::string& typed = lobby.TxtNamePlyr.text();
-    // A name travels in the lobby's replies and in the peer messages: no "#" or "|".
-    if (typed.empty() || isNamePlaceholder(typed)
-        || !common::isLobbyText(typed, common::kLobbyNameLength)) {
+    // A name travels in the lobby's replies and in the peer messages: no "#" or "|", and other
+    // players must see it, and tell it from another.
+    if (isNamePlaceholder(typed) || !common::isLobbyName(typed)) {
         lobby.TxtNamePlyr.setSelStart(0);
         lobby.TxtNamePlyr.setSelLength(999);
         lobby.LblNamePlyr.setVisible(false);
@@ -294,8 +294,7 @@ void LobbyWindow::LblGoOnline_Click()
         return;
     }
     const std::string& name = lobby.TxtNamePlyr.text();
-    if (name.empty() || isNamePlaceholder(name)
-        || !common::isLobbyText(name, common::kLobbyNameLength)) {
+    if (isNamePlaceholder(name) || !common::isLobbyName(name)) {
         lobby.LblNamePlyr.setVisible(false);
         lobby.TxtNamePlyr.setVisible(true);
         stopGlow();

@@ -3,6 +3,7 @@
 
 #include "engine/OnlineMailbox.h"
 #include "forms/Units.h"
+#include "online/LobbyLinkEvents.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyReply.h"
 #include "online/LobbyRequests.h"
@@ -79,6 +80,20 @@ bool MatchAgreement::onlineGameRunning() const
     return m_online.OnlineGame && !m_needs.NoGameRunning();
 }
 
+bool MatchAgreement::panelTells(BrokenOff brokenOff) const
+{
+    return m_state.brokenOff == brokenOff && m_window.requestPanelShown();
+}
+
+void MatchAgreement::keepLostLinkWord()
+{
+    // A move made beneath the panel leaves its send command there when its send finds no link.
+    if (panelTells(BrokenOff::LostLink) && m_online.LinkState != "Cancel-Game"
+        && m_online.LinkState != "PC-Take-Over-Game") {
+        m_online.LinkState = "Connection-Lost";
+    }
+}
+
 void MatchAgreement::LblPickOpponent_Click(int k)
 {
     // A connection already accepted or under way keeps out a second request.
@@ -148,6 +163,7 @@ void MatchAgreement::onConnectionRequest(const std::string& remoteAddress)
     }
     lobby.FrameRequest.bringToFront();
     lobby.FrameRequest.setVisible(true);
+    m_state.brokenOff = BrokenOff::None;
     if (lobby.Check1Aviser.value() == forms::CheckState::Checked) {
         m_window.vaAviserJoueur();
     }
@@ -155,11 +171,20 @@ void MatchAgreement::onConnectionRequest(const std::string& remoteAddress)
 
 void MatchAgreement::onCallerDropped()
 {
-    windows::FormClientLobby& lobby = m_formClient.lobby;
+    // A player who accepted waits for the caller's begin: it is told, with the caller's name
+    // still on the panel, and stays listed.
+    const bool accepted = m_state.acceptanceSent;
     m_state.acceptanceSent = false;
-    lobby.LblConfirmation.setVisible(false);
-    lobby.FrameRequest.setVisible(false);
-    dropRequest();
+    if (!accepted || m_linkEvents == nullptr) {
+        windows::FormClientLobby& lobby = m_formClient.lobby;
+        lobby.LblConfirmation.setVisible(false);
+        lobby.FrameRequest.setVisible(false);
+        dropRequest();
+        return;
+    }
+    forgetOpponent();
+    m_link.btnListenServer_Click();
+    m_linkEvents->showCallerLeftPanel();
 }
 
 void MatchAgreement::dropRequest()
@@ -326,6 +351,7 @@ void MatchAgreement::forgetOpponent()
 void MatchAgreement::ImgHideOpponents_Click()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
+    keepLostLinkWord();
     lobby.FrameRequest.setVisible(false);
     m_state.NotifyState =
         lobby.Check1Aviser.value() == forms::CheckState::Checked ? "No-Reset" : "";
@@ -389,6 +415,7 @@ void MatchAgreement::ImgHideOpponents_Click()
 
 void MatchAgreement::LblAnnulerGame_Click()
 {
+    keepLostLinkWord();
     if (m_online.LinkState == "Connection-Lost") {
         if (onlineGameRunning()) {
             m_online.LinkState = "Cancel-Game";
@@ -397,11 +424,14 @@ void MatchAgreement::LblAnnulerGame_Click()
     } else if (m_online.LinkState == "Was-Refused") {
         m_formClient.lobby.FrameRequest.setVisible(false);
         m_online.LinkState.clear();
+    } else if (panelTells(BrokenOff::CallerLeft)) {
+        m_formClient.lobby.FrameRequest.setVisible(false);
     }
 }
 
 void MatchAgreement::LblOrdiCont_Click()
 {
+    keepLostLinkWord();
     if (m_online.LinkState != "Connection-Lost") {
         return;
     }

@@ -18,11 +18,13 @@ class FormClient;
 namespace corvandel::online {
 
 class LobbyLink;
+class LobbyLinkEvents;
 class LobbyNeeds;
 class LobbyWeb;
 class LobbyWindow;
 class OnlineEntry;
 struct LobbyState;
+enum class BrokenOff;
 
 class MatchAgreement
 {
@@ -39,12 +41,14 @@ public:
     MatchAgreement& operator=(const MatchAgreement&) = delete;
     ~MatchAgreement();
 
-    // The lobby's reopening after a lost link; set once the entry stands.
+    // The lobby's reopening after a lost link, and what the link's events show; set once they
+    // stand.
     void setEntry(OnlineEntry* entry) { m_entry = entry; }
+    void setLinkEvents(LobbyLinkEvents* linkEvents) { m_linkEvents = linkEvents; }
 
     // The listening end accepted a request to play from `remoteAddress`.
     void onConnectionRequest(const std::string& remoteAddress);
-    // The listening end dropped a caller before any agreement.
+    // The listening end dropped a caller before any agreement; a player who accepted it is told.
     void onCallerDropped();
     // Sends the remove request and forgets the listing.
     void sendRemoveRequest();
@@ -71,6 +75,11 @@ private:
     void hidePanelAndButtons();
     void stopHintsAndNotify();
     [[nodiscard]] bool onlineGameRunning() const;
+    // The request panel shows and tells of that broken link.
+    [[nodiscard]] bool panelTells(BrokenOff brokenOff) const;
+    // While the lost-link panel shows, `LinkState` is its word, whatever a game step beneath it
+    // wrote there since.
+    void keepLostLinkWord();
 
     LobbyState& m_state;
     engine::OnlineMailbox& m_online;
@@ -81,6 +90,7 @@ private:
     LobbyWeb& m_web;
     LobbyWindow& m_window;
     OnlineEntry* m_entry = nullptr;
+    LobbyLinkEvents* m_linkEvents = nullptr;
 };
 
 } // namespace corvandel::online

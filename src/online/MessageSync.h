@@ -6,6 +6,7 @@
 // `TimerPeerWatch` ends a wait on a peer that has fallen silent, and drops a caller that does
 // not begin after the acceptance.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace corvandel::online {
@@ -21,8 +22,9 @@ class MessageSync
 public:
     // Without a word from the peer while this side waits on it, the link is lost after this.
     static constexpr int kPeerSilenceSeconds = 90;
-    // A caller that has not begun so long after the acceptance is dropped.
-    static constexpr int kBeginWaitSeconds = 10;
+    // A caller that has not begun so long after the acceptance is dropped: time for a person to
+    // read the answer and press PLAY NOW, and never less than the link's own silence rule.
+    static constexpr int kBeginWaitSeconds = std::max(60, kPeerSilenceSeconds);
     // The wait for the end notice ends at the latest at this tick.
     static constexpr int kGameOverTicks = 30;
 

@@ -74,7 +74,8 @@ void MoveTimeLimit::UpdateMoveCountdown()
         return;
     }
     windows::Form1Table& table = c.form1.table;
-    if (mailbox.OnlineGame && !mailbox.PendingPlayerAction.empty()) {
+    const bool linkLost = mailbox.OnlineGame && c.state.linkLost;
+    if (mailbox.OnlineGame && !linkLost && !mailbox.PendingPlayerAction.empty()) {
         mailbox.MoveCountdown = limit();
         c.state.MoveTimerState = CountdownState::countdown;
         table.Lbl2PyrLimit.setCaption(
@@ -89,7 +90,11 @@ void MoveTimeLimit::UpdateMoveCountdown()
     }
     stopCountdown();
     c.state.MoveTimerState = CountdownState::None;
-    mailbox.PendingPlayerAction.clear();
+    // The gone peer waits for nothing: the move stays owed, without its countdown, until the
+    // player answers the lost-link panel.
+    if (!linkLost) {
+        mailbox.PendingPlayerAction.clear();
+    }
     setTargetTips({});
     mailbox.MoveCountdown = limit();
 }
@@ -99,7 +104,7 @@ void MoveTimeLimit::onTimer2PyrLimit()
     OnlineContext& c = m_context;
     engine::OnlineMailbox& mailbox = c.mailbox;
     windows::Form1Table& table = c.form1.table;
-    if (!mailbox.OnlineGame) {
+    if (!mailbox.OnlineGame || c.state.linkLost) {
         stopCountdown();
         c.state.MoveTimerState = CountdownState::None;
         mailbox.MoveCountdown = limit();

@@ -196,6 +196,7 @@ void OnlineEntry::showLostLinkPanel()
     lobby.FrameRequest.bringToFront();
     lobby.LblGoOnline.setEnabled(false);
     lobby.FrameRequest.setVisible(true);
+    m_state.brokenOff = BrokenOff::LostLink;
     m_online.LinkState = "Connection-Lost";
 }
 

@@ -40,6 +40,7 @@ OnlinePlay::OnlinePlay(OnlinePlayParts parts)
         return m_messages.onMessage(end, message);
     });
     m_link.setOnConnected([this](LinkRole end) { onConnected(end); });
+    m_link.setOnLinkLost([this] { onLinkLost(); });
 }
 
 OnlinePlay::~OnlinePlay()
@@ -66,7 +67,7 @@ void OnlinePlay::SendGameMessage()
 void OnlinePlay::UpdateMoveCountdown()
 {
     m_moveTimeLimit.UpdateMoveCountdown();
-    if (m_context.mailbox.OnlineGame) {
+    if (m_context.mailbox.OnlineGame && !m_state.linkLost) {
         m_sync.startPeerWatch();
     }
 }
@@ -96,6 +97,11 @@ void OnlinePlay::rejectPeerData(std::string_view reason)
 
 void OnlinePlay::startConfirmSent()
 {
+    // No answer comes from a gone peer.
+    if (m_state.linkLost) {
+        endAckWait(m_context);
+        return;
+    }
     m_sync.startConfirmSent();
 }
 
@@ -142,9 +148,18 @@ void OnlinePlay::onConnected(LinkRole)
     m_sync.startPeerWatch();
 }
 
+void OnlinePlay::onLinkLost()
+{
+    forgetExchange();
+    m_state.linkLost = true;
+    m_moveTimeLimit.UpdateMoveCountdown();
+    m_context.form1.online.TimerPeerWatch.setEnabled(false);
+}
+
 void OnlinePlay::forgetExchange()
 {
     endAckWait(m_context);
+    m_state.linkLost = false;
     m_state.undelivered.clear();
     m_state.lastDeck.reset();
     m_state.endNoticePending = false;

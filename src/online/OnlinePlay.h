@@ -66,6 +66,9 @@ public:
 
 private:
     void onConnected(LinkRole end);
+    // The agreed game's link was lost: nothing counts on for the gone peer, and nothing more
+    // is awaited from it.
+    void onLinkLost();
     void forgetExchange();
 
     OnlineState m_state;

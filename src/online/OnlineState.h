@@ -44,6 +44,9 @@ struct OnlineState
     int silentTicks = 0;
     // Ticks of `TimerPeerWatch` since the acceptance went to a caller that has not begun.
     int beginWaitTicks = 0;
+    // The agreed opponent's link was lost during the game: until the player answers the lost-link
+    // panel, nothing is counted or sent on the gone peer's behalf.
+    bool linkLost = false;
     // The last deck left for the table: the same order again is a repeat, never a new deal.
     std::optional<std::array<int, 52>> lastDeck;
     // Checked game messages, in the order received, that the table has not taken yet: each is

@@ -104,7 +104,11 @@ void OpponentList::RefreshOpponentList()
     lobby.Check1Aviser.setValue(forms::CheckState::Checked);
     lobby.LblGoOnline.setEnabled(true);
     lobby.FrameOpponents.setEnabled(true);
-    m_link.btnListenServer_Click();
+    // A caller accepted while the list was on its way keeps its link: listening again would
+    // drop it under its request panel.
+    if (!m_link.serverConnected()) {
+        m_link.btnListenServer_Click();
+    }
 }
 
 } // namespace corvandel::online

@@ -276,6 +276,11 @@ void PeerLink::close(LinkRole role, CloseKind kind)
     }
     const bool gameRunning = m_gameRunning && m_gameRunning();
     const bool lobbyShown = m_lobby.lobbyVisible();
+    // Either way below, the agreed game goes to the lost-link panel.
+    if (m_mailbox.OnlineGame && (gameRunning || m_mailbox.LinkState == kConnectionError)
+        && m_onLinkLost) {
+        m_onLinkLost();
+    }
     if (m_mailbox.OnlineGame && gameRunning && lobbyShown) {
         m_mailbox.LinkState = kConnectionLost;
         m_lobby.showLostLinkPanel(LostLinkPanel::GameCanceled);

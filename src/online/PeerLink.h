@@ -127,6 +127,9 @@ public:
     {
         m_onConnected = std::move(onConnected);
     }
+    // The lost-link rule hands the agreed online game to the lost-link panel; called before the
+    // panel shows.
+    void setOnLinkLost(std::function<void()> onLinkLost) { m_onLinkLost = std::move(onLinkLost); }
 
 private:
     struct End
@@ -178,6 +181,7 @@ private:
     std::function<bool()> m_gameRunning;
     std::function<bool(LinkRole, const ReceivedMessage&)> m_onMessage;
     std::function<void(LinkRole)> m_onConnected;
+    std::function<void()> m_onLinkLost;
 };
 
 } // namespace corvandel::online

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/OwnPictureTargets.h"
 
+#include "pictures/FaceDownCards.h"
 #include "pictures/PicturesState.h"
 #include "platform/Log.h"
 #include "windows/Form1.h"
 #include "windows/FrmPeriod.h"
+
+#include <vector>
 
 namespace corvandel::pictures {
 
@@ -59,20 +62,20 @@ bool OwnPictureTargets::applyCardBacks(const std::string& path)
         return true;
     }
     windows::Form1Table& table = m_form1.table;
-    forms::Image& ownBack = m_form1.options.imgCardBack[0];
-    for (forms::Image* back :
-        {&ownBack, &table.imgDeckBackCrib, &table.imgDeckBackPlayer, &table.imgDeckBackPC}) {
-        back->setPicture(m_state.ImgMainUsers);
-    }
-    table.ImgCribPyr.setPicture(bank.ImgCribPix[0].picture());
-    table.ImgCribPC.setPicture(bank.ImgCribPix[0].picture());
+    std::vector<forms::Image*> cards {
+        &table.imgDeckBackCrib, &table.imgDeckBackPlayer, &table.imgDeckBackPC};
     for (int card = 1; card <= 6; ++card) {
-        table.ImgCompBack[card].setPicture(ownBack.picture());
+        cards.push_back(&table.ImgCompBack[card]);
     }
     for (int card = 1; card <= 4; ++card) {
-        table.ImgHandCardPC[card].setPicture(ownBack.picture());
-        table.ImgHandCardPlyr[card].setPicture(ownBack.picture());
+        cards.push_back(&table.ImgHandCardPC[card]);
+        cards.push_back(&table.ImgHandCardPlyr[card]);
     }
+    // Told apart from the faces while the old own back is still the choice's.
+    giveBackToFaceDownCards(cards, m_form1.options, m_state.ImgMainUsers);
+    m_form1.options.imgCardBack[0].setPicture(m_state.ImgMainUsers);
+    table.ImgCribPyr.setPicture(bank.ImgCribPix[0].picture());
+    table.ImgCribPC.setPicture(bank.ImgCribPix[0].picture());
     return true;
 }
 

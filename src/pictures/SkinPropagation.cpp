@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/SkinPropagation.h"
 
+#include "forms/ReadableText.h"
+#include "pictures/FaceDownCards.h"
 #include "pictures/SkinServices.h"
 #include "pictures/SkinTexts.h"
 #include "platform/Random.h"
@@ -11,6 +13,7 @@
 #include "windows/FrmPeriod.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace corvandel::pictures {
 
@@ -111,10 +114,14 @@ void SkinPropagation::lobbyWindow()
     lobby.ImgGoOnline.setPicture(m_windows.form1.options.ImgBegin.picture());
     givePicture(
         {&lobby.ImgRequestYes, &lobby.ImgRequestNo, &lobby.ImgBeginNow}, m_state.SkinButtonPicture);
+    // The highlights panel's colour, as deep or as pale as the lobby's small type needs.
     const forms::Colour highlights = m_state.derived.HighlightsPanelColour;
-    lobby.TxtNamePlyr.setBackColor(highlights);
-    lobby.TxtGroupName.setBackColor(highlights);
-    lobby.FrameRequest.setBackColor(highlights);
+    const forms::Colour announce = m_state.derived.AnnounceColour;
+    for (forms::TextBox* box : {&lobby.TxtNamePlyr, &lobby.TxtGroupName}) {
+        box->setBackColor(forms::groundForText(highlights, announce, box->font()));
+    }
+    lobby.FrameRequest.setBackColor(
+        forms::groundForText(highlights, announce, lobby.LblRqstName.font()));
     lobby.ShapeRequest.setBorderColor(m_state.derived.AnnounceColour);
     m_texts.lobby();
 }
@@ -148,18 +155,18 @@ void SkinPropagation::cardBacks()
     if (!backs.contains(back)) {
         return;
     }
-    const forms::PicturePtr& picture = backs[back].picture();
+    std::vector<forms::Image*> cards {&table.imgDeckBackPlayer, &table.imgDeckBackPC};
     if (!table.FrameDeck.visible() && m_services.MainWindowMode() == "Play") {
-        table.imgDeckBackCrib.setPicture(picture);
+        cards.push_back(&table.imgDeckBackCrib);
     }
-    givePicture({&table.imgDeckBackPlayer, &table.imgDeckBackPC}, picture);
     for (int card = 1; card <= 6; ++card) {
-        table.ImgCompBack[card].setPicture(picture);
+        cards.push_back(&table.ImgCompBack[card]);
     }
     for (int card = 1; card <= 4; ++card) {
-        table.ImgHandCardPC[card].setPicture(picture);
-        table.ImgHandCardPlyr[card].setPicture(picture);
+        cards.push_back(&table.ImgHandCardPC[card]);
+        cards.push_back(&table.ImgHandCardPlyr[card]);
     }
+    giveBackToFaceDownCards(cards, form1.options, backs[back].picture());
     if (m_windows.frmPeriod.loaded()) {
         givePicture({&table.ImgCribPyr, &table.ImgCribPC},
             m_windows.frmPeriod.bank.ImgCribPix[back].picture());

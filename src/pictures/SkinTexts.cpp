@@ -6,6 +6,7 @@
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/FormClient.h"
+#include "windows/StatusLineColour.h"
 
 #include <QRectF>
 
@@ -70,8 +71,7 @@ void SkinTexts::startWindow()
     // The warning's heading lies on the legal notice's box.
     forms::showReadable(start.LblWarning, startText, start.Lbl2Left.backColor());
     for (forms::OptionButton* choice : {&start.Option1Agree, &start.Option2Disagree}) {
-        choice->setForeColor(
-            forms::nearestReadable(startText, choice->backColor(), choice->font()));
+        choice->setForeColor(forms::readableColour(startText, choice->backColor(), choice->font()));
     }
     if (m_state.smallPrintColour) {
         forms::showReadable(start.LblRightsNotice, *m_state.smallPrintColour, start.Image1);
@@ -107,6 +107,8 @@ void SkinTexts::gameWindowFrame()
     const forms::Colour title = m_state.derived.TitleColour;
     showOnBar({&form1.options.LblMainOps, &table.LblPeriodTtl2}, title, frame.ImgTop2);
     showOnBar({&frame.LblinfoPts, &table.Lbl2PyrLimit}, title, frame.ImgBottom2);
+    // The status line's own colour is black, as it shows between pulses.
+    windows::colourStatusLine(form1, forms::colours::kBlack);
     showOnButtons({{&table.LblShuffleDeal, &table.ImgShuffleDeal},
                       {&table.LblDiscard, &table.ImgDiscard},
                       {&table.LblPyrSayGo, &table.ImgDiscard},
@@ -119,21 +121,9 @@ void SkinTexts::optionsPanelAndHighlights()
     windows::Form1Options& options = m_windows.form1.options;
     windows::Form1Table& table = m_windows.form1.table;
     const forms::Colour announce = m_state.derived.AnnounceColour;
-    showOn({&table.LblAnnounceName,
-               &table.LblAnnouncePts,
-               &table.Lbl15s,
-               &table.LblPairs,
-               &table.LblRuns,
-               &table.LblFlush,
-               &table.LblJack,
-               &table.Lbl15sCrib,
-               &table.LblPairsCrib,
-               &table.LblRunsCrib,
-               &table.LblFlushCrib,
-               &table.LblJackCrib,
-               &table.LblMarathonXmsg},
-        announce,
-        table.ImgHilitesBack);
+    for (forms::Label* text : table.scoreDetailTexts()) {
+        forms::showReadable(*text, announce, table.ImgHilitesBack);
+    }
     showOn({&options.LblCribOptionsTtl,
                &options.LblSkunkX,
                &options.LblSkunk,
@@ -149,8 +139,8 @@ void SkinTexts::optionsPanelAndHighlights()
     showOnButtons({{&options.LblWebOpponent, &options.ImgWebOpponent}}, m_state.SkinTextColour);
     // The marathon marker lies under the chosen number: its fill gives way to the number.
     forms::Label& number = options.LblColorNumero[1];
-    const forms::Colour fill =
-        forms::readableColour(m_state.derived.HighlightsPanelColour, number.foreColor(), number);
+    const forms::Colour fill = forms::readableColour(
+        m_state.derived.HighlightsPanelColour, number.foreColor(), number.font());
     options.ShapeMarathon.setFillColor(fill);
     options.ShapeMarathon.setBackColor(fill);
 }
@@ -165,9 +155,10 @@ void SkinTexts::boardLabels()
                &table.LblOnBoardPtsPyr},
         colour,
         table.ImageBoard1);
-    // The winner's word shows at the game's end on a plate like the names', wherever the board
-    // puts it.
+    // The winner's word shows at the game's end on a plate of the names' colour, wherever the
+    // board puts it and however far the word reaches past the board's own plates.
     if (const auto plate = forms::pictureColourUnder(table.LblOnBoardPC, table.ImageBoard1)) {
+        table.LblWinner.setPlate(*plate);
         forms::showReadable(table.LblWinner, colour, *plate);
     }
 }

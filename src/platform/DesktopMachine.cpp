@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DesktopMachine.h"
 
+#include "platform/SingleInstanceLock.h"
+
 #include <QDir>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QScreen>
 #include <QString>
 #include <QSysInfo>
@@ -134,18 +135,12 @@ DataFolderProblem DesktopMachine::dataFolderProblem()
 
 bool DesktopMachine::acquireSingleInstance()
 {
-    if (m_lock) {
-        return true;
-    }
-    const std::filesystem::path lockPath = dataFolder() / kLockFileName;
-    auto lock = std::make_unique<QLockFile>(QString::fromStdString(lockPath.string()));
-    if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
-        return true;
+    if (!m_lock) {
+        m_lock = std::make_unique<SingleInstanceLock>(dataFolder() / kLockFileName);
     }
     // Only a lock held by a living copy refuses; a folder where no lock can be made must not
     // keep the player from playing.
-    return lock->error() != QLockFile::LockFailedError;
+    return m_lock->acquire() != SingleInstanceLock::Outcome::HeldElsewhere;
 }
 
 } // namespace corvandel::platform

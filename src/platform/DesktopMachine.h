@@ -8,10 +8,11 @@
 #include <memory>
 #include <optional>
 
-class QLockFile;
 class QTemporaryDir;
 
 namespace corvandel::platform {
+
+class SingleInstanceLock;
 
 class DesktopMachine final : public Machine
 {
@@ -45,7 +46,7 @@ private:
     bool m_folderChecked = false;
     DataFolderProblem m_problem;
     std::unique_ptr<QTemporaryDir> m_privateFolder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<SingleInstanceLock> m_lock;
 };
 
 } // namespace corvandel::platform

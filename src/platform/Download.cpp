@@ -48,10 +48,10 @@ void Download::interrupted()
     deliver(m_onInterrupted);
 }
 
-void Download::failed(int number, const std::string& text)
+void Download::failed(const TransferFailure& failure)
 {
     m_lastState.reset();
-    deliver(m_onError, number, text);
+    deliver(m_onError, failure);
 }
 
 } // namespace corvandel::platform

@@ -2,7 +2,7 @@
 #pragma once
 // One file fetched from a web address at a time, reported through events while it runs.
 
-#include "common/Result.h"
+#include "platform/TransferFailure.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,17 +38,18 @@ public:
     [[nodiscard]] virtual bool running() const = 0;
     // Fetches `url` into `file`: the bytes go to `file` + ".part", which becomes `file` only once
     // complete and is removed on failure. The file's folder is made when missing. A transfer that
-    // runs is cancelled first (with its interrupted event).
-    [[nodiscard]] virtual common::Status start(
+    // runs is cancelled first (with its interrupted event). Gives why the transfer could not
+    // start, or nothing when it started.
+    [[nodiscard]] virtual std::optional<TransferFailure> start(
         const std::string& url, const std::filesystem::path& file) = 0;
     // Stops a running transfer with the interrupted event; does nothing when none runs.
     virtual void cancel() = 0;
 
     // Events, on the main thread; the states come in the order of DownloadState, each once a
     // transfer, whatever order the network reports them in. Exactly one of
-    // complete, interrupted (cancelled, or the server sent less than it announced) and error ends
-    // a transfer. The error number is the HTTP status when the server refused (404), else the
-    // network or file error's number. Clear them (clearCallbacks) before their receiver dies.
+    // complete, interrupted (cancelled, or the connection closed before the body's end) and error
+    // ends a transfer. The error number is the HTTP status when the server refused (404), else
+    // the network or file error's number. Clear them (clearCallbacks) before their receiver dies.
     void setOnStateChange(std::function<void(DownloadState)> callback)
     {
         m_onStateChange = std::move(callback);
@@ -59,7 +60,7 @@ public:
     }
     void setOnComplete(std::function<void()> callback) { m_onComplete = std::move(callback); }
     void setOnInterrupted(std::function<void()> callback) { m_onInterrupted = std::move(callback); }
-    void setOnError(std::function<void(int number, const std::string& text)> callback)
+    void setOnError(std::function<void(const TransferFailure&)> callback)
     {
         m_onError = std::move(callback);
     }
@@ -75,14 +76,14 @@ protected:
     void progressed(const DownloadProgress& progress);
     void completed();
     void interrupted();
-    void failed(int number, const std::string& text);
+    void failed(const TransferFailure& failure);
 
 private:
     std::function<void(DownloadState)> m_onStateChange;
     std::function<void(const DownloadProgress&)> m_onProgress;
     std::function<void()> m_onComplete;
     std::function<void()> m_onInterrupted;
-    std::function<void(int, const std::string&)> m_onError;
+    std::function<void(const TransferFailure&)> m_onError;
     // The last state reported since the last transfer ended.
     std::optional<DownloadState> m_lastState;
 };

@@ -3,32 +3,22 @@
 
 #include "platform/Browser.h"
 #include "platform/HtmlText.h"
-#include "platform/HttpReply.h"
+#include "platform/HttpGet.h"
 #include "platform/HttpStatus.h"
 #include "platform/Log.h"
 
+#include <QByteArray>
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslSocket>
 #include <QStringDecoder>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
-#include <string_view>
 
 namespace corvandel::platform {
 namespace {
-
-struct DeleteLater
-{
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
 
 // The header's charset first, then a byte order mark or the page's own meta tag, else UTF-8.
 QString decodeBody(const QByteArray& body, const QByteArray& contentType)
@@ -76,110 +66,105 @@ std::string withoutControlCharacters(const std::string& text)
     return kept.toStdString();
 }
 
-enum class ReadEnd
+// What came back, before it is decoded; `failure` says why nothing did.
+struct RawPage
 {
-    Finished,
-    TooLarge,
-    TimedOut,
+    std::string failure;
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
 };
 
-// One reply's bytes, read under the fetch's limits whichever way they come: the whole read ends
-// at the deadline, a wait for the next bytes at the idle time-out, and no more than `cap` bytes
-// are kept. The caller ends the wait through `loop()` when its source is done, or through
-// `stop()` when the reply's head already tells all there is to know.
-class BoundedRead
+// One page's reply, read under the fetch's limits: the whole read ends at the deadline, a wait
+// for the next bytes at the idle time-out, and no more than the cap is kept. A refusal ends at
+// its head, whose status says all. Whatever ends the read closes the connection.
+class PageRead
 {
 public:
-    BoundedRead(QIODevice& source, const PageFetchLimits& limits, std::int64_t cap)
-        : m_source(source)
-        , m_limits(limits)
-        , m_cap(cap)
+    PageRead(const PageFetchLimits& limits, const std::string& localAddress)
+        : m_limits(limits)
+        , m_get(handlers(), localAddress, limits.readBufferBytes)
     {
         for (QTimer* timer : {&m_deadline, &m_idle}) {
             timer->setSingleShot(true);
             timer->setTimerType(Qt::PreciseTimer);
             QObject::connect(timer, &QTimer::timeout, &m_wait, &QEventLoop::quit);
         }
-        QObject::connect(&source, &QIODevice::readyRead, &m_wait, [this] { take(); });
     }
 
-    [[nodiscard]] QEventLoop& loop() { return m_wait; }
-    [[nodiscard]] const QByteArray& bytes() const { return m_bytes; }
-
-    // The reply announced more than may be kept: there is no use waiting for it.
-    void refuse()
-    {
-        m_tooLarge = true;
-        m_wait.quit();
-    }
-
-    // Ends the read with what has come.
-    void stop()
-    {
-        m_stopped = true;
-        m_wait.quit();
-    }
-
-    // Waits until `finished()` holds or a limit is met, and takes what the source still holds.
-    template <typename Finished> ReadEnd run(const Finished& finished)
+    [[nodiscard]] RawPage run(const QUrl& address)
     {
         m_deadline.start(m_limits.timeout);
         m_idle.start(m_limits.idleTimeout);
-        if (!finished()) {
-            m_wait.exec();
+        m_get.start(address);
+        m_wait.exec();
+        m_get.abort();
+        if (!m_ended) {
+            m_page.failure = "no answer in time";
         }
-        if (!m_tooLarge && !m_stopped && finished()) {
-            take();
-        }
-        QObject::disconnect(&m_source, nullptr, &m_wait, nullptr);
-        if (m_tooLarge) {
-            return ReadEnd::TooLarge;
-        }
-        return m_stopped || finished() ? ReadEnd::Finished : ReadEnd::TimedOut;
+        return m_page;
     }
 
 private:
-    void take()
+    HttpGet::Handlers handlers()
     {
-        m_idle.start(m_limits.idleTimeout);
-        // No more than has arrived: Qt sizes its buffer by the request.
-        m_bytes.append(
-            m_source.read(std::min<qint64>(m_source.bytesAvailable(), m_cap + 1 - m_bytes.size())));
-        if (m_bytes.size() > m_cap) {
-            refuse();
+        HttpGet::Handlers handlers;
+        handlers.onBytes = [this] { m_idle.start(m_limits.idleTimeout); };
+        handlers.onHead = [this](const ReplyHead& head) { headArrived(head); };
+        handlers.onBody = [this](std::string_view piece) {
+            if (m_page.body.size() + qsizetype(piece.size()) > m_limits.maxBytes) {
+                end("page too large");
+                return;
+            }
+            m_page.body.append(piece.data(), qsizetype(piece.size()));
+        };
+        handlers.onComplete = [this] { end({}); };
+        handlers.onCutShort = [this] { end("page cut short"); };
+        handlers.onFailure = [this](const TransferFailure& failure) {
+            // The log also keeps a detail that the player's text leaves out.
+            const std::string text = transferFailureText(failure, false);
+            const bool told = text.find(failure.detail) != std::string::npos;
+            end("page not read (" + text + (told ? "" : ": " + failure.detail) + ")");
+        };
+        return handlers;
+    }
+
+    void headArrived(const ReplyHead& head)
+    {
+        m_page.status = head.status;
+        m_page.contentType = QByteArray::fromStdString(head.contentType);
+        if (!isSuccessStatus(head.status)) {
+            end({});
+        } else if (!head.compression.empty()) {
+            end("page not read (compressed: " + quotedForLog(head.compression) + ")");
+        } else if (head.contentLength > m_limits.maxBytes) {
+            end("page too large");
         }
     }
 
-    QIODevice& m_source;
+    void end(std::string failure)
+    {
+        m_ended = true;
+        m_page.failure = std::move(failure);
+        m_get.abort();
+        m_wait.quit();
+    }
+
     PageFetchLimits m_limits;
-    std::int64_t m_cap;
     QEventLoop m_wait;
     QTimer m_deadline;
     QTimer m_idle;
-    QByteArray m_bytes;
-    bool m_tooLarge = false;
-    bool m_stopped = false;
+    RawPage m_page;
+    bool m_ended = false;
+    HttpGet m_get;
 };
-
-std::string readFailure(ReadEnd end)
-{
-    return end == ReadEnd::TooLarge ? "page too large" : "no answer in time";
-}
-
-std::string_view viewOf(const QByteArray& bytes)
-{
-    return {bytes.constData(), std::size_t(bytes.size())};
-}
 
 } // namespace
 
 HttpPageText::HttpPageText(PageFetchLimits limits, std::string localAddress)
     : m_limits(limits)
     , m_localAddress(std::move(localAddress))
-    , m_network(std::make_unique<QNetworkAccessManager>())
 { }
-
-HttpPageText::~HttpPageText() = default;
 
 std::string HttpPageText::fetchPageText(const std::string& url)
 {
@@ -201,13 +186,12 @@ std::string HttpPageText::fetch(const std::string& url, const PageFetchLimits& l
         logWarning("no web address: " + loggedAddress(address));
         return "";
     }
-    const RawPage page = m_localAddress.empty() ? fetchByNetworkAccess(address, limits)
-                                                : fetchFromLocalAddress(address, limits);
+    const RawPage page = PageRead(limits, m_localAddress).run(address);
     if (!page.failure.empty()) {
         logWarning(page.failure + ": " + loggedAddress(address));
         return "";
     }
-    if (page.status < 200 || page.status > 299) {
+    if (!isSuccessStatus(page.status)) {
         logWarning(
             "page not read (HTTP " + std::to_string(page.status) + "): " + loggedAddress(address));
         return "";
@@ -217,125 +201,6 @@ std::string HttpPageText::fetch(const std::string& url, const PageFetchLimits& l
         return withoutControlCharacters(text.toStdString());
     }
     return withoutControlCharacters(htmlToPlainText(text.toStdString()));
-}
-
-HttpPageText::RawPage HttpPageText::fetchByNetworkAccess(
-    const QUrl& address, const PageFetchLimits& limits)
-{
-    QNetworkRequest request(address);
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
-    // Qt's network thread reads no further ahead than this: a fast server waits for us.
-    reply->setReadBufferSize(limits.readBufferBytes);
-    BoundedRead read(*reply, limits, limits.maxBytes);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &read.loop(), &QEventLoop::quit);
-    QObject::connect(
-        reply.get(), &QNetworkReply::downloadProgress, &read.loop(), [&](qint64, qint64 total) {
-            if (total > limits.maxBytes) {
-                read.refuse();
-            }
-        });
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &read.loop(), [&] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!isSuccessStatus(status) && !isRedirectQtFollows(*reply)) {
-            read.stop();
-        }
-    });
-    const ReadEnd end = read.run([&] { return reply->isFinished(); });
-
-    RawPage page;
-    if (end == ReadEnd::Finished && !reply->isFinished()) {
-        // A refusal, ended at its head: its status says all.
-        page.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        reply->abort();
-        return page;
-    }
-    if (end != ReadEnd::Finished) {
-        // Closes the connection now: nothing more is read.
-        reply->abort();
-        page.failure = readFailure(end);
-        return page;
-    }
-    page.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-        // Qt's error text repeats the whole address, query and all.
-        page.failure = "page not read (network error " + std::to_string(reply->error()) + ", HTTP "
-            + std::to_string(page.status) + ")";
-        return page;
-    }
-    page.contentType = reply->rawHeader("Content-Type");
-    page.body = read.bytes();
-    return page;
-}
-
-HttpPageText::RawPage HttpPageText::fetchFromLocalAddress(
-    const QUrl& address, const PageFetchLimits& limits)
-{
-    const bool secure = address.scheme() == "https";
-    const std::unique_ptr<QTcpSocket> socket = secure
-        ? std::unique_ptr<QTcpSocket>(std::make_unique<QSslSocket>())
-        : std::make_unique<QTcpSocket>();
-    RawPage page;
-    if (!socket->bind(QHostAddress(QString::fromStdString(m_localAddress)))) {
-        page.failure = "cannot fetch from " + m_localAddress;
-        return page;
-    }
-    // Qt reads no further ahead than this: a fast server waits for us.
-    socket->setReadBufferSize(limits.readBufferBytes);
-    // The status line and the headers may add this much to the page itself.
-    BoundedRead read(*socket, limits, limits.maxBytes + std::int64_t(kMaxReplyHeadBytes));
-    bool headSeen = false;
-    QObject::connect(socket.get(), &QTcpSocket::readyRead, &read.loop(), [&] {
-        const auto head = headSeen ? std::nullopt : readReplyHead(viewOf(read.bytes()));
-        if (!head) {
-            return;
-        }
-        headSeen = true;
-        // A head this reader refuses, a refusal or a body it cannot read: no use waiting for more.
-        if (!*head || !isSuccessStatus(head->value().status) || head->value().encoded) {
-            read.stop();
-        } else if (head->value().contentLength > limits.maxBytes) {
-            read.refuse();
-        }
-    });
-    QObject::connect(socket.get(), &QTcpSocket::disconnected, &read.loop(), &QEventLoop::quit);
-    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &read.loop(), &QEventLoop::quit);
-
-    const QByteArray target = address.path(QUrl::FullyEncoded).toUtf8()
-        + (address.hasQuery() ? "?" + address.query(QUrl::FullyEncoded).toUtf8() : QByteArray());
-    const QByteArray request = "GET " + (target.isEmpty() ? QByteArray("/") : target)
-        + " HTTP/1.0\r\nHost: " + address.authority(QUrl::FullyEncoded).toUtf8()
-        + "\r\nConnection: close\r\n\r\n";
-    const auto sendRequest = [&] { socket->write(request); };
-    const quint16 port = static_cast<quint16>(address.port(secure ? 443 : 80));
-    if (secure) {
-        QObject::connect(static_cast<QSslSocket*>(socket.get()),
-            &QSslSocket::encrypted,
-            &read.loop(),
-            sendRequest);
-        static_cast<QSslSocket*>(socket.get())->connectToHostEncrypted(address.host(), port);
-    } else {
-        QObject::connect(socket.get(), &QTcpSocket::connected, &read.loop(), sendRequest);
-        socket->connectToHost(address.host(), port);
-    }
-    const ReadEnd end = read.run([&] {
-        return socket->state() == QAbstractSocket::UnconnectedState
-            || socket->error() == QAbstractSocket::RemoteHostClosedError;
-    });
-    // Closes the connection now: nothing more is read.
-    socket->abort();
-    if (end != ReadEnd::Finished) {
-        page.failure = readFailure(end);
-        return page;
-    }
-    const auto reply = readPlainReply(viewOf(read.bytes()), limits.maxBytes);
-    if (!reply) {
-        page.failure = reply.error();
-        return page;
-    }
-    page.status = reply.value().head.status;
-    page.contentType = QByteArray::fromStdString(reply.value().head.contentType);
-    page.body = QByteArray::fromStdString(reply.value().body);
-    return page;
 }
 
 } // namespace corvandel::platform

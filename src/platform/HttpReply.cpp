@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HttpReply.h"
 
-#include "platform/HttpStatus.h"
+#include "platform/HttpLine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +9,6 @@
 
 namespace corvandel::platform {
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
 
 std::string_view trimmed(std::string_view text)
 {
@@ -34,16 +32,6 @@ bool isDigits(std::string_view text)
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A line with a stray line break or another control byte (a tab aside) could be read as two
-// lines by one reader and as one by another.
-bool hasControlBytes(std::string_view line)
-{
-    return std::ranges::any_of(line, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t') || byte == 0x7F;
-    });
-}
-
 // "HTTP/1.x 200 OK": the status, or none.
 std::optional<int> statusOf(std::string_view line)
 {
@@ -57,6 +45,22 @@ std::optional<int> statusOf(std::string_view line)
         return std::nullopt;
     }
     return status;
+}
+
+// Each coding of a list ("gzip, chunked"): chunked last frames the body, any other but identity
+// compresses it.
+void readCodings(std::string_view list, bool transfer, ReplyHead& head)
+{
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        const std::string_view coding = trimmed(list.substr(0, comma));
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        if (transfer && list.empty() && equalsIgnoringCase(coding, "chunked")) {
+            head.chunked = true;
+        } else if (!coding.empty() && !equalsIgnoringCase(coding, "identity")) {
+            head.compression += (head.compression.empty() ? "" : ", ") + std::string(coding);
+        }
+    }
 }
 
 // Reads one header line into `head`; false when it is none this reader takes.
@@ -85,11 +89,13 @@ bool readHeaderLine(std::string_view line, ReplyHead& head)
         }
         head.contentLength = length;
     } else if (equalsIgnoringCase(name, "Transfer-Encoding")) {
-        head.encoded = true;
+        readCodings(value, true, head);
     } else if (equalsIgnoringCase(name, "Content-Encoding")) {
-        head.encoded = head.encoded || !(value.empty() || equalsIgnoringCase(value, "identity"));
+        readCodings(value, false, head);
     } else if (equalsIgnoringCase(name, "Content-Type")) {
         head.contentType = value;
+    } else if (equalsIgnoringCase(name, "Location")) {
+        head.location = value;
     }
     return true;
 }
@@ -110,52 +116,120 @@ std::optional<common::Result<ReplyHead>> readReplyHead(std::string_view received
     }
     ReplyHead head;
     head.size = end + 4;
-    std::string_view lines = received.substr(0, end + kLineEnd.size());
-    const auto statusLineEnd = lines.find(kLineEnd);
+    std::string_view lines = received.substr(0, end + kHttpLineEnd.size());
+    const auto statusLineEnd = lines.find(kHttpLineEnd);
     const auto status = statusOf(lines.substr(0, statusLineEnd));
     if (!status) {
         return common::Result<ReplyHead>(common::failure("bad reply status line"));
     }
     head.status = *status;
-    lines.remove_prefix(statusLineEnd + kLineEnd.size());
+    head.reason =
+        trimmed(lines.substr(0, statusLineEnd).substr(std::min<std::size_t>(statusLineEnd, 12)));
+    lines.remove_prefix(statusLineEnd + kHttpLineEnd.size());
     while (!lines.empty()) {
-        const auto lineEnd = lines.find(kLineEnd);
+        const auto lineEnd = lines.find(kHttpLineEnd);
         if (!readHeaderLine(lines.substr(0, lineEnd), head)) {
             return common::Result<ReplyHead>(common::failure("bad reply header line"));
         }
-        lines.remove_prefix(lineEnd + kLineEnd.size());
+        lines.remove_prefix(lineEnd + kHttpLineEnd.size());
     }
     return common::Result<ReplyHead>(std::move(head));
 }
 
-common::Result<PlainReply> readPlainReply(std::string_view received, std::int64_t maxBodyBytes)
+std::size_t ReplyReader::take(std::string_view bytes, std::string_view& body)
 {
-    const auto head = readReplyHead(received);
-    if (!head) {
-        return common::failure("page not read (no whole reply head)");
+    body = {};
+    switch (m_stage) {
+    case Stage::Head:
+        return takeHead(bytes);
+    case Stage::Body:
+        return takeBody(bytes, body);
+    case Stage::Done:
+    case Stage::CutShort:
+    case Stage::Failed:
+        return 0;
     }
-    if (!*head) {
-        return common::failure("page not read (" + head->error() + ")");
+    return 0;
+}
+
+void ReplyReader::closed()
+{
+    if (m_stage == Stage::Head) {
+        fail(m_headBytes.empty() ? "no reply" : "no whole reply head");
+    } else if (m_stage == Stage::Body) {
+        m_stage = m_framing == Framing::UntilClose ? Stage::Done : Stage::CutShort;
     }
-    PlainReply reply {head->value(), {}};
-    if (!isSuccessStatus(reply.head.status)) {
-        return reply;
-    }
-    if (reply.head.encoded) {
-        return common::failure("page not read (chunked or compressed)");
-    }
-    std::string_view body = received.substr(reply.head.size);
-    if (reply.head.contentLength >= 0) {
-        if (std::int64_t(body.size()) < reply.head.contentLength) {
-            return common::failure("page cut short");
+}
+
+std::size_t ReplyReader::takeHead(std::string_view bytes)
+{
+    // The blank line may straddle the bytes that came before.
+    const std::size_t before = m_headBytes.size();
+    const std::size_t from = before < 3 ? 0 : before - 3;
+    m_headBytes.append(bytes.substr(0, kMaxReplyHeadBytes - before));
+    const std::size_t end = m_headBytes.find("\r\n\r\n", from);
+    if (end == std::string::npos) {
+        if (m_headBytes.size() >= kMaxReplyHeadBytes) {
+            fail("reply head too long");
         }
-        body = body.substr(0, std::size_t(reply.head.contentLength));
+        return m_headBytes.size() - before;
     }
-    if (std::int64_t(body.size()) > maxBodyBytes) {
-        return common::failure("page too large");
+    m_headBytes.resize(end + 4);
+    const std::size_t used = m_headBytes.size() - before;
+    const auto head = readReplyHead(m_headBytes);
+    m_headBytes.clear();
+    if (!*head) {
+        fail(head->error());
+        return used;
     }
-    reply.body = body;
-    return reply;
+    m_head = head->value();
+    // An interim reply ("103 Early Hints") comes before the one that counts.
+    if (m_head.status < 200 && m_head.status != 101) {
+        m_head = {};
+        return used;
+    }
+    m_stage = Stage::Body;
+    if (m_head.chunked) {
+        m_framing = Framing::Chunks;
+    } else if (m_head.contentLength >= 0) {
+        m_framing = Framing::Length;
+        m_left = m_head.contentLength;
+        if (m_left == 0) {
+            m_stage = Stage::Done;
+        }
+    }
+    return used;
+}
+
+std::size_t ReplyReader::takeBody(std::string_view bytes, std::string_view& body)
+{
+    switch (m_framing) {
+    case Framing::Length:
+        body = takeCounted(bytes, m_left);
+        if (m_left == 0) {
+            m_stage = Stage::Done;
+        }
+        return body.size();
+    case Framing::Chunks: {
+        const std::size_t used = m_chunks.take(bytes, body);
+        if (m_chunks.broken()) {
+            fail("bad chunk");
+        } else if (m_chunks.done()) {
+            m_stage = Stage::Done;
+        }
+        return used;
+    }
+    case Framing::UntilClose:
+        body = bytes;
+        return bytes.size();
+    }
+    return 0;
+}
+
+void ReplyReader::fail(std::string error)
+{
+    m_stage = Stage::Failed;
+    m_error = std::move(error);
 }
 
 } // namespace corvandel::platform

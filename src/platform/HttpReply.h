@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A reply to a plain HTTP/1.0 request, read from the bytes its connection brought: its head, and
-// its body as it stands. This reader undoes neither chunks nor compression, so a reply that uses
-// either is refused rather than read as text.
+// A reply to an HTTP/1.1 request, read as its bytes come over a connection that closes after it:
+// its head, bounded in size, then its body, undone from its chunks or cut at its announced
+// length. Whatever a server sends, the reader keeps no more than one head and one chunk line.
 
 #include "common/Result.h"
+#include "platform/ChunkedBody.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,11 +18,17 @@ namespace corvandel::platform {
 struct ReplyHead
 {
     int status = 0;
+    // The words after the status ("Not Found"), as sent.
+    std::string reason;
     std::string contentType;
-    // The body's announced length; -1 when the head gives none and the close ends the body.
+    // Where a redirect sends the request, as sent.
+    std::string location;
+    // The body's announced length; -1 when the head gives none.
     std::int64_t contentLength = -1;
-    // The body comes in chunks or compressed.
-    bool encoded = false;
+    // The body comes in chunks.
+    bool chunked = false;
+    // The codings the body is compressed in ("gzip"); empty for a plain body.
+    std::string compression;
     // The head's bytes, with the blank line that ends it.
     std::size_t size = 0;
 };
@@ -34,16 +41,51 @@ inline constexpr std::size_t kMaxReplyHeadBytes = 64 * 1024;
 // length or two different ones, a head too long).
 [[nodiscard]] std::optional<common::Result<ReplyHead>> readReplyHead(std::string_view received);
 
-struct PlainReply
+class ReplyReader
 {
-    ReplyHead head;
-    std::string body;
-};
+public:
+    enum class Stage
+    {
+        Head, // the head has not come whole
+        Body, // the head is read; the body's end has not come
+        Done, // the body came whole
+        CutShort, // the connection closed before the body's end
+        Failed, // the bytes are no reply this reader takes, or the connection closed in the head
+    };
 
-// The whole reply, once its connection closed. A success's body must be plain and whole: an
-// encoded body, one shorter than announced or one over `maxBodyBytes` is an error, and bytes past
-// the announced length are left. Any other status comes with no body: it is not read.
-[[nodiscard]] common::Result<PlainReply> readPlainReply(
-    std::string_view received, std::int64_t maxBodyBytes);
+    // Reads from `bytes` up to the end of the head or of the next piece of the body, and gives
+    // how many bytes it used; `body` is the piece of the body among them, if any. Bytes past the
+    // body's end are left; so are all once the reply is done or failed. A head of an interim
+    // reply (1xx) is read and dropped: the reply that follows counts.
+    [[nodiscard]] std::size_t take(std::string_view bytes, std::string_view& body);
+    // The connection closed: a body with neither a length nor chunks ends here.
+    void closed();
+
+    [[nodiscard]] Stage stage() const { return m_stage; }
+    // Once the stage is past Head.
+    [[nodiscard]] const ReplyHead& head() const { return m_head; }
+    // Why the reply failed.
+    [[nodiscard]] const std::string& error() const { return m_error; }
+
+private:
+    enum class Framing
+    {
+        Length,
+        Chunks,
+        UntilClose,
+    };
+
+    std::size_t takeHead(std::string_view bytes);
+    std::size_t takeBody(std::string_view bytes, std::string_view& body);
+    void fail(std::string error);
+
+    Stage m_stage = Stage::Head;
+    std::string m_headBytes;
+    ReplyHead m_head;
+    Framing m_framing = Framing::UntilClose;
+    std::int64_t m_left = 0;
+    ChunkedBody m_chunks;
+    std::string m_error;
+};
 
 } // namespace corvandel::platform

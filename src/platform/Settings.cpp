@@ -2,13 +2,13 @@
 #include "platform/Settings.h"
 
 #include "common/IpAddress.h"
+#include "common/ReadRegularFile.h"
 #include "common/ReplaceFile.h"
 #include "platform/Log.h"
 #include "platform/WebSite.h"
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <sstream>
 #include <string_view>
@@ -22,6 +22,8 @@ constexpr std::string_view kLobbyHostKey = "LobbyHost";
 constexpr std::string_view kLobbyPassValueKey = "LobbyPassValue";
 constexpr std::string_view kLocalAddressKey = "LocalAddress";
 constexpr std::string_view kPeerPortKey = "PeerPort";
+// Far beyond a few short lines, yet bounded: a huge file in its place must not fill memory.
+constexpr std::size_t kSettingsFileLimit = 16 * 1024 * 1024;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -115,11 +117,13 @@ Settings loadSettings(const std::filesystem::path& dataFolder)
         }
         return settings;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        logWarning("cannot read " + file.string() + "; the default settings apply");
+    // A pipe or device in the file's place must not hang the start.
+    const auto bytes = common::readRegularFile(file, kSettingsFileLimit);
+    if (!bytes) {
+        logWarning("cannot read " + file.string() + " as a file; the default settings apply");
         return settings;
     }
+    std::istringstream in(std::string(bytes->begin(), bytes->end()));
     std::string line;
     while (std::getline(in, line)) {
         readLine(line, settings, file.string());

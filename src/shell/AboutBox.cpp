@@ -17,6 +17,7 @@
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/PanelPlacement.h"
+#include "windows/StatusLineColour.h"
 #include "windows/frmUpdate.h"
 
 #include <array>
@@ -338,7 +339,7 @@ void AboutBox::openWebPage(forms::Label& link, std::string_view path)
     forms::Label& status = m_form1.table.Lblinfo2;
     status.setCaption(std::string(
         m_state.LanguageIsFrench ? captions::kNoBrowserFrench : captions::kNoBrowserEnglish));
-    status.setForeColor(forms::colours::kBlack);
+    windows::colourStatusLine(m_form1, forms::colours::kBlack);
     status.setVisible(true);
 }
 

@@ -44,7 +44,7 @@ forms::Colour readableLinkColour(
 {
     const std::optional<forms::Colour> ground =
         forms::pictureColourUnder(link, buttonOf(about, link));
-    return ground ? forms::readableColour(wanted, *ground, link) : wanted;
+    return ground ? forms::readableColour(wanted, *ground, link.font()) : wanted;
 }
 
 } // namespace corvandel::shell

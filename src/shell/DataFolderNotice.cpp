@@ -57,6 +57,11 @@ std::string reasonOf(const platform::DataFolderProblem& problem, bool french)
 
 } // namespace
 
+std::string noticeTitle(bool french)
+{
+    return french ? "Rideror de Corvandel" : "Corvandel Cribbage";
+}
+
 std::string dataFolderNotice(const platform::DataFolderProblem& problem, bool french)
 {
     if (problem.kind == platform::DataFolderProblem::Kind::None) {
@@ -64,6 +69,16 @@ std::string dataFolderNotice(const platform::DataFolderProblem& problem, bool fr
     }
     return (french ? "Les statistiques et les réglages ne seront pas conservés : "
                    : "Statistics and settings will not be kept: ")
+        + reasonOf(problem, french) + ".";
+}
+
+std::string statisticsNotSavedNotice(
+    const std::filesystem::path& folder, const std::error_code& error, bool french)
+{
+    const platform::DataFolderProblem problem {
+        platform::DataFolderProblem::Kind::Unusable, folder, error};
+    return (french ? "Les statistiques de cette partie n'ont pas pu être enregistrées : "
+                   : "The statistics of this game could not be saved: ")
         + reasonOf(problem, french) + ".";
 }
 

@@ -2,6 +2,7 @@
 #include "shell/InstructionsScreen.h"
 
 #include "forms/Desktop.h"
+#include "forms/ReadableText.h"
 #include "shell/HoverLooks.h"
 #include "shell/PanelWindow.h"
 #include "shell/ScreenServices.h"
@@ -140,6 +141,8 @@ void InstructionsScreen::showPage(int page)
         pages[i]->setVisible(static_cast<int>(i) + 1 == page);
     }
     screen.LblInstructPage.setCaption("Page " + std::to_string(page) + "/3");
+    // Each page and colour set puts another frame under the page number.
+    forms::showReadableWhereShown(screen.LblInstructPage, forms::colours::kBlack);
 }
 
 void InstructionsScreen::LblInstructPage_Click()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/QuitCountdown.h"
 
-#include "forms/ReadableText.h"
 #include "platform/Log.h"
 #include "platform/PageText.h"
 #include "platform/Random.h"
@@ -13,6 +12,7 @@
 #include "shell/SoundEffects.h"
 #include "shell/WebSiteAddress.h"
 #include "windows/Form1.h"
+#include "windows/StatusLineColour.h"
 
 #include <array>
 #include <string_view>
@@ -89,10 +89,7 @@ void QuitCountdown::ImgCloseWndw2_Click()
     status.setCaption(
         std::string(m_state.LanguageIsFrench ? kFrenchMessages[kFrenchByDraw[draw]]
                                              : kEnglishMessages[kEnglishByDraw[draw]]));
-    forms::showReadable(status,
-        forms::colours::kBlack,
-        m_form1.layout.ImgBottom2.picture(),
-        forms::kAlongTheMiddle);
+    windows::colourStatusLine(m_form1, forms::colours::kBlack);
     status.setVisible(true);
 
     m_quit.QuitCountdown = 6;
@@ -125,6 +122,12 @@ void QuitCountdown::ImgCloseWndw2_Click()
 void QuitCountdown::TimerEndMe_Timer()
 {
     windows::Form1Quit& panel = m_form1.quit;
+    // The countdown counts only the seconds the player can answer it: it holds while a window
+    // shown over the game, or the game window waiting on the other player, keeps Cancel out of
+    // reach.
+    if (!panel.LblCancel.receivesInput()) {
+        return;
+    }
     if (m_quit.QuitCountdown > 0) {
         --m_quit.QuitCountdown;
     }

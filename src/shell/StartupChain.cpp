@@ -352,7 +352,7 @@ void StartupChain::tellWhenNothingIsKept()
         return;
     }
     forms::MessageBox::ask(m_windows.form1,
-        french ? "Rideror de Corvandel" : "Corvandel Cribbage",
+        noticeTitle(french),
         notice,
         forms::MessageButtons::Ok,
         forms::MessageIcon::Warning,

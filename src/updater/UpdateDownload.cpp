@@ -37,9 +37,9 @@ UpdateDownload::UpdateDownload(Context context)
             onInterrupted();
         }
     });
-    download.setOnError([this](int number, const std::string& text) {
+    download.setOnError([this](const platform::TransferFailure& failure) {
         if (m_context.opening.transferOpen) {
-            onError(number, text);
+            onError(failure);
         }
     });
     m_context.form.TimerCNT.onTimer = [this] { TimerCNT_Timer(); };
@@ -114,8 +114,8 @@ void UpdateDownload::StartCopy()
     opening.transferOpen = true;
     opening.LastTransferState.reset();
     const std::filesystem::path file = opening.Destination / texts::kUpdateFile.in(french());
-    if (const common::Status started = m_context.download.start(opening.Soorce, file); !started) {
-        onError(0, started.error());
+    if (const auto failure = m_context.download.start(opening.Soorce, file)) {
+        onError(*failure);
     }
 }
 
@@ -198,11 +198,13 @@ void UpdateDownload::onInterrupted()
     setStatusLine(false, texts::kDownloadFromSite.in(french()));
 }
 
-void UpdateDownload::onError(int number, const std::string& text)
+void UpdateDownload::onError(const platform::TransferFailure& failure)
 {
-    const std::string what = std::to_string(number) + " - " + text;
-    InfoAdd("Erreur : " + what);
-    setStatusLine(true, texts::kError.in(french()) + what);
+    const std::string number = std::to_string(failure.number) + " - ";
+    // The log is kept in French.
+    InfoAdd("Erreur : " + number + platform::transferFailureText(failure, true));
+    setStatusLine(true,
+        texts::kError.in(french()) + number + platform::transferFailureText(failure, french()));
     setStatusLine(false, texts::kNotSuccessful.in(french()));
     cmdStop_Click();
 }
@@ -226,6 +228,7 @@ void UpdateDownload::setStatusLine(bool first, std::string text)
     forms::Label& line = first ? m_context.form.LabelEtat1 : m_context.form.LabelEtat2;
     line.setCaption(std::move(text));
     line.setVisible(true);
+    m_context.form.fitStatusLines();
 }
 
 bool UpdateDownload::french() const

@@ -62,7 +62,7 @@ private:
     void onProgress(const platform::DownloadProgress& progress);
     void onComplete();
     void onInterrupted();
-    void onError(int number, const std::string& text);
+    void onError(const platform::TransferFailure& failure);
     void TimerCNT_Timer();
     // Cancels whatever still runs; also after a completion or an error.
     void cmdStop_Click();

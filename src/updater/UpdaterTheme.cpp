@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/UpdaterTheme.h"
 
+#include "forms/Contrast.h"
+#include "forms/FrostedGlass.h"
 #include "forms/ReadableText.h"
-#include "forms/TextPlates.h"
 #include "platform/Random.h"
 #include "platform/WebSite.h"
 #include "updater/UpdaterState.h"
@@ -11,12 +12,45 @@
 #include "windows/Form1.h"
 #include "windows/frmUpdate.h"
 
-#include <array>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace corvandel::updater {
 
 namespace {
+
+// The tubes' bright streaks would run through the texts: the tubes are seen through a frosted
+// glass that smooths their streaks away and is deep enough for light text anywhere on it.
+constexpr forms::FrostedGlass kTubesGlass {24, 0.05, 0.08};
+// The contrast the texts aim at on the middle of their ground, well over the least that small
+// text needs: seven to one on the pixels under the letters themselves, which lie a little apart
+// from those under the whole line.
+constexpr double kAimedContrast = 8.0;
+
+// Where even black or white falls short of the aim, the text goes nine tenths of their way: it
+// keeps a touch of its own colour.
+constexpr double kShortOfTheEnd = 0.9;
+
+// The colour of `text` taken on, on its own side of `ground`, until it reaches the aimed contrast
+// or, where nothing on that side does, nearly as far as that side goes.
+void aimHigher(forms::Label& text, const std::optional<forms::Colour>& ground)
+{
+    if (!ground) {
+        return;
+    }
+    const forms::Colour shown = text.foreColor();
+    const bool lighter = forms::relativeLuminance(shown) >= forms::relativeLuminance(*ground);
+    const forms::Colour end = lighter ? forms::colours::kWhite : forms::colours::kBlack;
+    const double needed =
+        std::min(kAimedContrast, kShortOfTheEnd * forms::contrastRatio(end, *ground));
+    if (forms::contrastRatio(shown, *ground) >= needed) {
+        return;
+    }
+    if (const std::optional<forms::Colour> better = forms::mixToRead(shown, end, *ground, needed)) {
+        text.setForeColor(*better);
+    }
+}
 
 forms::Colour colourOf(TextColourSource source, const UpdaterSkin& skin)
 {
@@ -179,6 +213,8 @@ void UpdaterTheme::colourTexts(const UpdaterSkin& skin)
             form.LblPeriodTtl.setForeColor(forms::colours::kWhite);
             form.LblUpdater.setForeColor(forms::colours::kWhite);
         }
+        form.ImgBack.setPicture(forms::behindFrostedGlass(form.ImgBack.picture(), kTubesGlass));
+        form.ImgBack1.setPicture(form.ImgBack.picture());
     } else if (mainWindow && kind == "Velour") {
         form.LblCIV.setForeColor(skin.SkinTextColour);
         const int f = m_context.random.roll(4);
@@ -192,32 +228,27 @@ void UpdaterTheme::colourTexts(const UpdaterSkin& skin)
         }
         form.LblCIV.setForeColor(skin.StatsTextColour);
     }
-    const std::array<const forms::Control*, 6> windowTexts {
-        &form.LblCIV, &form.LblADV, &form.LabelX1, &form.LabelX2, &form.LabelX3, &form.LabelX6};
-    const std::array<const forms::Control*, 2> panelTexts {&form.LabelEtat1, &form.LabelEtat2};
-    // The tubes' bright streaks would run through the texts: each text lies on a deep plate.
-    if (mainWindow && kind == "Tubes") {
-        form.ImgBack.setPicture(forms::withPlatesUnder(form.ImgBack, windowTexts));
-        form.ImgBack1.setPicture(forms::withPlatesUnder(form.ImgBack1, panelTexts));
-    }
-    // Each text reads on its backdrop: the colour chosen, or the colour nearest to it that does.
+    // Each text reads on its backdrop: the colour chosen, or the colour nearest to it that does,
+    // taken on towards the aimed contrast.
     const forms::Colour text = form.LblCIV.foreColor();
+    const auto readOn = [text](forms::Label& label, const forms::Image& ground) {
+        forms::showReadable(label, text, ground);
+        aimHigher(label, forms::pictureColourUnder(label, ground));
+    };
     for (forms::Label* label :
         {&form.LblCIV, &form.LblADV, &form.LabelX1, &form.LabelX2, &form.LabelX3, &form.LabelX6}) {
-        forms::showReadable(*label, text, form.ImgBack);
+        readOn(*label, form.ImgBack);
     }
     for (forms::Label* label : {&form.LabelEtat1, &form.LabelEtat2}) {
-        forms::showReadable(*label, text, form.ImgBack1);
+        readOn(*label, form.ImgBack1);
     }
     // The title lies along the bar's channel, the button's caption over its middle.
-    forms::showReadable(form.LblPeriodTtl,
-        form.LblPeriodTtl.foreColor(),
-        form.ImgTop.picture(),
-        forms::kAlongTheMiddle);
-    forms::showReadable(form.LblUpdater,
-        form.LblUpdater.foreColor(),
-        form.ImgUpdater.picture(),
-        forms::kOverTheMiddle);
+    const auto readIn = [](forms::Label& label, const forms::PicturePtr& ground, QRectF share) {
+        forms::showReadable(label, label.foreColor(), ground, share);
+        aimHigher(label, forms::pictureColourIn(ground, share));
+    };
+    readIn(form.LblPeriodTtl, form.ImgTop.picture(), forms::kAlongTheMiddle);
+    readIn(form.LblUpdater, form.ImgUpdater.picture(), forms::kOverTheMiddle);
 }
 
 void UpdaterTheme::drawCardSuit(const UpdaterSkin& skin)
@@ -251,6 +282,7 @@ void UpdaterTheme::writeTexts()
             ? texts::kCheckingConnection.french + platform::urlHost(host) + texts::kEllipsis
             : texts::kConnectedTo.english + platform::webSiteUrl(host, ""));
     form.LabelEtat2.setCaption(texts::kTransferringNow.in(french));
+    form.fitStatusLines();
     m_opening.Soorce = platform::webSiteUrl(host, texts::kUpdatePath.in(french));
     form.sbStatus.setPanelText(1, texts::kNoSize.in(french));
     form.sbStatus.setPanelText(2, texts::kNoSpeed.in(french));

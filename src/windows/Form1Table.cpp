@@ -371,4 +371,21 @@ Form1Table::Form1Table(forms::Window& window)
     designTimer(TimerPCplay, std::chrono::milliseconds {1000});
 }
 
+std::array<forms::Label*, 13> Form1Table::scoreDetailTexts()
+{
+    return {&LblAnnounceName,
+        &LblAnnouncePts,
+        &Lbl15s,
+        &LblPairs,
+        &LblRuns,
+        &LblFlush,
+        &LblJack,
+        &Lbl15sCrib,
+        &LblPairsCrib,
+        &LblRunsCrib,
+        &LblFlushCrib,
+        &LblJackCrib,
+        &LblMarathonXmsg};
+}
+
 } // namespace corvandel::windows

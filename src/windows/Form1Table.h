@@ -15,6 +15,8 @@
 #include "forms/Shape.h"
 #include "forms/Timer.h"
 
+#include <array>
+
 namespace corvandel::forms {
 class Window;
 }
@@ -26,6 +28,10 @@ struct Form1Table
     explicit Form1Table(forms::Window& window);
     Form1Table(const Form1Table&) = delete;
     Form1Table& operator=(const Form1Table&) = delete;
+
+    // The texts of the score details: what is counted, the total, the breakdowns of a hand and
+    // of the crib, and the message line.
+    std::array<forms::Label*, 13> scoreDetailTexts();
 
     // The play area and the frames on it.
     forms::PictureBox PicturePobbin; // `PlayArea`

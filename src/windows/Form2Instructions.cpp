@@ -31,7 +31,7 @@ Form2Instructions::Form2Instructions(forms::Window& w)
     LblInstructPage.setFont(forms::Font {"Tahoma", 8.25, false});
     LblInstructPage.setForeColor(forms::colours::kBlack);
     LblInstructPage.setAlignment(forms::Alignment::Center);
-    LblInstructPage.move(4500_tw, 8130_tw, 1350_tw, 220_tw);
+    LblInstructPage.move(4500_tw, 8085_tw, 1350_tw, 220_tw);
     LblInstructPage.setCaption("Page 1/3");
 
     ImgHideInstruct.setStretch(true);

@@ -11,6 +11,7 @@ Form3::Form3(forms::Desktop& desktop)
     setBackColor(forms::colours::kBlack);
     setShowInTaskbar(false);
     setStaysBeneath(true);
+    setFullScreen(true);
 }
 
 } // namespace corvandel::windows

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmUpdate.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace corvandel::windows {
@@ -11,6 +12,16 @@ constexpr forms::Colour kTitleBarGround = forms::rgb(24, 48, 96);
 constexpr forms::Length kDownloadPanelTop = forms::Twips {2160};
 // Below the window, where the panel cannot be seen.
 constexpr forms::Length kOutOfSight = forms::Twips {5000};
+// The lines of text that may run long keep clear of the window's side rules, as the status line
+// does.
+constexpr forms::Length kLineLeft = forms::Twips {120};
+constexpr forms::Length kLineWidth = forms::Twips {4575};
+// The download panel's status lines: one line each, and the room they share above the progress
+// bar.
+constexpr forms::Length kStatusLineHeight = forms::Twips {240};
+constexpr forms::Length kStatusLinesTop = forms::Twips {60};
+constexpr forms::Length kStatusLinesGap = forms::Twips {40};
+constexpr forms::Length kStatusLinesBottom = forms::Twips {640};
 
 void styleUpdaterLabel(forms::Label& label, forms::Font font)
 {
@@ -19,6 +30,13 @@ void styleUpdaterLabel(forms::Label& label, forms::Font font)
     label.setBackStyle(forms::BackStyle::Transparent);
     label.setForeColor(frmUpdate::kDesignTextColour);
     label.setWordWrap(true);
+}
+
+// A line whose text the check or the download writes, which may run long.
+void styleMessageLine(forms::Label& label, forms::Font font)
+{
+    styleUpdaterLabel(label, std::move(font));
+    label.setShrinkToFit(true);
 }
 
 forms::Font arialFont(double points, bool bold)
@@ -102,16 +120,16 @@ frmUpdate::frmUpdate(forms::Desktop& desktop)
     LblADV.move(2640_tw, 440_tw, 1740_tw, 480_tw);
     styleUpdaterLabel(LblADV, arialFont(9, true));
     LabelX1.move(880_tw, 1000_tw, 2920_tw, 465_tw);
-    styleUpdaterLabel(LabelX1, timesFont(9.75));
+    styleMessageLine(LabelX1, timesFont(9.75));
     ImgUpdater.setStretch(true);
     ImgUpdater.move(1680_tw, 1560_tw, 1335_tw, 495_tw);
     LblUpdater.move(1740_tw, 1700_tw, 1215_tw, 280_tw);
     styleUpdaterLabel(LblUpdater, sansSerifBold());
     LblUpdater.setForeColor(kDesignButtonTextColour);
-    LabelX2.move(0_tw, 2160_tw, 4800_tw, 225_tw);
-    styleUpdaterLabel(LabelX2, timesFont(9.75));
-    LabelX3.move(120_tw, 2480_tw, 4575_tw, 255_tw);
-    styleUpdaterLabel(LabelX3, arialFont(9, true));
+    LabelX2.move(kLineLeft, 2160_tw, kLineWidth, 225_tw);
+    styleMessageLine(LabelX2, timesFont(9.75));
+    LabelX3.move(kLineLeft, 2480_tw, kLineWidth, 255_tw);
+    styleMessageLine(LabelX3, arialFont(9, true));
     ImgSmily.setStretch(true);
     LabelX6.move(120_tw, 2860_tw, 4575_tw, 255_tw);
     styleUpdaterLabel(LabelX6, arialFont(9, false));
@@ -127,10 +145,10 @@ frmUpdate::frmUpdate(forms::Desktop& desktop)
     FrameDownLoad.move(0_tw, kOutOfSight, 4800_tw, 1220_tw);
     ImgBack1.setStretch(true);
     ImgBack1.move(0_tw, 40_tw, 4875_tw, 4875_tw);
-    LabelEtat1.move(0_tw, 60_tw, 4780_tw, 240_tw);
-    styleUpdaterLabel(LabelEtat1, arialFont(9.75, false));
-    LabelEtat2.move(0_tw, 340_tw, 4780_tw, 240_tw);
-    styleUpdaterLabel(LabelEtat2, arialFont(9.75, false));
+    LabelEtat1.move(kLineLeft, kStatusLinesTop, kLineWidth, kStatusLineHeight);
+    styleMessageLine(LabelEtat1, arialFont(9.75, false));
+    LabelEtat2.move(kLineLeft, kStatusLinesTop, kLineWidth, kStatusLineHeight);
+    styleMessageLine(LabelEtat2, arialFont(9.75, false));
     ProgressBar.move(0_tw, 660_tw, 4800_tw, 255_tw);
     ProgressBar.setRange(0, 100);
     sbStatus.move(0_tw, 900_tw, 4800_tw, 285_tw);
@@ -171,6 +189,7 @@ void frmUpdate::restoreDesign()
     LabelEtat1.setCaption({});
     LabelEtat2.setCaption({});
     LabelEtat2.setTag({});
+    fitStatusLines();
     ProgressBar.setValue(0);
     for (int panel = 1; panel <= sbStatus.panelCount(); ++panel) {
         sbStatus.setPanelText(panel, {});
@@ -189,6 +208,36 @@ void frmUpdate::hideDownloadPanel()
 {
     FrameDownLoad.setVisible(false);
     FrameDownLoad.setTop(kOutOfSight);
+}
+
+void frmUpdate::fitStatusLines()
+{
+    constexpr double kStepPoints = 0.25;
+    const int room = (kStatusLinesBottom - kStatusLinesTop - kStatusLinesGap).twips().value;
+    const auto heightAt = [](const forms::Label& line, double points) {
+        return line.captionHeight(points).twips().value;
+    };
+    // The largest type, both lines alike, in which the two captions fit the room.
+    double points = LabelEtat1.font().sizePoints;
+    bool shrunk = false;
+    while (points - kStepPoints >= forms::Label::kSmallestFitPoints
+        && heightAt(LabelEtat1, points) + heightAt(LabelEtat2, points) > room) {
+        points -= kStepPoints;
+        shrunk = true;
+    }
+    int first = heightAt(LabelEtat1, points);
+    int second = heightAt(LabelEtat2, points);
+    if (!shrunk) {
+        first = std::max(first, kStatusLineHeight.twips().value);
+        second = std::max(second, kStatusLineHeight.twips().value);
+    }
+    // Past the smallest type, each keeps its share of the room.
+    const double share = std::min(1.0, double(room) / (first + second));
+    const forms::Length firstHeight = forms::Twips {static_cast<int>(first * share)};
+    const forms::Length secondHeight = forms::Twips {static_cast<int>(second * share)};
+    LabelEtat1.setHeight(firstHeight);
+    LabelEtat2.move(
+        kLineLeft, kStatusLinesTop + firstHeight + kStatusLinesGap, kLineWidth, secondHeight);
 }
 
 } // namespace corvandel::windows

@@ -34,6 +34,10 @@ public:
     // The download panel over the lower part of the window, or out of sight below it.
     void showDownloadPanel();
     void hideDownloadPanel();
+    // The download panel's two status lines share the room above its progress bar: each keeps
+    // its one line while both fit there; a longer caption takes the room its lines need, and
+    // when the room is short both take their share of it and shrink their type alike.
+    void fitStatusLines();
 
     forms::Frame FrameUpdate;
     forms::Image ImgBack;

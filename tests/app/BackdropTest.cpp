@@ -99,6 +99,7 @@ TEST_F(BackdropTest, PatternCoversTheScreenBehindTheStartWindow)
     EXPECT_EQ(backdrop.width(), Length(Pixels {1024}));
     EXPECT_EQ(backdrop.height(), Length(Pixels {768}));
     EXPECT_FALSE(backdrop.showInTaskbar());
+    EXPECT_TRUE(backdrop.fullScreen());
     EXPECT_TRUE(inFrontOf(game->form1(), backdrop));
     EXPECT_FALSE(backdrop.surface().isBlank());
     // The first backdrop of a run is never tubes or velour.

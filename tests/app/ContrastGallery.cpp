@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/testing/StartupSkinScript.h"
 #include "app/testing/TablePlay.h"
+#include "app/testing/WindowReads.h"
 #include "engine/StatisticsFile.h"
 #include "forms/Container.h"
 #include "forms/Frame.h"
@@ -30,85 +31,6 @@ namespace {
 using namespace std::chrono_literals;
 using pictures::ColourSet;
 
-class Reader
-{
-public:
-    Reader(std::vector<TextReading>& readings, std::string launch)
-        : m_readings(readings)
-        , m_launch(std::move(launch))
-    { }
-
-    // Every text that the container paints now, its own containers' included.
-    void read(const std::string& state, const std::string& window, forms::Container& container)
-    {
-        for (forms::Control* child : container.children()) {
-            if (const std::optional<TextGround> ground = textGround(*child)) {
-                add(state, window, *child, *ground);
-            }
-            if (auto* inner = dynamic_cast<forms::Container*>(child)) {
-                read(state, window, *inner);
-            }
-        }
-    }
-
-    // The texts of these controls alone.
-    void read(const std::string& state,
-        const std::string& window,
-        std::initializer_list<forms::Control*> controls)
-    {
-        for (forms::Control* control : controls) {
-            if (const std::optional<TextGround> ground = textGround(*control)) {
-                add(state, window, *control, *ground);
-            }
-        }
-    }
-
-private:
-    void add(const std::string& state,
-        const std::string& window,
-        const forms::Control& control,
-        const TextGround& ground)
-    {
-        // The elements of a control array read as the array.
-        const std::string& name = control.name();
-        const forms::Window& shownIn = control.window();
-        m_readings.push_back({m_launch + ", " + state,
-            window,
-            control.index() ? name.substr(0, name.find('(')) : name,
-            ground,
-            QRect(0, 0, shownIn.width().pixels().value, shownIn.height().pixels().value)});
-    }
-
-    std::vector<TextReading>& m_readings;
-    std::string m_launch;
-};
-
-// Shows controls that the game shows only at some moment (a button of a game phase, a line
-// of an online game), reads, and hides them again.
-void whileShown(std::initializer_list<forms::Control*> controls, const std::function<void()>& read)
-{
-    std::vector<bool> shown;
-    for (forms::Control* control : controls) {
-        shown.push_back(control->visible());
-        control->setVisible(true);
-    }
-    read();
-    std::size_t i = 0;
-    for (forms::Control* control : controls) {
-        control->setVisible(shown[i++]);
-    }
-}
-
-// Launches the game with the start-up skin of a set and picks, and waits for the start window.
-void launch(TestApp& game, ColourSet set, const pictures::SkinVariantPicks& picks)
-{
-    game->start();
-    game.advance(kBeforeStartupSkin);
-    scriptStartupSkin(game, set, picks);
-    game.advance(kStartWindowReady - kBeforeStartupSkin);
-    EXPECT_EQ(game->skin().state().picks.ButtonVariant, picks.ButtonVariant);
-}
-
 // The splash in each of its seventeen colour variants as it shows while the game loads: as first
 // drawn, with the captions of the stored language, and in the start-up skin's colours until it
 // hides. The variants take the set's buttons in turn, and the two screen sizes and languages.
@@ -125,7 +47,7 @@ void readSplashes(std::vector<TextReading>& readings, ColourSet set)
         TestApp game(
             {.screen = large ? platform::ScreenSize {1024, 768} : platform::ScreenSize {800, 600},
                 .seed = static_cast<std::uint64_t>(variant)});
-        Reader reader(readings,
+        TextReader reader(readings,
             std::string(pictures::colourSetWord(set)) + " splash " + std::to_string(variant)
                 + " button " + std::to_string(picks.ButtonVariant)
                 + (large ? " at 1024x768 in English" : " at 800x600 in French"));
@@ -151,15 +73,8 @@ void readSplashes(std::vector<TextReading>& readings, ColourSet set)
     }
 }
 
-void openCribOptions(TestApp& game)
-{
-    windows::Form1Options& options = game->form1().options;
-    ASSERT_TRUE(forms::click(options.LblMainOps));
-    ASSERT_TRUE(forms::click(options.LblShowCribOptions));
-}
-
 // The winner's word where the game's end shows it on the board in use.
-void readWinner(Reader& reader, TestApp& game, const std::string& state)
+void readWinner(TextReader& reader, TestApp& game, const std::string& state)
 {
     forms::Label& winner = game->form1().table.LblWinner;
     const int board = game->shell().BoardStyle;
@@ -175,7 +90,7 @@ void readWinner(Reader& reader, TestApp& game, const std::string& state)
 }
 
 // The game window's texts that show only at some moment of a game, each on its own.
-void readMomentaryTexts(Reader& reader, TestApp& game)
+void readMomentaryTexts(TextReader& reader, TestApp& game)
 {
     windows::Form1Table& table = game->form1().table;
     const std::string state = "a moment of the game";
@@ -192,7 +107,7 @@ void readMomentaryTexts(Reader& reader, TestApp& game)
     readOne({&table.Lbl2PyrLimit});
 }
 
-void readEveryBoard(Reader& reader, TestApp& game)
+void readEveryBoard(TextReader& reader, TestApp& game)
 {
     windows::Form1& form1 = game->form1();
     for (int board = 1; board <= 12; ++board) {
@@ -205,12 +120,11 @@ void readEveryBoard(Reader& reader, TestApp& game)
 
 // The chooser's automatic button with the options-panel style drawn `styleDraw` (1..6): a tube
 // table, so that the draws before the style's are known.
-void readPanelStyle(Reader& reader, TestApp& game, int styleDraw)
+void readPanelStyle(TextReader& reader, TestApp& game, int styleDraw)
 {
     windows::Form1& form1 = game->form1();
     windows::Form2Chooser& chooser = game->form2().chooser;
-    ASSERT_TRUE(forms::click(form1.options.LblMainOps));
-    ASSERT_TRUE(forms::click(form1.options.LblBoardColor));
+    chooseFromTheMenu(game, form1.options.LblBoardColor);
     game.random().pushRoll(1, 22);
     game.random().pushRoll(3, 12);
     game.random().pushRoll(1, 4);
@@ -224,79 +138,7 @@ void readPanelStyle(Reader& reader, TestApp& game, int styleDraw)
     reader.read(style, "Game", form1.options.FrameCribOptions);
 }
 
-void readStatistics(Reader& reader, TestApp& game)
-{
-    windows::Form1Options& options = game->form1().options;
-    ASSERT_TRUE(forms::click(options.LblMainOps));
-    ASSERT_TRUE(forms::click(options.LblHighScores));
-    reader.read("statistics", "Statistics", game->form2());
-    ASSERT_TRUE(forms::click(game->form2().statistics.ImgHideScores));
-}
-
-// The updater on each backdrop (or on its velour and one of its tubes): the draws d and e of its
-// look.
-void readUpdater(Reader& reader, TestApp& game, bool everyBackdrop)
-{
-    windows::frmUpdate& form = game->updater();
-    struct Backdrop
-    {
-        int d;
-        int e;
-        const char* kind;
-    };
-    std::vector<Backdrop> backdrops {{2, 4, "Tubes"}, {3, 1, "Velour"}};
-    if (everyBackdrop) {
-        backdrops.push_back({1, 1, "Tubes"});
-        backdrops.push_back({6, 1, "Marble"});
-    }
-    for (const Backdrop backdrop : backdrops) {
-        game.random().pushRoll(backdrop.d, 6);
-        game.random().pushRoll(backdrop.e, 4);
-        ASSERT_TRUE(game->updates().Open([] {}));
-        EXPECT_EQ(form.ImgRedPyer.tag(), backdrop.kind);
-        const std::string state = std::string("updater on ") + backdrop.kind;
-        form.LabelX3.setCaption("Checking the version on the web site...");
-        whileShown({&form.LabelX3, &form.LabelX6}, [&] { reader.read(state, "Updater", form); });
-        form.showDownloadPanel();
-        reader.read(state + ", downloading", "Updater", form.FrameDownLoad);
-        form.hideDownloadPanel();
-        ASSERT_TRUE(forms::click(form.ImgCloseWndw));
-    }
-}
-
-// The about box from the menu, with each of its two credits; the links at rest.
-void readAbout(Reader& reader, TestApp& game)
-{
-    windows::Form1Options& options = game->form1().options;
-    ASSERT_TRUE(forms::click(options.LblMainOps));
-    ASSERT_TRUE(forms::click(options.LblAboutPix));
-    windows::Form2& form2 = game->form2();
-    ASSERT_TRUE(form2.about.FrameAbout.shown());
-    reader.read("about box", "About", form2.about.FrameAbout);
-    // The credits change once, then the box closes.
-    game.advance(3600ms);
-    reader.read("about box, other credits", "About", form2.about.FrameAbout);
-    game.advance(4000ms);
-    EXPECT_FALSE(form2.visible());
-}
-
-// The own-picture chooser from the menu.
-void readChooser(Reader& reader, TestApp& game)
-{
-    windows::Form1Options& options = game->form1().options;
-    ASSERT_TRUE(forms::click(options.LblMainOps));
-    ASSERT_TRUE(forms::click(options.LblBoardColor));
-    windows::Form2Chooser& chooser = game->form2().chooser;
-    ASSERT_TRUE(chooser.FramePuzzleOps.shown());
-    // The picture's numbers, as a pick from the folder shows them.
-    chooser.LabelWidth.setCaption("   Width   1560");
-    chooser.LabelHeight.setCaption("  Height  520");
-    chooser.LabelISize.setCaption("       Size       12,345");
-    reader.read("chooser", "Chooser", chooser.FramePuzzleOps);
-    ASSERT_TRUE(forms::click(chooser.ImgHidePuzz));
-}
-
-void readQuitCountdown(Reader& reader, TestApp& game)
+void readQuitCountdown(TextReader& reader, TestApp& game)
 {
     windows::Form1& form1 = game->form1();
     ASSERT_TRUE(forms::click(form1.layout.ImgCloseWndw2));
@@ -307,49 +149,9 @@ void readQuitCountdown(Reader& reader, TestApp& game)
     ASSERT_TRUE(forms::click(form1.quit.LblCancel));
 }
 
-// The lobby, its boxes while edited and its request panel in the layouts of an incoming request,
-// an accepted request and a lost link during a game.
-void readLobby(Reader& reader, TestApp& game)
-{
-    windows::Form1Options& options = game->form1().options;
-    windows::FormClientLobby& lobby = game->formClient().lobby;
-    windows::FormClient& window = game->formClient();
-    openCribOptions(game);
-    ASSERT_TRUE(forms::click(options.LblWebOpponent));
-    reader.read("lobby", "Lobby", window);
-    whileShown({&lobby.TxtNamePlyr, &lobby.TxtGroupName}, [&] {
-        lobby.LblNamePlyr.setVisible(false);
-        lobby.LblGroupName.setVisible(false);
-        reader.read("lobby's boxes", "Lobby", {&lobby.TxtNamePlyr, &lobby.TxtGroupName});
-        lobby.LblNamePlyr.setVisible(true);
-        lobby.LblGroupName.setVisible(true);
-    });
-    lobby.LblRqstop.setCaption("A Request to Play a 121 Point Game just came in :");
-    lobby.LblRqstName.setCaption("Ann");
-    lobby.LblRqstType.setCaption("121 Points");
-    lobby.LblRqstWins.setCaption("3 / 2");
-    lobby.LblConfirmation.setCaption(
-        "Waiting for Confirmation from Opponent to Begin Cribbage Game");
-    whileShown({&lobby.FrameRequest}, [&] {
-        whileShown(
-            {&lobby.ImgRequestYes, &lobby.LblRequestYes, &lobby.ImgRequestNo, &lobby.LblRequestNo},
-            [&] { reader.read("incoming request", "Lobby", lobby.FrameRequest); });
-        whileShown({&lobby.ImgBeginNow, &lobby.LblBeginNow, &lobby.LblConfirmation},
-            [&] { reader.read("request accepted", "Lobby", lobby.FrameRequest); });
-        lobby.LblAnnulerGame.move(forms::Twips {1000}, forms::Twips {1110});
-        whileShown({&lobby.ImgRequestYes,
-                       &lobby.LblAnnulerGame,
-                       &lobby.ImgRequestNo,
-                       &lobby.LblOrdiCont,
-                       &lobby.LblConfirmation},
-            [&] { reader.read("lost link", "Lobby", lobby.FrameRequest); });
-    });
-    ASSERT_TRUE(forms::click(lobby.ImgHideOpponents));
-}
-
 // BEGIN, the prompt to cut held at its full colour and the menu during the game; then the play
 // until the captions beside the cards show, and the show until the score details are filled.
-void readGameInPlay(Reader& reader, TestApp& game)
+void readGameInPlay(TextReader& reader, TestApp& game)
 {
     windows::Form1& form1 = game->form1();
     openCribOptions(game);
@@ -411,12 +213,12 @@ std::vector<TextReading> readTextsOfColourSet(ColourSet set)
         const platform::ScreenSize screen =
             large ? platform::ScreenSize {1024, 768} : platform::ScreenSize {800, 600};
         TestApp game({.screen = screen, .seed = static_cast<std::uint64_t>(launchNumber)});
-        Reader reader(readings,
+        TextReader reader(readings,
             std::string(pictures::colourSetWord(set)) + " bar " + std::to_string(picks.BarVariant)
                 + " button " + std::to_string(picks.ButtonVariant) + " velour "
                 + std::to_string(picks.VelourVariant) + (large ? " at 1024x768" : " at 800x600"));
 
-        launch(game, set, picks);
+        launchInColourSet(game, set, picks);
         windows::Form1& form1 = game->form1();
         reader.read("start window", "Start", form1);
         if (!forms::click(form1.start.Option1Agree)) {

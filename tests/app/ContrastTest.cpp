@@ -9,6 +9,7 @@
 #include "forms/Contrast.h"
 
 #include "app/testing/ContrastGallery.h"
+#include "app/testing/WindowTexts.h"
 #include "pictures/ColourSet.h"
 #include "support/ColourChecks.h"
 
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -33,152 +33,57 @@ using pictures::ColourSet;
 struct WindowTexts
 {
     const char* window;
-    std::vector<const char*> controls;
+    ControlNames controls;
     // Of them, those on a ground where no stripe may run through a text: it reads on nine tenths
     // of the pixels behind it, not only on their median.
-    std::vector<const char*> evenGround = {};
+    ControlNames evenGround = {};
 };
-
-// The splash is the about box as the game loads.
-const std::vector<const char*> kAboutTexts {"Label30",
-    "LblVersionQ",
-    "LabelGetVer",
-    "LblAcknowledge",
-    "LblCreditsList",
-    "LblWebsitehome",
-    "LblSupport",
-    "Label34"};
 
 // The text-bearing controls of each window (the elements of an array are one control).
 const std::array<WindowTexts, 8> kWindows {{
-    {"Start",
-        {"LblPeriodTtl",
-            "Lbl1Right",
-            "Lbl2Left",
-            "LblWarning",
-            "LblRightsNotice",
-            "Option1Agree",
-            "Option2Disagree",
-            "LblTranslate",
-            "LblLtsPlay"}},
+    {"Start", kStartTexts},
     {"Game",
-        {"LblPeriodTtl2",
-            "LblMainOps",
-            "LblinfoPts",
-            "Lbl2PyrLimit",
-            "Lblinfo2",
-            "LblDiscardNfo",
-            "LblBoardColor",
-            "LblSetColor",
-            "LblShowCribOptions",
-            "LblInstruct",
-            "LblHighScores",
-            "LblMusic",
-            "LblAboutPix",
-            "LblCancelGame",
-            "LblCribOptionsTtl",
-            "LblPaquets",
-            "LblSpeedGameYN",
-            "LblBegin",
-            "LblSkunk",
-            "LblSkunkYN",
-            "LblSkunkX",
-            "LblMarathon",
-            "LblColorNumero",
-            "LblWebOpponent",
-            "LblAnnounceName",
-            "LblAnnouncePts",
-            "Lbl15s",
-            "LblPairs",
-            "LblRuns",
-            "LblFlush",
-            "LblJack",
-            "Lbl15sCrib",
-            "LblPairsCrib",
-            "LblRunsCrib",
-            "LblFlushCrib",
-            "LblJackCrib",
-            "LblMarathonXmsg",
-            "LblOnBoardPC",
-            "LblOnBoardPyr",
-            "LblOnBoardPtsPC",
-            "LblOnBoardPtsPyr",
-            "LblWinner",
-            "LblShuffleDeal",
-            "LblDiscard",
-            "LblBrasser",
-            "LblPyrSayGo",
-            "LblNewGame",
-            "LblGOPlyr",
-            "LblGOPC",
-            "LblCntDwnEnd",
-            "LblCancel"}},
-    {"Statistics",
-        {"ScoreBoardTitle",
-            "LblStatsPyr",
-            "LblMainHautes",
-            "LblStatsPC",
-            "LblScorePlyr",
-            "LblWinLosePlyr",
-            "LblHHPlyr",
-            "LblHHPC",
-            "LblWinLosePC",
-            "LblScorePC",
-            "LblSkunksPlyrCnt",
-            "LblSkunksPlyr",
-            "LblSkunksPC",
-            "LblSkunksPCCnt",
-            "LblWinsTotalPlyrCnt",
-            "LblWinsTotalPlyr",
-            "LblWinsTotalPC",
-            "LblWinsTotalPCCnt"}},
+        joined(joined(kGameFrameTexts, joined(kBoardTexts, kScoreDetailTexts)),
+            joined(kCribOptionsTexts,
+                {"LblAnnouncePts",
+                    "Lbl2PyrLimit",
+                    "Lblinfo2",
+                    "LblDiscardNfo",
+                    "LblBoardColor",
+                    "LblSetColor",
+                    "LblShowCribOptions",
+                    "LblInstruct",
+                    "LblHighScores",
+                    "LblMusic",
+                    "LblAboutPix",
+                    "LblCancelGame",
+                    "LblWinner",
+                    "LblShuffleDeal",
+                    "LblDiscard",
+                    "LblBrasser",
+                    "LblPyrSayGo",
+                    "LblNewGame",
+                    "LblGOPlyr",
+                    "LblGOPC",
+                    "LblCntDwnEnd",
+                    "LblCancel"}))},
+    {"Statistics", kStatisticsTexts},
     {"Lobby",
-        {"LblPickOpponent",
-            "LblGameType",
-            "LblWinsLosses",
-            "LblNamePlyr",
-            "LblGroupName",
-            "TxtNamePlyr",
-            "TxtGroupName",
-            "LblNetInfo",
-            "LblNetWarning",
-            "LblGroupeInfo",
-            "LblGoOnline",
-            "LblAviser",
-            "LblRqstop",
-            "LblRqstmid",
-            "LblRqstName",
-            "LblRqstType",
-            "LblRqstWins",
-            "LblConfirmation",
-            "LblRequestYes",
-            "LblRequestNo",
-            "LblBeginNow",
-            "LblAnnulerGame",
-            "LblOrdiCont"}},
+        joined(joined(kLobbyTexts, {"TxtNamePlyr", "TxtGroupName"}),
+            joined(kRequestTexts,
+                {"LblConfirmation",
+                    "LblRequestYes",
+                    "LblRequestNo",
+                    "LblBeginNow",
+                    "LblAnnulerGame",
+                    "LblOrdiCont"}))},
     {"Updater",
-        {"LblPeriodTtl",
-            "LblCIV",
-            "LblADV",
-            "LabelX1",
-            "LblUpdater",
-            "LabelX2",
-            "LabelX3",
-            "LabelX6",
-            "LabelEtat1",
-            "LabelEtat2"},
+        joined(kUpdaterTexts, kDownloadTexts),
         // LabelX6 leaves a gap in its line for the card suit, which lies behind its box.
         {"LblCIV", "LblADV", "LabelX1", "LabelX2", "LabelX3", "LabelEtat1", "LabelEtat2"}},
     {"Splash", kAboutTexts},
     {"About", kAboutTexts},
-    {"Chooser",
-        {"LblChoixPuzPix",
-            "LblBcksChx",
-            "LabelWidth",
-            "LabelHeight",
-            "LabelISize",
-            "LblPickFile",
-            "LblPickDone"}},
+    {"Chooser", kChooserTexts},
 }};
 
 struct Row
@@ -220,21 +125,11 @@ class ContrastTest : public ::testing::TestWithParam<Row>
 {
 public:
     // Each colour set's windows are launched and read once, for all of its rows and for the
-    // check that every text has a row; the readings stay until the process ends.
-    static const std::vector<TextReading>& readingsOf(ColourSet set)
-    {
-        auto found = s_readings.find(set);
-        if (found == s_readings.end()) {
-            found = s_readings.emplace(set, readTextsOfColourSet(set)).first;
-        }
-        return found->second;
-    }
-
-private:
-    static std::map<ColourSet, std::vector<TextReading>> s_readings;
+    // check that every text has a row.
+    static ReadingsOfSets s_readings;
 };
 
-std::map<ColourSet, std::vector<TextReading>> ContrastTest::s_readings;
+ReadingsOfSets ContrastTest::s_readings {readTextsOfColourSet};
 
 std::string describe(const TextReading& reading)
 {
@@ -252,7 +147,7 @@ std::string describe(const TextReading& reading)
 std::vector<const TextReading*> readingsOfRow(const Row& row)
 {
     std::vector<const TextReading*> found;
-    for (const TextReading& reading : ContrastTest::readingsOf(row.set)) {
+    for (const TextReading& reading : ContrastTest::s_readings.of(row.set)) {
         if (reading.window == row.window && reading.control == row.control) {
             found.push_back(&reading);
         }
@@ -320,24 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The table leaves out no text that a window shows.
 TEST_F(ContrastTest, EveryTextShownHasARow)
 {
-    std::set<std::pair<std::string, std::string>> rows;
+    std::set<std::string> rows;
     for (const WindowTexts& window : kWindows) {
         for (const char* control : window.controls) {
-            rows.emplace(window.window, control);
+            rows.insert(std::string(window.window) + " " + control);
         }
     }
-    for (const ColourSet set : pictures::kColourSets) {
-        std::set<std::pair<std::string, std::string>> missing;
-        for (const TextReading& reading : readingsOf(set)) {
-            if (!rows.contains({reading.window, reading.control})) {
-                missing.emplace(reading.window, reading.control);
-            }
-        }
-        for (const auto& [window, control] : missing) {
-            ADD_FAILURE() << pictures::colourSetWord(set) << ": " << window << " shows " << control
-                          << ", which has no row";
-        }
-    }
+    expectEveryTextHasARow(s_readings, rows, [](const TextReading& reading) {
+        return reading.window + " " + reading.control;
+    });
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two players on one machine, each a whole App, meet in the project's lobby server and agree on
 // a game over a real peer link on loopback: the lobby lists each to the other, a pick sends the
-// request, the other accepts or declines, and PLAY NOW starts the same online game on both.
+// request, the other accepts or declines, and PLAY NOW starts the same online game on both, or,
+// when it does not come within the acceptor's wait, both are told.
 
 #include "app/App.h"
 #include "forms/Input.h"
@@ -202,6 +203,79 @@ TEST_F(OnlineAgreementTest, ADeclinedRequestLeavesBothInTheLobby)
     EXPECT_FALSE(annLobby().FrameRequest.visible());
     ASSERT_TRUE(forms::click(annLobby().LblPickOpponent[1]));
     EXPECT_FALSE(bothRunUntil([&] { return beaLobby().FrameRequest.visible(); }, 500ms));
+}
+
+// The acceptor waits a minute and a half for the requester's PLAY NOW.
+class BeginWaitTest : public OnlineAgreementTest
+{
+protected:
+    // Bea accepts Ann's request, and Ann's lobby offers PLAY NOW.
+    void beaAccepts()
+    {
+        ASSERT_NO_FATAL_FAILURE(annAsksBea());
+        ASSERT_TRUE(forms::click(beaLobby().LblRequestYes));
+        ASSERT_TRUE(bothRunUntil([&] { return annLobby().LblBeginNow.visible(); }));
+    }
+
+    // Ann reads the panel so long before she answers.
+    void bothWait(std::chrono::milliseconds reading)
+    {
+        ann.advance(reading);
+        bea.advance(reading);
+    }
+
+    [[nodiscard]] online::PeerLink& beaLink() { return bea->onlinePlay().link(); }
+};
+
+TEST_F(BeginWaitTest, PlayNowFiftyNineSecondsAfterTheAcceptanceBeginsTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(beaAccepts());
+    bothWait(59s);
+    ASSERT_TRUE(beaLink().connected(online::LinkRole::Server)) << "Bea still waits for Ann";
+    EXPECT_EQ(beaLobby().LblConfirmation.caption(),
+        "Waiting for Confirmation from Opponent to Begin Cribbage Game");
+
+    ASSERT_TRUE(forms::click(annLobby().LblBeginNow));
+    EXPECT_TRUE(ann->onlineMailbox().OnlineGame);
+    ASSERT_TRUE(bothRunUntil([&] { return bea->lobbyState().BeginPending == "Begin-Game"; }));
+    bea.advance(2000ms);
+    EXPECT_TRUE(bea->onlineMailbox().OnlineGame);
+    EXPECT_EQ(bea->onlineMailbox().MyRole, "Server");
+    EXPECT_FALSE(bea->engine().NoGameRunning);
+    EXPECT_FALSE(ann->engine().NoGameRunning);
+}
+
+TEST_F(BeginWaitTest, ACallerWhoNeverBeginsIsDroppedAtTheLimitAndBothAreTold)
+{
+    ASSERT_NO_FATAL_FAILURE(beaAccepts());
+    bothWait(85s);
+    ASSERT_TRUE(beaLink().connected(online::LinkRole::Server));
+    bothWait(6s);
+    EXPECT_EQ(beaLink().state(online::LinkRole::Server), platform::PeerSocketState::Listening);
+    ASSERT_TRUE(bothRunUntil([&] { return annLobby().LblAnnulerGame.visible(); }));
+
+    for (windows::FormClientLobby* lobby : {&annLobby(), &beaLobby()}) {
+        EXPECT_TRUE(lobby->FrameRequest.visible());
+        EXPECT_EQ(lobby->LblRqstop.caption(), "The Connection with your Opponent was Lost :");
+        EXPECT_EQ(lobby->LblConfirmation.caption(),
+            "Click on Cancel to find an other opponent or play against PC !");
+        EXPECT_TRUE(lobby->LblAnnulerGame.visible());
+        EXPECT_FALSE(lobby->LblBeginNow.visible());
+    }
+    EXPECT_EQ(beaLobby().LblRqstName.caption(), "Ann") << "who never began";
+    EXPECT_FALSE(bea->onlineMailbox().OnlineGame);
+    EXPECT_FALSE(ann->onlineMailbox().OnlineGame);
+
+    // Bea cancels the panel and stays listed: Ann, back in a fresh lobby, finds her again.
+    ASSERT_TRUE(forms::click(beaLobby().LblAnnulerGame));
+    EXPECT_FALSE(beaLobby().FrameRequest.visible());
+    EXPECT_TRUE(bea->formClient().visible());
+    ASSERT_TRUE(forms::click(annLobby().LblAnnulerGame));
+    EXPECT_EQ(annLobby().LblPickOpponent[1].caption(), "Unavailable");
+    ASSERT_TRUE(forms::click(annLobby().LblGoOnline));
+    ASSERT_EQ(annLobby().LblPickOpponent[1].caption(), "Bea");
+    ASSERT_TRUE(forms::click(annLobby().LblPickOpponent[1]));
+    EXPECT_TRUE(bothRunUntil([&] { return beaLobby().LblRequestYes.receivesInput(); }));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // background are painted for people to look at.
 
 #include "app/App.h"
+#include "app/testing/TablePlay.h"
 #include "forms/Input.h"
 #include "forms/WindowPainter.h"
 #include "support/TestApp.h"
@@ -18,7 +19,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace corvandel::app {
 namespace {
@@ -189,6 +193,128 @@ TEST_F(OwnPicturesTest, BeginStartsTheGameWhileThePacksPreviewShows)
     EXPECT_EQ(game->engine().NoGameRunning, 0);
     EXPECT_EQ(game->picturesState().LoadedPackName, "DECKTWO");
 }
+
+// How a new card back reaches the table between games.
+enum class BackChange
+{
+    OwnPicture,
+    BuiltInBack,
+    SkinStyle,
+};
+
+struct BackChangeRow
+{
+    std::string_view name;
+    BackChange change;
+};
+
+constexpr BackChangeRow kBackChanges[] = {
+    {"OwnPicture", BackChange::OwnPicture},
+    {"BuiltInBack", BackChange::BuiltInBack},
+    {"SkinStyle", BackChange::SkinStyle},
+};
+
+class BackBetweenGamesTest : public OwnPicturesTest,
+                             public ::testing::WithParamInterface<BackChangeRow>
+{
+protected:
+    // The table's slots that show a card back, or a card face up at the end of a game: the hands
+    // of the show, the deck piles with the start card, the computer's dealt cards.
+    std::vector<forms::Image*> cardSlots()
+    {
+        windows::Form1Table& table = game->form1().table;
+        std::vector<forms::Image*> cards {
+            &table.imgDeckBackCrib, &table.imgDeckBackPC, &table.imgDeckBackPlayer};
+        for (int card = 1; card <= 4; ++card) {
+            cards.push_back(&table.ImgHandCardPlyr[card]);
+            cards.push_back(&table.ImgHandCardPC[card]);
+        }
+        for (int card = 1; card <= 6; ++card) {
+            cards.push_back(&table.ImgCompBack[card]);
+        }
+        return cards;
+    }
+
+    bool isFace(const forms::PicturePtr& picture)
+    {
+        const auto& faces = game->frmPeriod().bank.img_Card;
+        for (int card = 1; card <= 52; ++card) {
+            if (picture && faces[card].picture() == picture) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Makes the change; the back that the table now shows.
+    forms::PicturePtr change(BackChange how)
+    {
+        windows::Form1Options& options = game->form1().options;
+        switch (how) {
+        case BackChange::OwnPicture:
+            openChooser();
+            EXPECT_TRUE(forms::click(game->form2().chooser.LblBcksChx[0]));
+            pick("holiday.jpg");
+            EXPECT_TRUE(forms::click(game->form2().chooser.LblPickFile));
+            EXPECT_TRUE(forms::click(game->form2().chooser.ImgHidePuzz));
+            return options.imgCardBack[0].picture();
+        case BackChange::BuiltInBack: {
+            EXPECT_TRUE(forms::click(options.LblMainOps));
+            EXPECT_TRUE(forms::click(options.LblShowCribOptions));
+            const int back = game->skin().state().CardBackIndex == 6 ? 7 : 6;
+            EXPECT_TRUE(forms::click(options.imgCardBack[back]));
+            return options.imgCardBack[back].picture();
+        }
+        case BackChange::SkinStyle:
+            EXPECT_TRUE(forms::click(options.LblMainOps));
+            EXPECT_TRUE(forms::click(options.LblSetColor));
+            game.advance(10s);
+            return options.imgCardBack[game->skin().state().CardBackIndex].picture();
+        }
+        return nullptr;
+    }
+};
+
+// The cards of the last show and the start card stay face up whatever back is chosen after the
+// game; the cards face down take the new back.
+TEST_P(BackBetweenGamesTest, FaceUpCardsKeepTheirFacesAndFaceDownOnesTakeTheNewBack)
+{
+    testing::beginFromThePanel(game, 1);
+    ASSERT_TRUE(testing::playToTheWinner(game));
+    game.advance(30s);
+    ASSERT_TRUE(game->engine().NoGameRunning);
+
+    std::vector<forms::PicturePtr> before;
+    int faces = 0;
+    int backs = 0;
+    for (forms::Image* slot : cardSlots()) {
+        before.push_back(slot->picture());
+        if (slot->visible() && isFace(slot->picture())) {
+            ++faces;
+        } else if (slot->visible()) {
+            ++backs;
+        }
+    }
+    ASSERT_GE(faces, 5) << "the game ends with no show on the table";
+    ASSERT_GE(backs, 1) << "no back on the table";
+
+    const forms::PicturePtr back = change(GetParam().change);
+    ASSERT_TRUE(back);
+    std::size_t at = 0;
+    for (forms::Image* slot : cardSlots()) {
+        const forms::PicturePtr& was = before[at++];
+        if (isFace(was)) {
+            EXPECT_EQ(slot->picture(), was) << slot->name() << " was face up";
+        } else {
+            EXPECT_EQ(slot->picture(), back) << slot->name() << " was face down";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BackBetweenGamesTest, ::testing::ValuesIn(kBackChanges), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::app

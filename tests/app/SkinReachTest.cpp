@@ -125,7 +125,8 @@ windows::FormClientLobby& lobby(TestApp& game)
     return ::testing::AssertionFailure() << out.str();
 }
 
-// The text shows the source, or the colour that stands in for it where it would not read.
+// The text shows the source, or the colour that stands in for it where it would not read; a
+// panel under small type, the source or a deeper or paler shade of it.
 ::testing::AssertionResult textTakes(forms::Colour shown, forms::Colour source)
 {
     if (testing::showsOrStandsIn(shown, source)) {
@@ -290,9 +291,9 @@ const std::vector<ReachRow> kRows {
     {"LobbyWindow", "LblGoOnline", "SkinTextColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).LblGoOnline.foreColor(), skin(g).SkinTextColour); }},
     {"LobbyWindow", "TxtNamePlyr", "AnnounceColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).TxtNamePlyr.foreColor(), skin(g).derived.AnnounceColour); }},
     {"LobbyWindow", "TxtGroupName", "AnnounceColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).TxtGroupName.foreColor(), skin(g).derived.AnnounceColour); }},
-    {"LobbyWindow", "TxtNamePlyrBack", "HighlightsPanelColour", kBlue, [](TestApp& g) { return sameColour(lobby(g).TxtNamePlyr.backColor(), skin(g).derived.HighlightsPanelColour); }},
-    {"LobbyWindow", "TxtGroupNameBack", "HighlightsPanelColour", kBlue, [](TestApp& g) { return sameColour(lobby(g).TxtGroupName.backColor(), skin(g).derived.HighlightsPanelColour); }},
-    {"LobbyWindow", "FrameRequestBack", "HighlightsPanelColour", kBlue, [](TestApp& g) { return sameColour(lobby(g).FrameRequest.backColor(), skin(g).derived.HighlightsPanelColour); }},
+    {"LobbyWindow", "TxtNamePlyrBack", "HighlightsPanelColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).TxtNamePlyr.backColor(), skin(g).derived.HighlightsPanelColour); }},
+    {"LobbyWindow", "TxtGroupNameBack", "HighlightsPanelColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).TxtGroupName.backColor(), skin(g).derived.HighlightsPanelColour); }},
+    {"LobbyWindow", "FrameRequestBack", "HighlightsPanelColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).FrameRequest.backColor(), skin(g).derived.HighlightsPanelColour); }},
     {"LobbyWindow", "LblNamePlyr", "StatsTextColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).LblNamePlyr.foreColor(), skin(g).derived.StatsTextColour); }},
     {"LobbyWindow", "LblGroupName", "StatsTextColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).LblGroupName.foreColor(), skin(g).derived.StatsTextColour); }},
     {"LobbyWindow", "LblRqstop", "AnnounceColour", kBlue, [](TestApp& g) { return textTakes(lobby(g).LblRqstop.foreColor(), skin(g).derived.AnnounceColour); }},

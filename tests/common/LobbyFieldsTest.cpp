@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/LobbyFields.h"
 
+#include "support/LobbyNames.h"
+
 #include <gtest/gtest.h>
 
 namespace corvandel::common {
@@ -35,7 +37,14 @@ constexpr TextRow kNames[] = {
         "Ann",
         false},
     {"PopDirectionalIsolate", "Ann\xE2\x81\xA9", false},
-    {"FormatCharacterAfterTheIsolates", "Ann\xE2\x81\xAA", true},
+    {"FormatCharacterAfterTheIsolates", "Ann\xE2\x81\xAA", false},
+    {"SuperscriptAfterTheFormatCharacters", "Ann\xE2\x81\xB0", true},
+    {"OnlySpacesAreText", "   ", true},
+    {"ZeroWidthSpace", "Ann\xE2\x80\x8B", false},
+    {"CombiningMarkFirst",
+        "\xCC\x81"
+        "Ann",
+        false},
 };
 
 class LobbyTextTest : public ::testing::TestWithParam<TextRow>
@@ -49,6 +58,27 @@ TEST_P(LobbyTextTest, RefusesWhatAReplyOrMessageCannotCarry)
 INSTANTIATE_TEST_SUITE_P(Cases, LobbyTextTest, ::testing::ValuesIn(kNames), [](const auto& info) {
     return std::string(info.param.name);
 });
+
+class InvisibleNameTest : public ::testing::TestWithParam<testing::LobbyNameRow>
+{ };
+
+TEST_P(InvisibleNameTest, ANameMustShowAndShowNothingHidden)
+{
+    EXPECT_EQ(isLobbyName(GetParam().text), GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvisibleNameTest, ::testing::ValuesIn(testing::kLobbyNames), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(LobbyNameTest, AnEmptyOrOverlongNameIsNoName)
+{
+    EXPECT_FALSE(isLobbyName(""));
+    EXPECT_TRUE(isLobbyName("ABCDEFGHIJKLMNOP"));
+    EXPECT_FALSE(isLobbyName("ABCDEFGHIJKLMNOPQ"));
+    EXPECT_FALSE(isLobbyName("Ann#1"));
+}
 
 constexpr TextRow kRecords[] = {
     {"NoGames", "0 / 0", true},

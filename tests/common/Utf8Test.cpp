@@ -56,5 +56,13 @@ TEST(Utf8Test, NulInsideTheTextIsAControlCharacter)
     EXPECT_TRUE(hasControlCharacter(std::string_view("a\0b", 3)));
 }
 
+TEST(Utf8Test, DecodesSequencesOfEachLength)
+{
+    EXPECT_EQ(utf8CodePoints("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x82\xA1"),
+        (std::u32string {U'A', char32_t {0xE9}, char32_t {0x20AC}, char32_t {0x1F0A1}}));
+    EXPECT_EQ(utf8CodePoints("\xF4\x8F\xBF\xBF"), std::u32string(1, char32_t {0x10FFFF}));
+    EXPECT_EQ(utf8CodePoints(""), std::u32string());
+}
+
 } // namespace
 } // namespace corvandel::common

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 namespace corvandel::testing {
 namespace {
 
@@ -117,6 +121,7 @@ TEST_P(GameEndSkunkTest, TheWinIsWeighedByTheLosersScore)
     EXPECT_EQ(load.record.statistics, totals);
     EXPECT_EQ(load.record.statistics.PlayerScoreHistory[0], m_state.PlayerScore);
     EXPECT_TRUE(std::filesystem::exists(m_rig.dataFolder() / "Stats" / "QVXcribstats.bin"));
+    EXPECT_TRUE(m_rig.notices.statisticsNotSavedErrors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,6 +179,24 @@ TEST_F(GameEndTest, DoesNothingUnlessASideHasWon)
     EXPECT_FALSE(std::filesystem::exists(m_rig.dataFolder() / "QVXcribstats.bin"));
     EXPECT_EQ(m_state.GamePhase, GamePhase::PlayACard);
     EXPECT_FALSE(m_rig.table().LblNewGame.visible());
+}
+
+// A disk that filled after the start: the device that is always full stands where the record's
+// new file is written.
+TEST_F(GameEndTest, FailedSaveIsToldAndTheEndGoesOnAsAfterASave)
+{
+    const std::filesystem::path newFile = m_rig.dataFolder() / "QVXcribstats.bin.new";
+    std::filesystem::create_symlink("/dev/full", newFile);
+    won(Side::Computer, 100, 121);
+    m_end.EndOfGame();
+
+    EXPECT_EQ(m_rig.notices.statisticsNotSavedErrors,
+        std::vector {std::make_error_code(std::errc::no_space_on_device)});
+    EXPECT_FALSE(std::filesystem::exists(m_rig.dataFolder() / "QVXcribstats.bin"));
+    EXPECT_EQ(m_state.statistics.ComputerGamesWon, 1);
+    EXPECT_EQ(m_rig.table().LblAnnounceName.caption(), "PC Wins this Game");
+    EXPECT_TRUE(m_rig.table().LblNewGame.visible());
+    EXPECT_TRUE(m_rig.form1.enabled());
 }
 
 TEST_F(GameEndTest, RunsOnceForAGame)

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace corvandel::testing {
 namespace {
@@ -57,6 +59,20 @@ protected:
         const std::array<int, 6>& computerCards = kShowComputerCards,
         int start = kStart)
     {
+        playTheLastCard(dealer, playerCards, computerCards, start);
+        for (int step = 0; step < 100 && m_rig.state().GamePhase != GamePhase::CountHandPoints;
+             ++step) {
+            m_rig.advance(milliseconds {50});
+        }
+        ASSERT_EQ(m_rig.state().GamePhase, GamePhase::CountHandPoints);
+    }
+
+    // The same until the eighth card is laid and pegged, a moment before the show.
+    void playTheLastCard(Side dealer,
+        const std::array<int, 6>& playerCards = kShowPlayerCards,
+        const std::array<int, 6>& computerCards = kShowComputerCards,
+        int start = kStart)
+    {
         TableScenario scenario(m_rig);
         scenario.beginWithDealer(dealer);
         scenario.scriptNextDeck(dealer, playerCards, computerCards, start);
@@ -74,11 +90,6 @@ protected:
         // The eighth card is laid and pegged; the show starts a moment later.
         m_playerBefore = m_rig.state().PlayerScore;
         m_computerBefore = m_rig.state().ComputerScore;
-        for (int step = 0; step < 100 && m_rig.state().GamePhase != GamePhase::CountHandPoints;
-             ++step) {
-            m_rig.advance(milliseconds {50});
-        }
-        ASSERT_EQ(m_rig.state().GamePhase, GamePhase::CountHandPoints);
     }
     void nextStep()
     {
@@ -228,6 +239,42 @@ TEST_F(ShowTest, ACountOfNothingIsShownAndNotPegged)
     EXPECT_EQ(requests.back().first, "PTSPlayer");
     EXPECT_EQ(requests.back().second.substr(requests.back().second.size() - 4), "MSG0");
     EXPECT_TRUE(table.LblPtsTotalPyr.visible());
+}
+
+// Where a control is painted among the score details' controls, back to front.
+std::ptrdiff_t paintPlace(const windows::Form1Table& table, const forms::Control& control)
+{
+    const std::vector<forms::Control*> order = table.FrameGameHilites.childrenBackToFront();
+    return std::find(order.begin(), order.end(), &control) - order.begin();
+}
+
+// The play's count stands whole in front of the score details; the show's total lies faintly
+// behind its breakdown, above the panel's picture, so that every label reads over it.
+TEST_F(ShowTest, TheShowsDigitsLieFaintlyBehindTheBreakdownThePlaysStandInFront)
+{
+    windows::Form1Table& table = m_rig.table();
+    const std::array<forms::Label*, 13> breakdown = table.scoreDetailTexts();
+    playTheLastCard(Side::Computer);
+    ASSERT_TRUE(table.ImgPts311.visible()) << "the last count of the play shows";
+    EXPECT_EQ(table.ImgPts311.opacity(), 1.0);
+    for (const forms::Label* label : breakdown) {
+        EXPECT_GT(paintPlace(table, table.ImgPts311), paintPlace(table, *label)) << label->name();
+    }
+
+    for (int step = 0; step < 100 && m_rig.state().GamePhase != GamePhase::CountHandPoints;
+         ++step) {
+        m_rig.advance(milliseconds {50});
+    }
+    // The player's 29: two digits.
+    ASSERT_TRUE(table.ImgPts311.visible() && table.ImgPts312.visible());
+    for (const forms::Image* digit : {&table.ImgPts311, &table.ImgPts312}) {
+        EXPECT_LE(digit->opacity(), 0.5) << digit->name();
+        EXPECT_GT(paintPlace(table, *digit), paintPlace(table, table.ImgHilitesBack));
+        for (const forms::Label* label : breakdown) {
+            EXPECT_LT(paintPlace(table, *digit), paintPlace(table, *label))
+                << digit->name() << " and " << label->name();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dealers, ShowTest, ::testing::ValuesIn(kShows), [](const auto& info) {

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/StatisticsFile.h"
 
+#include "engine/Statistics.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <ostream>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace corvandel::engine {
@@ -153,14 +162,15 @@ TEST_F(StatisticsFileTest, ShortFileAndShortCopyKeepTheSoundFieldsOfTheFile)
     EXPECT_EQ(get(mainFile()), Bytes(74, 0x01));
 }
 
-TEST_F(StatisticsFileTest, FileWithWinsIsKeptOverTheCopy)
+TEST_F(StatisticsFileTest, CopyWithMoreWinsIsKeptOverTheFile)
 {
-    const StatisticsRecord current = recordWithWins(3, 1);
-    put(mainFile(), bytesOf(current));
-    put(backupFile(), bytesOf(recordWithWins(5, 5)));
+    const StatisticsRecord newer = recordWithWins(5, 5);
+    put(mainFile(), bytesOf(recordWithWins(3, 1)));
+    put(backupFile(), bytesOf(newer));
     const StatisticsLoad load = readStatisticsFile(folder());
-    EXPECT_EQ(load.source, StatisticsLoad::Source::MainFile);
-    EXPECT_EQ(load.record, current);
+    EXPECT_EQ(load.source, StatisticsLoad::Source::Backup);
+    EXPECT_EQ(load.record, newer);
+    EXPECT_EQ(get(mainFile()), bytesOf(newer));
 }
 
 TEST_F(StatisticsFileTest, NoWinsAndNoCopyClearsTheHistoriesInMemoryOnly)
@@ -311,32 +321,11 @@ constexpr ChoiceRow kChoices[] = {
         Source::Defaults,
         false},
     {"EmptyFileTakesTheCopy", {Content::Empty}, {Content::Sound, 5, 0}, Source::Backup, true},
-    {"FileWithWinsIsKeptOverTheCopy",
-        {Content::Sound, 3, 1},
-        {Content::Sound, 5, 5},
-        Source::MainFile,
-        false},
     {"FileWithoutWinsTakesTheCopy", {Content::Sound}, {Content::Sound, 5, 5}, Source::Backup, true},
     {"CutFileWithoutCopyKeepsItsFields",
         {Content::Head, 3, 1},
         {Content::Absent},
         Source::MainFile,
-        false},
-    {"CutFileWithCutCopyKeepsItsFields",
-        {Content::Head, 3, 1},
-        {Content::Head, 4, 1},
-        Source::MainFile,
-        false},
-    {"CutFileTakesASoundCopy", {Content::Head, 3, 1}, {Content::Sound, 3, 1}, Source::Backup, true},
-    {"CutFileWithWinsIsKeptOverACopyWithout",
-        {Content::Head, 3, 1},
-        {Content::Sound},
-        Source::MainFile,
-        false},
-    {"CutCopyWithWinsServesAFileWithout",
-        {Content::Sound},
-        {Content::Head, 4, 0},
-        Source::Backup,
         false},
     {"RepairedFileWithWinsIsKeptOverASoundCopy",
         {Content::Damaged, 2, 0},
@@ -411,6 +400,377 @@ TEST_P(StatisticsFileChoiceTest, TheFileThatKeepsMostServes)
 INSTANTIATE_TEST_SUITE_P(StatisticsFileTest,
     StatisticsFileChoiceTest,
     ::testing::ValuesIn(kChoices),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two records of the same player, the newer written by the next won game: the player won it 121
+// to 95 with a best count of 24 against 8, after switching to English, and a marathon game more.
+StatisticsRecord olderRecord()
+{
+    StatisticsRecord record;
+    record.languageCode = 1;
+    record.statistics.PlayerGamesWon = 4;
+    record.statistics.ComputerGamesWon = 3;
+    record.statistics.PlayerSkunks = 1;
+    for (std::size_t i = 0; i < 12; ++i) {
+        record.statistics.PlayerScoreHistory[i] = static_cast<std::uint8_t>(100 + i);
+        record.statistics.ComputerScoreHistory[i] = static_cast<std::uint8_t>(60 + i);
+        record.statistics.PlayerBestCountHistory[i] = static_cast<std::uint8_t>(10 + i);
+        record.statistics.ComputerBestCountHistory[i] = static_cast<std::uint8_t>(20 - i);
+    }
+    record.marathonCode = 1;
+    record.MarathonLength = 5;
+    record.PlayerMarathonWins = 2;
+    return record;
+}
+
+StatisticsRecord newerRecord()
+{
+    StatisticsRecord record = olderRecord();
+    record.languageCode = 0;
+    Statistics& s = record.statistics;
+    s.PlayerGamesWon = 5;
+    const auto pushNewest = [](std::array<std::uint8_t, 12>& history, std::uint8_t newest) {
+        std::shift_right(history.begin(), history.end(), 1);
+        history[0] = newest;
+    };
+    pushNewest(s.PlayerScoreHistory, 121);
+    pushNewest(s.ComputerScoreHistory, 95);
+    pushNewest(s.PlayerBestCountHistory, 24);
+    pushNewest(s.ComputerBestCountHistory, 8);
+    record.PlayerMarathonWins = 3;
+    return record;
+}
+
+// A file without wins whose settings differ from both: a marathon of 7 at one win each.
+StatisticsRecord noWinsRecord()
+{
+    StatisticsRecord record;
+    record.gameLengthCode = 1;
+    record.marathonCode = 1;
+    record.MarathonLength = 7;
+    record.PlayerMarathonWins = 1;
+    record.ComputerMarathonWins = 1;
+    return record;
+}
+
+enum class Kept
+{
+    Absent,
+    Empty,
+    NoWins,
+    Older,
+    Newer
+};
+
+enum class Harm
+{
+    None,
+    PlayerWinsDamaged, // out of range
+    NewestScoreDamaged, // the player's newest score out of range
+    CutTo74, // the last best count missing
+    CutTo20 // the codes and the totals only
+};
+
+struct CopyLayout
+{
+    Kept kept;
+    Harm harm = Harm::None;
+};
+
+struct MoreWinsRow
+{
+    const char* name;
+    CopyLayout main;
+    CopyLayout backup;
+    StatisticsRecord (*expected)();
+    StatisticsLoad::Source source;
+    bool mainMended; // the main file holds the copy's bytes afterwards
+};
+
+void PrintTo(const MoreWinsRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+Bytes layoutBytes(const CopyLayout& layout)
+{
+    StatisticsRecord record;
+    switch (layout.kept) {
+    case Kept::Absent:
+    case Kept::Empty:
+        return {};
+    case Kept::NoWins:
+        record = noWinsRecord();
+        break;
+    case Kept::Older:
+        record = olderRecord();
+        break;
+    case Kept::Newer:
+        record = newerRecord();
+        break;
+    }
+    if (layout.harm == Harm::PlayerWinsDamaged) {
+        record.statistics.PlayerGamesWon = -1;
+    }
+    if (layout.harm == Harm::NewestScoreDamaged) {
+        record.statistics.PlayerScoreHistory[0] = 130;
+    }
+    Bytes bytes = bytesOf(record);
+    if (layout.harm == Harm::CutTo74) {
+        bytes.resize(74);
+    }
+    if (layout.harm == Harm::CutTo20) {
+        bytes.resize(20);
+    }
+    return bytes;
+}
+
+StatisticsRecord newerWithTheOlderPlayerWins()
+{
+    StatisticsRecord record = newerRecord();
+    record.statistics.PlayerGamesWon = 4;
+    return record;
+}
+
+StatisticsRecord newerWithoutItsOldestComputerBestCount()
+{
+    StatisticsRecord record = newerRecord();
+    record.statistics.ComputerBestCountHistory[11] = 0;
+    return record;
+}
+
+StatisticsRecord newerWithoutItsNewestPlayerScore()
+{
+    StatisticsRecord record = newerRecord();
+    record.statistics.PlayerScoreHistory[0] = 0;
+    return record;
+}
+
+// The newer record's first 20 bytes: its codes and totals.
+StatisticsRecord newerHead()
+{
+    StatisticsRecord record;
+    record.statistics.PlayerGamesWon = 5;
+    record.statistics.ComputerGamesWon = 3;
+    record.statistics.PlayerSkunks = 1;
+    return record;
+}
+
+StatisticsRecord newerHeadWithTheMarathonWithoutWins()
+{
+    StatisticsRecord record = newerHead();
+    record.marathonCode = 1;
+    record.MarathonLength = 7;
+    record.PlayerMarathonWins = 1;
+    record.ComputerMarathonWins = 1;
+    return record;
+}
+
+constexpr MoreWinsRow kMoreWins[] = {
+    {"MoreWinsKeepTheCopysCountOfADamagedCount",
+        {Kept::Newer, Harm::PlayerWinsDamaged},
+        {Kept::Older},
+        newerWithTheOlderPlayerWins,
+        Source::MainFile,
+        false},
+    {"MoreWinsOfACutFileOutrankAnOlderCopy",
+        {Kept::Newer, Harm::CutTo74},
+        {Kept::Older},
+        newerWithoutItsOldestComputerBestCount,
+        Source::MainFile,
+        false},
+    {"MoreWinsOfTheFileOutrankAnOlderCopy",
+        {Kept::Newer},
+        {Kept::Older},
+        newerRecord,
+        Source::MainFile,
+        false},
+    {"MoreWinsOfTheCopyOutrankAnOlderFile",
+        {Kept::Older},
+        {Kept::Newer},
+        newerRecord,
+        Source::Backup,
+        true},
+    {"MoreWinsOfTheCopyOutrankAFileWithout",
+        {Kept::NoWins},
+        {Kept::Older},
+        olderRecord,
+        Source::Backup,
+        true},
+    {"MoreWinsOfTheCopyOutrankAnEmptyFile",
+        {Kept::Empty},
+        {Kept::Older},
+        olderRecord,
+        Source::Backup,
+        true},
+    {"MoreWinsOfADamagedCopyOutrankAnOlderFile",
+        {Kept::Older},
+        {Kept::Newer, Harm::NewestScoreDamaged},
+        newerWithoutItsNewestPlayerScore,
+        Source::Backup,
+        false},
+    {"MoreWinsOfTheFileOutrankACopyWithADamagedCount",
+        {Kept::Newer},
+        {Kept::Older, Harm::PlayerWinsDamaged},
+        newerRecord,
+        Source::MainFile,
+        false},
+    {"MoreWinsOfACutCopyOutrankACutFile",
+        {Kept::Older, Harm::CutTo20},
+        {Kept::Newer, Harm::CutTo20},
+        newerHead,
+        Source::Backup,
+        false},
+    {"MoreWinsOfACutFileTakeTheSettingsOfACopyWithout",
+        {Kept::Newer, Harm::CutTo20},
+        {Kept::NoWins},
+        newerHeadWithTheMarathonWithoutWins,
+        Source::MainFile,
+        false},
+    {"MoreWinsOfACutCopyTakeTheSettingsOfAFileWithout",
+        {Kept::NoWins},
+        {Kept::Newer, Harm::CutTo20},
+        newerHeadWithTheMarathonWithoutWins,
+        Source::Backup,
+        false},
+    {"EqualWinsFillADamagedScoreFromTheCopy",
+        {Kept::Newer, Harm::NewestScoreDamaged},
+        {Kept::Newer},
+        newerRecord,
+        Source::MainFile,
+        true},
+    {"EqualWinsFillACutFileFromTheCopy",
+        {Kept::Newer, Harm::CutTo20},
+        {Kept::Newer},
+        newerRecord,
+        Source::MainFile,
+        true},
+};
+
+class StatisticsFileMoreWinsTest : public StatisticsFileTest,
+                                   public ::testing::WithParamInterface<MoreWinsRow>
+{ };
+
+TEST_P(StatisticsFileMoreWinsTest, TheNewerCopyServesAndTheOtherFillsWhatItLacks)
+{
+    const MoreWinsRow& row = GetParam();
+    const Bytes mainBytes = layoutBytes(row.main);
+    const Bytes backupBytes = layoutBytes(row.backup);
+    put(mainFile(), mainBytes);
+    if (row.backup.kept != Kept::Absent) {
+        put(backupFile(), backupBytes);
+    }
+    const StatisticsLoad load = readStatisticsFile(folder());
+    EXPECT_EQ(load.source, row.source);
+    EXPECT_EQ(load.record, row.expected());
+    EXPECT_EQ(get(mainFile()), row.mainMended ? backupBytes : mainBytes);
+    EXPECT_EQ(get(backupFile()), backupBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatisticsFileTest,
+    StatisticsFileMoreWinsTest,
+    ::testing::ValuesIn(kMoreWins),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The count that the copy kept grows with the next won game, and both files hold it.
+TEST_F(StatisticsFileTest, MoreWinsAfterADamagedCountReachBothFilesWithTheNextGame)
+{
+    put(mainFile(), layoutBytes({Kept::Newer, Harm::PlayerWinsDamaged}));
+    put(backupFile(), layoutBytes({Kept::Older}));
+    StatisticsRecord record = readStatisticsFile(folder()).record;
+    record.statistics.PlayerGamesWon += 1;
+    recordFinishedGame(
+        record.statistics, FinishedGame {common::Side::Player, 121, 80, 12, 6, 1, 0});
+    ASSERT_TRUE(writeStatisticsFile(folder(), record).ok());
+    for (const fs::path& file : {mainFile(), backupFile()}) {
+        const StatisticsRecord written = decodeStatisticsRecord(get(file)).record;
+        EXPECT_EQ(written.statistics.PlayerGamesWon, 5) << file;
+        EXPECT_EQ(written.statistics.ComputerGamesWon, 3) << file;
+        EXPECT_EQ(written.statistics.PlayerScoreHistory[1], 121) << file;
+        EXPECT_EQ(written.statistics.ComputerScoreHistory[1], 95) << file;
+    }
+}
+
+// What may stand in the place of a statistics file.
+enum class Standing
+{
+    Absent,
+    Fifo,
+    Folder,
+    Older // olderRecord
+};
+
+struct StandInRow
+{
+    const char* name;
+    Standing main;
+    Standing backup;
+    StatisticsLoad::Source source;
+    bool olderRead; // else the defaults
+};
+
+void PrintTo(const StandInRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr StandInRow kStandIns[] = {
+    {"FifoAsTheFile", Standing::Fifo, Standing::Absent, Source::Defaults, false},
+    {"FifoAsTheFileWithACopy", Standing::Fifo, Standing::Older, Source::Backup, true},
+    {"FifoAsTheCopy", Standing::Older, Standing::Fifo, Source::MainFile, true},
+    {"FifosAsBoth", Standing::Fifo, Standing::Fifo, Source::Defaults, false},
+    {"FolderAsTheFileWithACopy", Standing::Folder, Standing::Older, Source::Backup, true},
+};
+
+class StatisticsFileStandInTest : public StatisticsFileTest,
+                                  public ::testing::WithParamInterface<StandInRow>
+{
+protected:
+    static void make(const fs::path& path, Standing standing)
+    {
+        fs::create_directories(path.parent_path());
+        switch (standing) {
+        case Standing::Absent:
+            break;
+        case Standing::Fifo:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            break;
+        case Standing::Folder:
+            fs::create_directory(path);
+            break;
+        case Standing::Older:
+            put(path, bytesOf(olderRecord()));
+            break;
+        }
+    }
+};
+
+TEST_P(StatisticsFileStandInTest, OnlyRegularFilesAreReadAndNothingWaits)
+{
+    const StandInRow& row = GetParam();
+    make(mainFile(), row.main);
+    make(backupFile(), row.backup);
+    auto read = std::async(std::launch::async, [this] { return readStatisticsFile(folder()); });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waited on a pipe";
+        // Ends each wait on a pipe: a writer that comes and goes gives the reader its end of file.
+        do {
+            for (const fs::path& path : {mainFile(), backupFile()}) {
+                const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+        } while (read.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+    }
+    const StatisticsLoad load = read.get();
+    EXPECT_EQ(load.source, row.source);
+    EXPECT_EQ(load.record, row.olderRead ? olderRecord() : StatisticsRecord {});
+}
+
+INSTANTIATE_TEST_SUITE_P(StatisticsFileTest,
+    StatisticsFileStandInTest,
+    ::testing::ValuesIn(kStandIns),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace corvandel::forms {
@@ -48,14 +49,18 @@ struct SizeRow
     double points;
     bool bold;
     double needed;
+    // Well over the need for small type, most for regular type under 9 points.
+    double aim;
 };
 
 constexpr SizeRow kSizeRows[] = {
-    {"SmallPlain", 8.25, false, 4.5},
-    {"FourteenPlain", 14, false, 4.5},
-    {"FourteenBold", 14, true, 3.0},
-    {"JustUnderFourteenBold", 13.5, true, 4.5},
-    {"EighteenPlain", 18, false, 3.0},
+    {"SmallPlain", 8.25, false, 4.5, 8.5},
+    {"FourteenPlain", 14, false, 4.5, 7.5},
+    {"FourteenBold", 14, true, 3.0, 4.5},
+    {"JustUnderFourteenBold", 13.5, true, 4.5, 7.5},
+    {"EighteenPlain", 18, false, 3.0, 4.5},
+    {"NineBold", 9, true, 4.5, 7.5},
+    {"TenPlain", 10, false, 4.5, 7.5},
 };
 
 class NeededContrastTest : public ::testing::TestWithParam<SizeRow>
@@ -65,6 +70,12 @@ TEST_P(NeededContrastTest, LargeTextNeedsLess)
 {
     const SizeRow& row = GetParam();
     EXPECT_EQ(neededContrast(Font {"Arial", row.points, row.bold}), row.needed);
+}
+
+TEST_P(NeededContrastTest, SmallTypeAimsWellOverItsNeed)
+{
+    const SizeRow& row = GetParam();
+    EXPECT_EQ(aimedContrast(Font {"Arial", row.points, row.bold}), row.aim);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +121,18 @@ TEST(NearestReadable, OnAMidGreyOnlyTheDarkSideReaches)
     const Colour shown = nearestReadable(ground, ground, kSmall);
     EXPECT_GE(contrastRatio(shown, ground), 4.5);
     EXPECT_LT(relativeLuminance(shown), relativeLuminance(ground));
+}
+
+TEST(MixToRead, AColourOnTheOtherSideOfTheGroundReadsOnlyOncePastIt)
+{
+    // Black reads on this grey from below; mixed towards white it must come out lighter than it.
+    const Colour ground = rgb(118, 118, 118);
+    ASSERT_GE(contrastRatio(colours::kBlack, ground), 3.0);
+    const std::optional<Colour> shown = mixToRead(colours::kBlack, colours::kWhite, ground, 3.0);
+    ASSERT_TRUE(shown);
+    EXPECT_GT(relativeLuminance(*shown), relativeLuminance(ground));
+    EXPECT_GE(contrastRatio(*shown, ground), 3.0);
+    EXPECT_FALSE(mixToRead(colours::kBlack, colours::kWhite, ground, 5.0)) << "white reaches 4.6";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forms/Scheduler.h"
 #include "forms/Window.h"
 #include "forms/WindowPainter.h"
+#include "support/WholeCaption.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -217,6 +218,8 @@ struct InkRow
     const char* caption;
     // The label's left edge; past the window's right edge in part when large.
     int left;
+    bool onAPlate = false;
+    bool shrinksToFit = false;
 };
 
 const InkRow kInks[] = {
@@ -237,11 +240,19 @@ const InkRow kInks[] = {
         BorderStyle::None,
         "will be there and not cut off at the edge of the window",
         150},
+    {"OnAPlate", Alignment::Center, false, BorderStyle::None, "Please Cut the Cards", 10, true},
+    {"ShrunkToFit",
+        Alignment::Left,
+        false,
+        BorderStyle::None,
+        "A message far too long for its place that shrinks its type until all of its lines fit "
+        "inside the label, however many of them there are and however long they run on",
+        10,
+        false,
+        true},
 };
 
-class LabelInkTest
-    : public LabelTest
-    , public ::testing::WithParamInterface<InkRow>
+class LabelInkTest : public LabelTest, public ::testing::WithParamInterface<InkRow>
 { };
 
 TEST_P(LabelInkTest, RepaintingTheMarkedAreaShowsTheNewColourWholly)
@@ -260,6 +271,10 @@ TEST_P(LabelInkTest, RepaintingTheMarkedAreaShowsTheNewColourWholly)
     label.setBorderStyle(row.border);
     label.move(Pixels {row.left}, 20_px, 280_px, 60_px);
     label.setCaption(row.caption);
+    label.setShrinkToFit(row.shrinksToFit);
+    if (row.onAPlate) {
+        label.setPlate(rgb(20, 30, 60));
+    }
     label.setForeColor(rgb(255, 255, 0));
     QImage shown = paintWindow(window);
     std::vector<QRect> marked;
@@ -279,6 +294,83 @@ TEST_P(LabelInkTest, RepaintingTheMarkedAreaShowsTheNewColourWholly)
 INSTANTIATE_TEST_SUITE_P(Inks, LabelInkTest, ::testing::ValuesIn(kInks), [](const auto& info) {
     return std::string(info.param.name);
 });
+
+TEST_F(LabelTest, APlateLiesJustAroundTheCaptionsLines)
+{
+    window.move(0_tw, 0_tw, 3000_tw, 1500_tw);
+    window.setBackColor(rgb(250, 250, 250));
+    label.setBackStyle(BackStyle::Transparent);
+    label.setFont(Font {"Arial", 10, true});
+    label.move(0_px, 0_px, 180_px, 40_px);
+    label.setCaption("GO");
+    label.setPlate(rgb(20, 30, 60));
+    const QImage painted = paintWindow(window);
+    const QRect lines = label.textBounds(label.rectInWindow());
+    ASSERT_FALSE(lines.isEmpty());
+    // Beside the letters, inside the plate's margin, and well away from them.
+    EXPECT_EQ(QColor(painted.pixel(lines.right() + 2, lines.center().y())), QColor(20, 30, 60));
+    EXPECT_EQ(QColor(painted.pixel(lines.right() + 20, lines.center().y())), QColor(250, 250, 250));
+    EXPECT_EQ(QColor(painted.pixel(lines.left() + 2, lines.bottom() + 8)), QColor(250, 250, 250));
+
+    label.setPlate(std::nullopt);
+    EXPECT_EQ(QColor(paintWindow(window).pixel(lines.right() + 2, lines.center().y())),
+        QColor(250, 250, 250));
+}
+
+// A label that shrinks its type to fit.
+class ShrinkToFitTest : public LabelTest
+{
+protected:
+    static constexpr QRect kPlace {10, 10, 150, 44};
+    static constexpr const char* kLongCaption =
+        "Error: 99 - cannot write /home/player/.local/share/corvandel-cribbage/Updates/"
+        "CorvandelCribbage.exe.part: No space left on device";
+
+    ShrinkToFitTest()
+    {
+        window.move(0_px, 0_px, 400_px, 400_px);
+        window.setBackColor(colours::kWhite);
+        label.setBackStyle(BackStyle::Transparent);
+        label.setAlignment(Alignment::Center);
+        label.setWordWrap(true);
+        label.setFont(Font {"Arial", 10, false});
+        label.move(Pixels {kPlace.x()}, Pixels {kPlace.y()}, 150_px, 44_px);
+        label.setShrinkToFit(true);
+    }
+};
+
+// The caption is drawn whole, in a smaller type but not the smallest.
+TEST_F(ShrinkToFitTest, LongCaptionShowsWholeInSmallerType)
+{
+    label.setCaption(kLongCaption);
+    EXPECT_GT(label.captionHeight(10).pixels().value, kPlace.height()) << "fits unshrunk";
+    const Font shown = label.shownFont(kPlace);
+    EXPECT_LT(shown.sizePoints, 10);
+    EXPECT_GT(shown.sizePoints, Label::kSmallestFitPoints);
+    EXPECT_TRUE(testing::showsWhole(label, 0));
+}
+
+TEST_F(ShrinkToFitTest, LabelThatDoesNotShrinkLosesTheLinesBelowIt)
+{
+    label.setShrinkToFit(false);
+    label.setCaption(kLongCaption);
+    EXPECT_FALSE(testing::showsWhole(label, 0));
+}
+
+TEST_F(ShrinkToFitTest, CaptionThatFitsKeepsItsType)
+{
+    label.setCaption("Connected");
+    EXPECT_EQ(label.shownFont(kPlace), label.font());
+    label.setShrinkToFit(false);
+    label.setCaption(std::string(300, 'x'));
+    EXPECT_EQ(label.shownFont(kPlace), label.font()) << "a label that does not shrink";
+}
+
+TEST_F(ShrinkToFitTest, TypeShrinksNoFurtherThanTheSmallestSize)
+{
+    label.setCaption(std::string(600, 'x'));
+    EXPECT_DOUBLE_EQ(label.shownFont(kPlace).sizePoints, Label::kSmallestFitPoints);
+}
 
 } // namespace
 } // namespace corvandel::forms

@@ -159,5 +159,139 @@ TEST_F(ReadableTextTest, ACaptionShownOverACardReadsOnTheCardNotOnTheTable)
     EXPECT_GE(contrastRatio(caption.foreColor(), rgb(20, 20, 30)), 3.0);
 }
 
+struct LiftRow
+{
+    const char* name;
+    Font font;
+    double aim;
+    // A blue that reads on the navy ground, short of the aim.
+    Colour wanted;
+};
+
+// What each kind of type aims at on a plain navy ground.
+const LiftRow kAims[] {
+    {"SmallTypeAimsAtSevenAndAHalf", Font {"Arial", 10, false}, 7.5, rgb(90, 140, 220)},
+    {"SmallBoldTypeAimsAtSevenAndAHalf", Font {"Arial", 9, true}, 7.5, rgb(90, 140, 220)},
+    {"FineTypeAimsAtEightAndAHalf", Font {"Arial", 8.25, false}, 8.5, rgb(90, 140, 220)},
+    {"LargeTypeAimsAtFourAndAHalf", Font {"Arial", 16, true}, 4.5, rgb(60, 90, 150)},
+};
+
+class ReadableAimTest : public ReadableTextTest, public ::testing::WithParamInterface<LiftRow>
+{ };
+
+TEST_P(ReadableAimTest, AColourAtTheThresholdIsLiftedToTheAimInItsOwnHue)
+{
+    const LiftRow& row = GetParam();
+    text.setFont(row.font);
+    const Colour ground = rgb(20, 24, 40);
+    ASSERT_LT(contrastRatio(row.wanted, ground), row.aim);
+    showReadable(text, row.wanted, ground);
+    EXPECT_GE(contrastRatio(text.foreColor(), ground), row.aim);
+    EXPECT_LT(contrastRatio(text.foreColor(), ground), row.aim + 0.5) << "no further than the aim";
+    EXPECT_GE(text.foreColor().blue, text.foreColor().green);
+    EXPECT_GE(text.foreColor().green, text.foreColor().red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadableAimTest, ::testing::ValuesIn(kAims), [](const auto& info) {
+    return std::string(info.param.name);
+});
+
+TEST_F(ReadableTextTest, WhereTheAimCannotBeReachedTheColourKeepsATraceOfItsHue)
+{
+    // White reaches 7 to 1 on this grey, short of the small type's aim.
+    const Colour grey = rgb(90, 90, 90);
+    showReadable(text, rgb(150, 200, 255), grey);
+    const Colour shown = text.foreColor();
+    EXPECT_NE(shown, colours::kWhite);
+    EXPECT_GT(shown.blue, shown.red);
+    EXPECT_GE(contrastRatio(shown, grey), 4.5 * 1.1);
+}
+
+TEST_F(ReadableTextTest, ADarkColourOnAGroundItCannotReadOnTurnsLightNotDarker)
+{
+    // Black reads neither on the navy nor on a colour darker than it: the caption turns light.
+    window.setBackColor(rgb(24, 59, 140));
+    showReadableWhereShown(text, colours::kBlack);
+    EXPECT_GT(relativeLuminance(text.foreColor()), relativeLuminance(rgb(24, 59, 140)));
+    EXPECT_GE(contrastRatio(text.foreColor(), rgb(24, 59, 140)), 7.5);
+}
+
+TEST_F(ReadableTextTest, ACaptionHalfOnACardHalfOnTheClothLiesOnAPlate)
+{
+    window.setBackColor(rgb(10, 20, 40));
+    Image card {window, "card"};
+    card.setStretch(true);
+    card.setPicture(plain(QColor(250, 240, 220)));
+    Label caption {window, "caption"};
+    caption.setBackStyle(BackStyle::Transparent);
+    caption.setFont(Font {"Arial", 16, true});
+    caption.move(10_px, 10_px, 120_px, 30_px);
+    caption.setCaption("Playing");
+    // The card covers the left half of the caption's letters.
+    const QRect lines = caption.textBounds(caption.rectInWindow());
+    card.move(0_px, 0_px, Pixels {lines.center().x()}, 60_px);
+    showReadableWhereShown(caption, colours::kBlack);
+    ASSERT_TRUE(caption.plate());
+    EXPECT_GE(contrastRatio(colours::kWhite, *caption.plate()), 4.5) << "a deep plate";
+    EXPECT_GE(contrastRatio(caption.foreColor(), *caption.plate()), 4.5);
+
+    // Wholly on the card, it needs none and reads on the card.
+    card.move(0_px, 0_px, 200_px, 60_px);
+    showReadableWhereShown(caption, colours::kBlack);
+    EXPECT_FALSE(caption.plate());
+    EXPECT_EQ(caption.foreColor(), colours::kBlack);
+}
+
+TEST_F(ReadableTextTest, ATextInAHiddenFrameKeepsItsColour)
+{
+    window.setBackColor(rgb(10, 20, 40));
+    Frame panel {window, "panel"};
+    panel.move(0_px, 0_px, 200_px, 100_px);
+    Label line {panel, "line"};
+    line.setBackStyle(BackStyle::Transparent);
+    line.move(15_tw, 15_tw, 1500_tw, 300_tw);
+    line.setCaption("Begin Dealing");
+    panel.setVisible(false);
+    EXPECT_FALSE(readingGroundOf(line));
+    showReadableWhereShown(line, colours::kBlack);
+    EXPECT_EQ(line.foreColor(), colours::kBlack);
+}
+
+struct PanelRow
+{
+    const char* name;
+    Colour panel;
+    Colour text;
+    bool deeper;
+};
+
+const PanelRow kPanels[] {
+    {"AMiddleBluePanelDeepensUnderLightType", rgb(62, 126, 252), rgb(130, 203, 255), true},
+    {"AMiddlePinkPanelPalesUnderDarkType", rgb(212, 98, 150), rgb(90, 20, 50), false},
+};
+
+class PanelForTextTest : public ::testing::TestWithParam<PanelRow>
+{ };
+
+// A panel under small type moves away from the type's side until the type, at most half way to
+// white or black, reaches its aim on it.
+TEST_P(PanelForTextTest, APanelMovesAwayFromItsTypeUntilTheTypeReadsClearly)
+{
+    const PanelRow& row = GetParam();
+    const Font font {"Arial", 8.25, false};
+    const Colour panel = groundForText(row.panel, row.text, font);
+    EXPECT_EQ(relativeLuminance(panel) < relativeLuminance(row.panel), row.deeper);
+    const Colour shown = readableColour(row.text, panel, font);
+    EXPECT_GE(contrastRatio(shown, panel), 8.5);
+    EXPECT_NE(shown, row.deeper ? colours::kWhite : colours::kBlack);
+    EXPECT_EQ(groundForText(rgb(0, 0, 30), rgb(250, 250, 250), font), rgb(0, 0, 30))
+        << "a panel the type reads on stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PanelForTextTest, ::testing::ValuesIn(kPanels), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 } // namespace
 } // namespace corvandel::forms

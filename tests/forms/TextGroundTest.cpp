@@ -2,6 +2,7 @@
 // The test helper that finds what a control's text lies on, against windows of known make.
 #include "support/TextGround.h"
 
+#include "forms/Contrast.h"
 #include "forms/Desktop.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -102,6 +103,54 @@ TEST_F(TextGroundTest, NoTextShownGivesNothing)
     label.setVisible(false);
     EXPECT_FALSE(textGround(label));
     EXPECT_FALSE(textGround(picture));
+}
+
+TEST_F(TextGroundTest, AntialiasedSmallTypeReadsBelowItsColour)
+{
+    // Grey type at 7 to 1 on white: its ink, antialiased, reads less.
+    window.setBackColor(forms::rgb(255, 255, 255));
+    picture.setVisible(false);
+    label.move(4_px, 60_px, 150_px, 20_px);
+    label.setFont(forms::Font {"Arial", 8.25, false});
+    label.setForeColor(forms::rgb(89, 89, 89));
+    const std::optional<TextGround> ground = textGround(label);
+    ASSERT_TRUE(ground);
+    const double colourRatio = forms::contrastRatio(forms::rgb(89, 89, 89), forms::colours::kWhite);
+    EXPECT_GT(colourRatio, 6.9);
+    for (const double ink : {ground->inkOnDarkerGround, ground->inkOnLighterGround}) {
+        EXPECT_LT(ink, colourRatio - 1.0);
+        EXPECT_GT(ink, 3.0);
+    }
+}
+
+TEST_F(TextGroundTest, TextAcrossTwoGroundsShowsTheOneItDoesNotReadOnInAHalf)
+{
+    // Yellow letters, half over the dark blue half, half over the yellow one.
+    label.setForeColor(forms::rgb(255, 240, 0));
+    label.move(20_px, 10_px, 70_px, 20_px);
+    label.setCaption("Go Go Go");
+    const std::optional<TextGround> ground = textGround(label);
+    ASSERT_TRUE(ground);
+    EXPECT_GT(ground->inkOnDarkerGround, 4.5);
+    EXPECT_LT(ground->inkOnLighterGround, 1.5);
+}
+
+TEST_F(TextGroundTest, APlateUnderTheCaptionIsItsGround)
+{
+    label.setPlate(forms::rgb(20, 10, 5));
+    label.setForeColor(forms::rgb(240, 240, 240));
+    const std::optional<TextGround> ground = textGround(label);
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->ground, forms::rgb(20, 10, 5));
+    EXPECT_GT(ground->inkOnLighterGround, 7.0) << "the yellow half lies under the plate";
+}
+
+TEST_F(TextGroundTest, TextInItsGroundsOwnColourShowsNothing)
+{
+    label.setBackStyle(forms::BackStyle::Opaque);
+    label.setBackColor(forms::rgb(90, 30, 60));
+    label.setForeColor(forms::rgb(90, 30, 60));
+    EXPECT_FALSE(textGround(label));
 }
 
 } // namespace

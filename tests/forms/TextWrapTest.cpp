@@ -19,6 +19,7 @@ struct WrapRow
     const char* text;
     int widthChars; // the line's width in characters of a fixed-pitch font
     std::vector<const char*> lines;
+    LongWords longWords = LongWords::OnALineOfTheirOwn;
 };
 
 const WrapRow kWraps[] = {
@@ -36,6 +37,21 @@ const WrapRow kWraps[] = {
     {"EmptyLineBetweenTwoStays", "a\n\nb", 8, {"a", "", "b"}},
     {"TrailingBlanksAreDropped", "one   ", 8, {"one"}},
     {"EmptyTextIsOneEmptyLine", "", 8, {""}},
+    {"LongWordFillsTheLineItFollows",
+        "ab abcdefghij",
+        4,
+        {"ab a", "bcde", "fghi", "j"},
+        LongWords::FillingTheLine},
+    {"LongWordAfterAFullLineStartsTheNext",
+        "abcd efghijklmn",
+        5,
+        {"abcd", "efghi", "jklmn"},
+        LongWords::FillingTheLine},
+    {"WordThatFitsALineStillGoesWhole",
+        "one two three",
+        8,
+        {"one two", "three"},
+        LongWords::FillingTheLine},
 };
 
 class TextWrapTest : public ::testing::TestWithParam<WrapRow>
@@ -49,7 +65,7 @@ TEST_P(TextWrapTest, BreaksLikeTheOriginalLabels)
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(QString(row.widthChars, u'x'));
 
-    const QStringList lines = wrapText(QString::fromUtf8(row.text), metrics, width);
+    const QStringList lines = wrapText(QString::fromUtf8(row.text), metrics, width, row.longWords);
     std::vector<std::string> got;
     for (const QString& line : lines) {
         got.push_back(line.toStdString());

@@ -27,6 +27,8 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace corvandel::forms::qt {
 namespace {
@@ -83,6 +85,65 @@ TEST_F(PresenterTest, ShownWindowBecomesAFramelessWidgetAtItsPlace)
     window.hide();
     presenter->sync();
     EXPECT_EQ(presenter->widgetFor(window), nullptr);
+}
+
+TEST_F(PresenterTest, FullScreenWindowTakesItsPlaceFirstThenTheFullScreenState)
+{
+    window.setFullScreen(true);
+    window.show();
+    presenter->sync();
+    QWidget* widget = presenter->widgetFor(window);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isFullScreen());
+    EXPECT_TRUE(widget->windowHandle()->windowStates().testFlag(Qt::WindowFullScreen));
+    // Without a window manager to place it, it stays where the model has it.
+    EXPECT_EQ(widget->normalGeometry(), QRect(100, 50, 320, 225));
+
+    window.setFullScreen(false);
+    window.move(0_tw, 0_tw);
+    presenter->sync();
+    EXPECT_FALSE(widget->isFullScreen());
+    EXPECT_EQ(widget->geometry(), QRect(0, 0, 320, 225));
+}
+
+// Every window shown or hidden, in order.
+class ShowsAndHides : public QObject
+{
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<QWidget*>(object);
+        if (widget != nullptr && widget->isWindow()
+            && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            seen.emplace_back(widget, event->type());
+        }
+        return false;
+    }
+
+    std::vector<std::pair<const QWidget*, QEvent::Type>> seen;
+};
+
+TEST_F(PresenterTest, WindowHiddenAsAnotherShowsGoesOnlyOnceTheOtherShows)
+{
+    box.setVisible(false);
+    window.show();
+    presenter->sync();
+    const QWidget* splash = presenter->widgetFor(window);
+    ASSERT_NE(splash, nullptr);
+    ShowsAndHides events;
+    qApp->installEventFilter(&events);
+
+    // The splash gives way to the start window in one handler, as at start-up.
+    window.hide();
+    dialog.show();
+    presenter->sync();
+    qApp->removeEventFilter(&events);
+
+    const QWidget* start = presenter->widgetFor(dialog);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(events.seen,
+        (std::vector<std::pair<const QWidget*, QEvent::Type>> {
+            {start, QEvent::Show}, {splash, QEvent::Hide}}));
 }
 
 TEST_F(PresenterTest, MinimiseRequestMinimisesTheShownWidgetOnce)

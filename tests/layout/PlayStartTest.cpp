@@ -126,12 +126,15 @@ protected:
 TEST_P(PlayLayoutTest, PlayLaysTheGameWindowOutOverTheScreen)
 {
     const PlayRow& row = GetParam();
+    ASSERT_FALSE(form1.fullScreen()) << "the start window stands in the middle of the screen";
     pressPlay();
 
     const windows::Form1Table& table = form1.table;
     EXPECT_EQ(form1.rect(),
         (forms::Rect {
             Pixels {0}, Pixels {0}, Pixels {row.screen.widthPx}, Pixels {row.screen.heightPx}}));
+    // Above the desktop's panels.
+    EXPECT_TRUE(form1.fullScreen());
     EXPECT_EQ(placeOf(table.PicturePobbin), row.playArea);
     EXPECT_EQ(table.PicturePobbin.width(), forms::Length(Pixels {row.playAreaWidth}));
     EXPECT_EQ(table.PicturePobbin.height(), forms::Length(Pixels {row.playAreaHeight}));

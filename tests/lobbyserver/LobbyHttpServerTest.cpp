@@ -3,12 +3,15 @@
 
 #include "support/BoundHttpClient.h"
 #include "support/Deadline.h"
+#include "support/PlainSocket.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace corvandel::lobbyserver {
 namespace {
@@ -125,6 +128,70 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LobbyHttpBadRequestTest, ::testing::ValuesIn(kBadRequests), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+std::string requestsAhead(int count, const std::string& target)
+{
+    std::string requests;
+    for (int i = 0; i < count; ++i) {
+        requests += "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    }
+    return requests;
+}
+
+class LobbyHttpTurnsTest : public LobbyHttpServerTest
+{
+protected:
+    LobbyHttpTurnsTest()
+        : LobbyHttpServerTest(HttpLimits {.maxRequestsAhead = 100})
+    { }
+};
+
+TEST_F(LobbyHttpTurnsTest, ACallerIsAnsweredBetweenTheRequestsAnotherSentAhead)
+{
+    testing::PlainSocket busy("127.0.0.6", "127.0.0.1", server.port());
+    testing::PlainSocket other("127.0.0.7", "127.0.0.1", server.port());
+    ASSERT_TRUE(busy.sendAll(requestsAhead(30, kList)));
+    ASSERT_TRUE(other.sendAll(requestsAhead(1, kList)));
+    ASSERT_TRUE(testing::waitUntil([&] { return requests.size() == 31; }, 5s));
+    const auto otherAt = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+        return request.second == "127.0.0.7";
+    });
+    // Each connection gets one request a turn: the other's comes with the busy one's first two.
+    EXPECT_LE(otherAt - requests.begin(), 2);
+}
+
+class LobbyHttpAheadTest : public LobbyHttpServerTest
+{
+protected:
+    LobbyHttpAheadTest()
+        : LobbyHttpServerTest(HttpLimits {.maxRequestsAhead = 3, .replyDeadline = 300ms})
+    { }
+};
+
+TEST_F(LobbyHttpAheadTest, ACallerThatSendsAheadAndReadsNothingGetsAFewRepliesThenGoes)
+{
+    testing::PlainSocket caller("127.0.0.6", "127.0.0.1", server.port());
+    ASSERT_TRUE(caller.sendAll(requestsAhead(20, kList)));
+    EXPECT_FALSE(testing::waitUntil([&] { return requests.size() > 3; }, 500ms));
+    EXPECT_EQ(requests.size(), 3U);
+    EXPECT_TRUE(testing::waitUntil([&] { return server.connectionCount() == 0; }, 5s));
+    EXPECT_TRUE(caller.closedByPeer(5s));
+}
+
+TEST_F(LobbyHttpAheadTest, ACallerThatWaitsForEachReplyIsNeverHeldBack)
+{
+    testing::PlainSocket caller("127.0.0.6", "127.0.0.1", server.port());
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(caller.sendAll(requestsAhead(1, kList)));
+        std::optional<testing::PlainReply> reply;
+        ASSERT_TRUE(testing::waitUntil([&] {
+            reply = caller.readReply(std::chrono::milliseconds(0));
+            return reply.has_value();
+        }));
+        EXPECT_EQ(reply->status, 200);
+    }
+    EXPECT_EQ(requests.size(), 10U);
+}
 
 TEST_F(LobbyHttpServerTest, AnOversizedHeadIsRefused)
 {

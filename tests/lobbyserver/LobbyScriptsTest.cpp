@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lobbyserver/LobbyScripts.h"
 
+#include "support/LobbyNames.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace corvandel::lobbyserver {
 namespace {
@@ -136,6 +140,39 @@ TEST_P(LobbyScriptsRefusalTest, AValueTheGameCannotShowIsNotListed)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LobbyScriptsRefusalTest, ::testing::ValuesIn(kRefused), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+// Every byte as "%" and two hexadecimal digits, letters too, as a query may carry them.
+std::string percentEncoded(std::string_view text)
+{
+    std::string encoded;
+    for (const char c : text) {
+        char escape[4];
+        std::snprintf(escape, sizeof(escape), "%%%02X", static_cast<unsigned char>(c));
+        encoded += escape;
+    }
+    return encoded;
+}
+
+class InvisibleNameTest : public LobbyScriptsFixture,
+                          public ::testing::WithParamInterface<testing::LobbyNameRow>
+{ };
+
+TEST_P(InvisibleNameTest, OnlyANameThatShowsAndHidesNothingIsListed)
+{
+    const ScriptReply own =
+        scripts.answer(listQuery(percentEncoded(GetParam().text)), "10.0.0.2", 0ms);
+    EXPECT_EQ(own.body.find("#InsideDB Listed #OUINON") != std::string::npos, GetParam().listed);
+    const ScriptReply other = scripts.answer(listQuery("Ann"), "10.0.0.1", 1ms);
+    EXPECT_EQ(other.body.find("#PyrName1 " + std::string(GetParam().text) + " #PPPP1")
+            != std::string::npos,
+        GetParam().listed);
+    EXPECT_EQ(other.body.find("#PyrName1") != std::string::npos, GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvisibleNameTest, ::testing::ValuesIn(testing::kLobbyNames), [](const auto& info) {
         return std::string(info.param.name);
     });
 

@@ -38,8 +38,11 @@ using online::LinkRole;
 constexpr const char* kHostAddress = "127.0.0.2";
 constexpr const char* kGuestAddress = "127.0.0.1";
 constexpr const char* kCallerAddress = "127.0.0.5";
-// The host's clock runs on in these steps while it waits on a caller.
+// The host's clock runs on in these steps while it waits on a caller; in longer ones while it
+// waits for a silent caller's begin, which a person has a minute and a half to give.
 constexpr auto kHostStep = 250ms;
+constexpr auto kSilentHostStep = 1s;
+constexpr auto kHostPatience = 120s;
 // A flood goes on this long unless the host drops the caller first.
 constexpr auto kFloodTime = 15s;
 // A burst of junk.
@@ -218,13 +221,14 @@ protected:
             deadline);
     }
     // The host's clock runs on in steps, with time for its sockets between them.
-    [[nodiscard]] bool hostUntil(const std::function<bool()>& done)
+    [[nodiscard]] bool hostUntil(
+        const std::function<bool()>& done, std::chrono::milliseconds step = kHostStep)
     {
-        for (auto passed = 0ms; passed < 60s; passed += kHostStep) {
+        for (auto passed = 0ms; passed < kHostPatience; passed += step) {
             if (watchUntil(done, 5ms)) {
                 return true;
             }
-            host.advance(kHostStep);
+            host.advance(step);
         }
         return done();
     }
@@ -276,9 +280,15 @@ void HostileCallerTest::callOnRawSocket(const CallerRow& row)
     }
     caller.go();
     ASSERT_TRUE(watchUntil([&] { return caller.sent(); }, kFloodTime + 1s));
-    ASSERT_TRUE(hostUntil([&] { return caller.dropped() && hostListening(); }))
+    ASSERT_TRUE(hostUntil([&] { return caller.dropped() && hostListening(); },
+        row.behaviour == Behaviour::Silent ? kSilentHostStep : kHostStep))
         << "the host drops the caller and listens again";
-    EXPECT_FALSE(hostLobby.FrameRequest.visible());
+    // A player who accepted is told that the caller left, and may cancel the panel.
+    EXPECT_EQ(hostLobby.FrameRequest.visible(), row.hostAccepts);
+    if (row.hostAccepts) {
+        ASSERT_TRUE(forms::click(hostLobby.LblAnnulerGame));
+        EXPECT_FALSE(hostLobby.FrameRequest.visible());
+    }
     EXPECT_EQ(host->onlineMailbox().LinkState, "") << "no lost link";
     EXPECT_EQ(host->onlineMailbox().OpponentName, "");
     EXPECT_LE(host->onlinePlay().link().messagesRead(LinkRole::Server),

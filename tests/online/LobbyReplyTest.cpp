@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/LobbyReply.h"
 
+#include "support/LobbyNames.h"
+
 #include <gtest/gtest.h>
 
 namespace corvandel::online {
@@ -78,6 +80,25 @@ TEST_P(LobbyEntryTest, ReadsOneBlockOrNothing)
 INSTANTIATE_TEST_SUITE_P(Cases, LobbyEntryTest, ::testing::ValuesIn(kEntries), [](const auto& i) {
     return std::string(i.param.name);
 });
+
+class InvisibleNameTest : public ::testing::TestWithParam<testing::LobbyNameRow>
+{ };
+
+TEST_P(InvisibleNameTest, OnlyANameThatShowsAndHidesNothingReachesTheList)
+{
+    const std::string text = GetParam().text;
+    const LobbyEntry entry =
+        readEntry("#PyrName1 " + text + " #PPPP1 #IPnumbr1 10.0.0.5 #IIII1 #Gametyp1 61 #GGGG1", 1);
+    EXPECT_EQ(entry.name, GetParam().listed ? text : std::string());
+    if (GetParam().listed) {
+        EXPECT_EQ(entry, (LobbyEntry {text, "", "10.0.0.5", "", "61"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvisibleNameTest, ::testing::ValuesIn(testing::kLobbyNames), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 struct FlagRow
 {

@@ -139,6 +139,10 @@ constexpr NameRow kNames[] = {
     {"Empty", "", false},
     {"Hash", "Ann#1", false},
     {"Bar", "Ann|Bob", false},
+    {"FrenchAccents", "H\xC3\xA9l\xC3\xA8ne", true},
+    {"ZeroWidthSpaces", "\xE2\x80\x8B\xE2\x80\x8B", false},
+    {"OnlySpaces", "    ", false},
+    {"RightToLeftMarkAfterAName", "Ann\xE2\x80\x8F", false},
 };
 
 class LobbyNameBoxTest : public ::testing::TestWithParam<NameRow>

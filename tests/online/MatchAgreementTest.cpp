@@ -135,22 +135,80 @@ TEST_F(MatchAgreementTest, ACallerGoneDuringTheLookupShowsNothingAndTheEndListen
 TEST_F(MatchAgreementTest, ADroppedCallerTakesItsRequestAwayAndTheEndListensAgain)
 {
     requestComesIn();
+    // The link dropped the caller before the player answered.
+    rig.link.server = FakeLobbyLink::End::Closed;
+    rig.lobby.agreement().onCallerDropped();
+    EXPECT_FALSE(lobby().FrameRequest.visible());
+    EXPECT_EQ(lobby().LblRqstName.caption(), "");
+    EXPECT_EQ(rig.online.OpponentName, "");
+    EXPECT_EQ(rig.online.OnlineGameLength, "");
+    EXPECT_EQ(rig.link.server, FakeLobbyLink::End::Listening);
+    EXPECT_EQ(rig.online.LinkState, "") << "no lost-link panel";
+}
+
+struct CallerLeftRow
+{
+    const char* name;
+    bool french;
+    const char* title;
+    const char* message;
+};
+
+constexpr CallerLeftRow kCallerLeftRows[] {
+    {"English",
+        false,
+        "The Connection with your Opponent was Lost :",
+        "Click on Cancel to find an other opponent or play against PC !"},
+    {"French",
+        true,
+        "La Connection avec votre Adversaire a été Coupé :",
+        "Cliquer sur Annuler pour jouer avec un autre adversaire ou Ordi !"},
+};
+
+class CallerLeftTest : public MatchAgreementTest,
+                       public ::testing::WithParamInterface<CallerLeftRow>
+{ };
+
+TEST_P(CallerLeftTest, ACallerGoneAfterTheAcceptanceIsToldAndTheAcceptorStaysListed)
+{
+    rig.needs.french = GetParam().french;
+    requestComesIn();
     ASSERT_TRUE(forms::click(lobby().LblRequestYes));
     rig.lobby.linkEvents().onAcceptanceSent();
     ASSERT_TRUE(lobby().LblConfirmation.visible());
     // The link dropped the caller, which never began.
     rig.link.server = FakeLobbyLink::End::Closed;
     rig.lobby.agreement().onCallerDropped();
-    EXPECT_FALSE(lobby().FrameRequest.visible());
-    EXPECT_FALSE(lobby().LblConfirmation.visible());
+    EXPECT_TRUE(lobby().FrameRequest.visible());
+    EXPECT_EQ(lobby().LblRqstop.caption(), GetParam().title);
+    EXPECT_EQ(lobby().LblConfirmation.caption(), GetParam().message);
+    EXPECT_TRUE(lobby().LblConfirmation.visible());
+    EXPECT_EQ(lobby().LblRqstName.caption(), "Radi4Dod") << "who left";
+    EXPECT_TRUE(lobby().LblAnnulerGame.visible());
+    EXPECT_FALSE(lobby().LblRequestYes.visible());
+    EXPECT_FALSE(lobby().LblBeginNow.visible());
+    EXPECT_FALSE(lobby().LblOrdiCont.visible());
     EXPECT_EQ(rig.online.OpponentName, "");
-    EXPECT_EQ(rig.online.OnlineGameLength, "");
     EXPECT_EQ(rig.link.server, FakeLobbyLink::End::Listening);
-    EXPECT_EQ(rig.online.LinkState, "") << "no lost-link panel";
+    EXPECT_EQ(rig.online.LinkState, "");
     const std::vector<std::string> begin {"Let Us Begin Game Now"};
     rig.lobby.linkEvents().onRequestToServer(begin);
     EXPECT_EQ(rig.state.BeginPending, "") << "a begin counts only for an accepted request";
+
+    ASSERT_TRUE(forms::click(lobby().LblAnnulerGame));
+    EXPECT_FALSE(lobby().FrameRequest.visible());
+    EXPECT_TRUE(rig.formClient.visible());
+    EXPECT_EQ(rig.online.ListedFlag, "Listed");
+    EXPECT_EQ(rig.pages.count(LobbyRequestKind::Remove), 0);
+    EXPECT_EQ(rig.link.server, FakeLobbyLink::End::Listening);
 }
+
+INSTANTIATE_TEST_SUITE_P(MatchAgreementTest,
+    CallerLeftTest,
+    ::testing::ValuesIn(kCallerLeftRows),
+    [](const ::testing::TestParamInfo<CallerLeftRow>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(MatchAgreementTest, AcceptSendsTheAcceptance)
 {

@@ -231,7 +231,8 @@ TEST(PeerLinkTest, ACallerThatDoesNotBeginSoonAfterTheAcceptanceIsDropped)
     rig.mailbox.ServerInbox = "Accepted";
     rig.online.link().send(
         LinkRole::Server, "Request|Request 61 Point Game Accepted|Ann|1 / 2|10.0.0.1|DESK");
-    rig.advance(milliseconds {9000});
+    // A person has a minute and a half to press PLAY NOW.
+    rig.advance(milliseconds {89000});
     EXPECT_EQ(rig.serverSocket.state(), platform::PeerSocketState::Connected);
     rig.advance(milliseconds {2000});
     EXPECT_EQ(rig.serverSocket.state(), platform::PeerSocketState::Closed);

@@ -4,11 +4,14 @@
 
 #include "pictures/ColourSetApplication.h"
 
+#include "forms/Contrast.h"
+#include "forms/ReadableText.h"
 #include "pictures/testing/SkinRig.h"
 #include "support/ColourChecks.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +139,28 @@ TEST(ColourSetApplicationTest, SkinReachesTheWindowsControls)
     EXPECT_NE(form1.options.ImgBoardsPix[1].picture(), nullptr);
     EXPECT_EQ(form1.table.PicturePobbin.width().pixels(), forms::Pixels {1024});
 }
+
+class StatusLineTest : public ::testing::TestWithParam<ColourSet>
+{ };
+
+// The status line is black by design and lies on the deep bottom bar: before its first message
+// it already shows the colour nearest to black that reads there clearly.
+TEST_P(StatusLineTest, ReadsOnTheBottomBarBeforeItsFirstMessage)
+{
+    SkinRig rig;
+    reachTheGameWindow(rig, GetParam());
+    const windows::Form1& form1 = rig.form1;
+    const std::optional<forms::Colour> bar =
+        forms::pictureColourIn(form1.layout.ImgBottom2.picture(), forms::kAlongTheMiddle);
+    ASSERT_TRUE(bar);
+    EXPECT_GE(forms::contrastRatio(form1.table.Lblinfo2.foreColor(), *bar), 7.0);
+    EXPECT_PRED2(showsOrStandsIn, form1.table.Lblinfo2.foreColor(), forms::colours::kBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, StatusLineTest, ::testing::ValuesIn(kColourSets), [](const auto& info) {
+        return std::string(colourSetWord(info.param));
+    });
 
 TEST(ColourSetApplicationTest, SkinReachesTheOwnPictureChooser)
 {

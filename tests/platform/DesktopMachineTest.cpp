@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -126,6 +128,81 @@ TEST(DesktopMachineTest, SecondCopyIsRefusedWhileTheFirstRuns)
     first.reset();
     EXPECT_TRUE(second.acquireSingleInstance());
 }
+
+struct LockRow
+{
+    const char* name;
+    const char* folderName; // its bytes as the system takes them
+    bool staleLock; // left by a copy that was killed
+    bool readOnly;
+};
+
+void PrintTo(const LockRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr LockRow kLocks[] = {
+    {"PlainFolder", "corvandel-cribbage", false, false},
+    {"StaleLockOfAKilledCopy", "corvandel-cribbage", true, false},
+    {"ReadOnlyFolderWithAStaleLock", "corvandel-cribbage", true, true},
+    {"FolderNameNotUtf8",
+        "donn\xe9"
+        "es-\xff",
+        false,
+        false},
+};
+
+class SingleCopyTest : public ::testing::TestWithParam<LockRow>
+{ };
+
+TEST_P(SingleCopyTest, OneCopyRunsUntilItEnds)
+{
+    const LockRow& row = GetParam();
+    testing::TempFolder home;
+    const std::filesystem::path folder = home.path() / row.folderName;
+    const std::filesystem::path lockFile = folder / "corvandel-cribbage.lock";
+    std::filesystem::create_directory(folder);
+    // What a killed copy leaves: its lock file naming a process that is gone.
+    const std::string staleText = "999999999\ncorvandel-cribbage\n";
+    if (row.staleLock) {
+        std::ofstream(lockFile) << staleText;
+    }
+    // Made writable again before the folder is removed, whatever the test found.
+    const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)>
+        writableAgain(&folder, [](const std::filesystem::path* path) {
+            std::error_code ignored;
+            std::filesystem::permissions(*path,
+                std::filesystem::perms::owner_all,
+                std::filesystem::perm_options::add,
+                ignored);
+        });
+    if (row.readOnly) {
+        std::filesystem::permissions(folder,
+            std::filesystem::perms::owner_write | std::filesystem::perms::group_write
+                | std::filesystem::perms::others_write,
+            std::filesystem::perm_options::remove);
+    }
+
+    std::ostringstream messages;
+    auto first = std::make_unique<DesktopMachine>(folder, messages);
+    DesktopMachine second(folder, messages);
+    EXPECT_TRUE(first->acquireSingleInstance());
+    EXPECT_TRUE(std::filesystem::exists(lockFile));
+    if (row.staleLock) {
+        // The stale file serves as it is: nothing in the folder had to be written.
+        EXPECT_EQ(testing::fileText(lockFile), staleText);
+    }
+    EXPECT_FALSE(second.acquireSingleInstance());
+
+    first.reset();
+    EXPECT_TRUE(second.acquireSingleInstance());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SingleCopyTest, ::testing::ValuesIn(kLocks), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(DesktopMachineTest, ScreenIsTheOffscreenPrimaryScreen)
 {

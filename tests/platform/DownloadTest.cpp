@@ -42,12 +42,12 @@ TEST_P(DownloadStateOrderTest, StatesReachTheCallerInOrderOnceATransfer)
                                                         : 'R';
     });
     download.setOnInterrupted([&] { delivered += '|'; });
-    ASSERT_TRUE(download.start("http://127.0.0.1/a.exe", "a.exe"));
+    ASSERT_EQ(download.start("http://127.0.0.1/a.exe", "a.exe"), std::nullopt);
 
     for (const char step : GetParam().reported) {
         if (step == '|') {
             download.interrupt();
-            ASSERT_TRUE(download.start("http://127.0.0.1/a.exe", "a.exe"));
+            ASSERT_EQ(download.start("http://127.0.0.1/a.exe", "a.exe"), std::nullopt);
         } else {
             download.reportState(step == 'c' ? DownloadState::Connecting
                     : step == 'C'            ? DownloadState::Connected

@@ -37,8 +37,9 @@ struct Reports
         download.setOnProgress([this](const DownloadProgress& progress) { last = progress; });
         download.setOnComplete([this] { ends.push_back("complete"); });
         download.setOnInterrupted([this] { ends.push_back("interrupted"); });
-        download.setOnError([this](int number, const std::string& text) {
-            ends.push_back("error " + std::to_string(number) + " " + text);
+        download.setOnError([this](const TransferFailure& failure) {
+            ends.push_back("error " + std::to_string(failure.number) + " "
+                + transferFailureText(failure, false));
         });
     }
 
@@ -68,7 +69,7 @@ TEST_F(HttpDownloadTest, CompleteTransferIsRenamedFromItsPartialFile)
     server.setReply(
         "/ZEZadoziva/CorvandelCribbage.exe", {200, program, "application/octet-stream"});
 
-    ASSERT_TRUE(download.start(server.url("/ZEZadoziva/CorvandelCribbage.exe"), file));
+    ASSERT_EQ(download.start(server.url("/ZEZadoziva/CorvandelCribbage.exe"), file), std::nullopt);
     EXPECT_TRUE(download.running());
     EXPECT_TRUE(reports.events.empty()) << "events come from the event loop";
     ASSERT_TRUE(waitForTheEnd());
@@ -81,6 +82,9 @@ TEST_F(HttpDownloadTest, CompleteTransferIsRenamedFromItsPartialFile)
     EXPECT_EQ(fileText(file), program);
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
     EXPECT_FALSE(download.running());
+    ASSERT_EQ(server.streams().size(), 1u);
+    EXPECT_NE(server.streams()[0].request.find("\r\nAccept-Encoding: identity"), std::string::npos)
+        << server.streams()[0].request;
 }
 
 TEST_F(HttpDownloadTest, CompleteTransferReplacesAnOlderFile)
@@ -89,7 +93,7 @@ TEST_F(HttpDownloadTest, CompleteTransferReplacesAnOlderFile)
     std::ofstream(file) << "old version";
     server.setReply("/new.exe", {200, "new version", "application/octet-stream"});
 
-    ASSERT_TRUE(download.start(server.url("/new.exe"), file));
+    ASSERT_EQ(download.start(server.url("/new.exe"), file), std::nullopt);
     ASSERT_TRUE(waitForTheEnd());
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"complete"});
@@ -98,7 +102,7 @@ TEST_F(HttpDownloadTest, CompleteTransferReplacesAnOlderFile)
 
 TEST_F(HttpDownloadTest, RefusedTransferIsAnErrorWithItsStatusAndLeavesNoFile)
 {
-    ASSERT_TRUE(download.start(server.url("/missing.exe"), file));
+    ASSERT_EQ(download.start(server.url("/missing.exe"), file), std::nullopt);
     ASSERT_TRUE(waitForTheEnd());
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"error 404 Not Found"});
@@ -106,23 +110,49 @@ TEST_F(HttpDownloadTest, RefusedTransferIsAnErrorWithItsStatusAndLeavesNoFile)
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
 }
 
-TEST_F(HttpDownloadTest, TransferCutShortIsInterruptedAndLeavesNoFile)
+// Bodies the server cuts off: interrupted as soon as the connection closes, on a clock that
+// never moves, so no limit on time can be what ended them.
+struct CutRow
 {
-    server.setReply("/cut.exe",
-        {200, std::string(100000, 'c'), "application/octet-stream", Delivery::CutShort});
+    const char* name;
+    Delivery delivery;
+};
 
-    ASSERT_TRUE(download.start(server.url("/cut.exe"), file));
-    ASSERT_TRUE(waitForTheEnd());
+constexpr CutRow kCuts[] = {
+    {"ShorterThanItsLength", Delivery::CutShort},
+    {"ChunksWithoutTheLastChunk", Delivery::ChunkedCutShort},
+};
+
+class DownloadCutTest : public ::testing::TestWithParam<CutRow>
+{ };
+
+TEST_P(DownloadCutTest, TransferCutShortIsInterruptedAtOnceAndLeavesNoFile)
+{
+    TestHttpServer server;
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Updates" / "CorvandelCribbage.exe";
+    HttpDownload download({}, [] { return std::chrono::milliseconds(0); });
+    Reports reports(download);
+    server.setReply("/cut.exe",
+        {200, std::string(100000, 'c'), "application/octet-stream", GetParam().delivery});
+
+    ASSERT_EQ(download.start(server.url("/cut.exe"), file), std::nullopt);
+    ASSERT_TRUE(testing::waitUntil([&] { return !reports.ends.empty(); }, 2000ms));
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"interrupted"});
+    EXPECT_EQ(reports.events, (std::vector<std::string> {"connecting", "connected", "receiving"}));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
 }
 
+INSTANTIATE_TEST_SUITE_P(Cuts, DownloadCutTest, ::testing::ValuesIn(kCuts), [](const auto& info) {
+    return std::string(info.param.name);
+});
+
 TEST_F(HttpDownloadTest, CancelInterruptsOnceAndLaterCancelsDoNothing)
 {
     server.setReply("/slow.exe", {200, "x", "application/octet-stream", Delivery::Silent});
-    ASSERT_TRUE(download.start(server.url("/slow.exe"), file));
+    ASSERT_EQ(download.start(server.url("/slow.exe"), file), std::nullopt);
     ASSERT_TRUE(std::filesystem::exists(Download::partialFile(file)));
 
     download.cancel();
@@ -143,7 +173,7 @@ TEST_F(HttpDownloadTest, StalledTransferEndsInAnError)
     Reports impatientReports(impatient);
     server.setReply("/stall.exe", {200, "x", "application/octet-stream", Delivery::Silent});
 
-    ASSERT_TRUE(impatient.start(server.url("/stall.exe"), file));
+    ASSERT_EQ(impatient.start(server.url("/stall.exe"), file), std::nullopt);
     ASSERT_TRUE(testing::waitUntil([&] { return !server.requests().empty(); }));
     handTime = 30s - 1ms;
     EXPECT_FALSE(testing::waitUntil([&] { return !impatientReports.ends.empty(); }, 200ms))
@@ -187,6 +217,8 @@ struct DownloadBoundRow
     // Qt's network error, or the HTTP status.
     int error;
     const char* errorText;
+    // More head lines for the reply.
+    const char* headLines = "";
 };
 
 constexpr std::int64_t kTenGibibytes = std::int64_t {10} << 30;
@@ -255,6 +287,25 @@ constexpr DownloadBoundRow kDownloadBounds[] = {
         1000ms,
         QNetworkReply::ProtocolFailure,
         "the server sends the download without its length"},
+    {"CompressedBodyIsRefusedAndSaysSo",
+        200,
+        Delivery::HugeAnnounced,
+        std::int64_t {1} << 20,
+        kSmallLimits,
+        0ms,
+        1000ms,
+        QNetworkReply::ProtocolFailure,
+        "the server sends the download compressed (gzip), though asked for it as it is",
+        "Content-Encoding: gzip\r\n"},
+    {"EndlessHeadIsRefusedAtItsBound",
+        200,
+        Delivery::EndlessHead,
+        0,
+        kSmallLimits,
+        0ms,
+        1000ms,
+        QNetworkReply::ProtocolFailure,
+        "the server's reply cannot be read"},
 };
 
 class DownloadBoundTest : public ::testing::TestWithParam<DownloadBoundRow>
@@ -270,23 +321,27 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
     HttpDownload download(row.limits, [&] { return handTime; });
     Reports reports(download);
     std::uintmax_t largestPart = 0;
-    download.setOnProgress([&](const DownloadProgress&) {
+    // The partial file's size is looked at whenever the wait looks whether the transfer ended.
+    const auto ended = [&] {
         std::error_code ignored;
-        largestPart =
-            std::max(largestPart, std::filesystem::file_size(Download::partialFile(file), ignored));
-    });
+        const std::uintmax_t size =
+            std::filesystem::file_size(Download::partialFile(file), ignored);
+        largestPart = std::max(largestPart, ignored ? std::uintmax_t {0} : size);
+        return !reports.ends.empty();
+    };
     TestHttpServer::Reply reply {row.status, "", "application/octet-stream", row.delivery};
     reply.announced = row.announced;
+    reply.headLines = row.headLines;
     server.setReply("/flood.exe", reply);
     const testing::MemoryWatch memory;
     const auto started = std::chrono::steady_clock::now();
 
-    ASSERT_TRUE(download.start(server.url("/flood.exe"), file));
+    ASSERT_EQ(download.start(server.url("/flood.exe"), file), std::nullopt);
     if (row.clockMoves > 0ms) {
         ASSERT_TRUE(testing::waitUntil([&] { return !server.requests().empty(); }));
         handTime += row.clockMoves;
     }
-    ASSERT_TRUE(testing::waitUntil([&] { return !reports.ends.empty(); }, row.endsBy + 2000ms));
+    ASSERT_TRUE(testing::waitUntil(ended, row.endsBy + 2000ms));
     const auto took = std::chrono::steady_clock::now() - started;
 
     EXPECT_LT(took, row.endsBy);
@@ -308,8 +363,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HttpDownloadTest, UnwritableDestinationOrNoWebAddressFailsToStart)
 {
     std::ofstream(folder.path() / "plain-file") << "x";
-    EXPECT_FALSE(download.start(server.url("/a.exe"), folder.path() / "plain-file" / "a.exe"));
-    EXPECT_FALSE(download.start("file:///etc/hostname", file));
+    const auto unwritable =
+        download.start(server.url("/a.exe"), folder.path() / "plain-file" / "a.exe");
+    ASSERT_NE(unwritable, std::nullopt);
+    EXPECT_EQ(unwritable->problem, TransferProblem::CannotMakeFolder);
+    const auto notWeb = download.start("file:///etc/hostname", file);
+    ASSERT_NE(notWeb, std::nullopt);
+    EXPECT_EQ(transferFailureText(*notWeb, false), "not a web address: file:///etc/hostname");
     EXPECT_FALSE(download.running());
     EXPECT_TRUE(reports.events.empty());
     EXPECT_TRUE(server.requests().empty());

@@ -32,9 +32,6 @@ struct HttpPageTextRow
     Delivery delivery = Delivery::Complete;
     // More head lines for the reply.
     const char* headLines = "";
-    // What a fetch from a local address gives, when not `expected`: it asks in HTTP/1.0 and
-    // undoes neither chunks nor compression.
-    const char* fromALocalAddress = nullptr;
 };
 
 // "<body>Version 4.80</body>", compressed with gzip.
@@ -67,22 +64,15 @@ constexpr HttpPageTextRow kHttpPageTextRows[] = {
         "Version 4.79 < 5 & more"},
     {"NotFoundGivesNothing", 404, "<body>Not Found</body>", "text/html", ""},
     {"ServerErrorGivesNothing", 500, "<body>Oops</body>", "text/html", ""},
-    {"ChunkedPage",
-        200,
-        "<body>In chunks</body>",
-        "text/html",
-        "In chunks",
-        Delivery::Chunked,
-        "",
-        ""},
-    {"CompressedPage",
+    {"ChunkedPage", 200, "<body>In chunks</body>", "text/html", "In chunks", Delivery::Chunked},
+    // The fetch asks for the page as it is: a server that compresses it all the same is not read.
+    {"PageCompressedThoughAskedAsItIsGivesNothing",
         200,
         kGzipPage,
         "text/html",
-        "Version 4.80",
+        "",
         Delivery::Complete,
-        "Content-Encoding: gzip\r\n",
-        ""},
+        "Content-Encoding: gzip\r\n"},
 };
 
 TestHttpServer::Reply replyOf(const HttpPageTextRow& row)
@@ -111,8 +101,7 @@ TEST_P(PageTextReplyTest, FromALocalAddressGivesTheSameText)
     TestHttpServer server;
     server.setReply("/page", replyOf(row));
     HttpPageText pages({std::chrono::seconds(10), 1 << 20}, "127.0.0.7");
-    EXPECT_EQ(pages.fetchPageText(server.url("/page?xPass=abc&dowhat=Lister")),
-        row.fromALocalAddress != nullptr ? row.fromALocalAddress : row.expected);
+    EXPECT_EQ(pages.fetchPageText(server.url("/page?xPass=abc&dowhat=Lister")), row.expected);
     EXPECT_EQ(server.requests(), std::vector<std::string> {"/page?xPass=abc&dowhat=Lister"});
     EXPECT_EQ(server.callers(), std::vector<std::string> {"127.0.0.7"});
 }
@@ -227,7 +216,7 @@ TEST(HttpPageTextTest, DefaultCapRefusesAPageOverOneMebibyte)
     EXPECT_EQ(pages.fetchPageText(server.url("/huge")), "");
 }
 
-// Both ways a page comes: through Qt's network access, or from an address of this machine.
+// Both ways a page is fetched: from the address the system chooses, or from one of this machine.
 struct FetchPathRow
 {
     const char* name;
@@ -235,7 +224,7 @@ struct FetchPathRow
 };
 
 constexpr FetchPathRow kFetchPaths[] = {
-    {"ByNetworkAccess", ""},
+    {"FromAnyAddress", ""},
     {"FromALocalAddress", "127.0.0.7"},
 };
 
@@ -305,6 +294,22 @@ INSTANTIATE_TEST_SUITE_P(Servers,
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+TEST_P(PageTextPathTest, RequestAsksForThePageAsItIsOverAConnectionThatCloses)
+{
+    TestHttpServer server;
+    server.setReply("/page", {200, "<body>plain</body>"});
+    HttpPageText pages({}, GetParam().localAddress);
+    EXPECT_EQ(pages.fetchPageText(server.url("/page?a=1")), "plain");
+
+    ASSERT_EQ(server.streams().size(), 1u);
+    const std::string request = server.streams()[0].request;
+    EXPECT_EQ(request.rfind("GET /page?a=1 HTTP/1.1\r\n", 0), 0u) << request;
+    for (const char* line :
+        {"\r\nHost: 127.0.0.1:", "\r\nAccept-Encoding: identity", "\r\nConnection: close"}) {
+        EXPECT_NE(request.find(line), std::string::npos) << line << " in " << request;
+    }
+}
 
 TEST_P(PageTextPathTest, SilentServerIsLeftAtTheIdleTimeOut)
 {

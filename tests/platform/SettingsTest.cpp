@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace corvandel::platform {
@@ -136,6 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsFileTest, ::testing::ValuesIn(kSettingsRows), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+TEST(SettingsTest, PipeInPlaceOfTheFileGivesTheDefaultsWithoutWaiting)
+{
+    // Opening a pipe with no writer for reading would block the start for ever.
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "settings.ini";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+
+    const Settings settings = loadSettings(folder.path());
+
+    EXPECT_EQ(settings.WebSiteHost, "corvandel-cribbage.example");
+    EXPECT_EQ(settings.PeerPort, 6464);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
 
 TEST(SettingsTest, FailedSaveLeavesTheOldFileWhole)
 {

@@ -3,6 +3,7 @@
 
 #include "shell/testing/ScreensFixture.h"
 
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -51,6 +52,16 @@ TEST_F(InstructionsScreenTest, OpensModallyOnPageOneWithTheLanguagesPages)
             {"Instruct-pix-3", "INSTRENG3"},
             {"InstructBack", "INSBCKORNG"}}));
     EXPECT_EQ(soundsPlayed(), std::vector<std::string> {"KXBMNU"});
+}
+
+// The page number's letters keep clear of the window's bottom edge, where the frame's line runs.
+TEST_F(InstructionsScreenTest, PageNumberKeepsClearOfTheFramesBottomLine)
+{
+    clickMenuEntry(form1.options.LblInstruct);
+    const forms::Label& page = form2.instructions.LblInstructPage;
+    const QRect lines = page.textBounds(page.rectInWindow());
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_LE(lines.bottom(), form2.height().pixels().value - 4);
 }
 
 TEST_F(InstructionsScreenTest, FrenchPagesAndCaption)

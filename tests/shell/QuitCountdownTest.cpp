@@ -111,6 +111,30 @@ TEST_F(QuitCountdownTest, SecondClickOnTheCloseBoxChangesNothing)
     EXPECT_EQ(services.programEnds, 1) << "six seconds after the first click";
 }
 
+TEST_F(QuitCountdownTest, TheCountdownHoldsWhileCancelIsOutOfReach)
+{
+    clickCloseBox();
+    scheduler.advance(2000ms);
+    ASSERT_EQ(form1.quit.LblCntDwnEnd.caption(), "4");
+
+    // The game window waits on the other player, then a window is shown over it.
+    form1.setEnabled(false);
+    scheduler.advance(20000ms);
+    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "4");
+    form1.setEnabled(true);
+    scheduler.advance(1000ms);
+    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "3");
+    formClient.showModal(form1, nullptr);
+    scheduler.advance(20000ms);
+    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "3");
+    EXPECT_EQ(services.programEnds, 0);
+
+    formClient.hide();
+    ASSERT_TRUE(forms::click(form1.quit.LblCancel));
+    scheduler.advance(10000ms);
+    EXPECT_EQ(services.programEnds, 0);
+}
+
 TEST_F(QuitCountdownTest, CancelStopsTheCountdownAndGivesTheStatusLineBack)
 {
     clickCloseBox();

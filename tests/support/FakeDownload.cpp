@@ -47,23 +47,24 @@ void FakeDownload::interrupt()
     }
 }
 
-void FakeDownload::fail(int number, const std::string& text)
+void FakeDownload::fail(const platform::TransferFailure& failure)
 {
     if (runningOrFail("fail()")) {
         m_running = false;
-        failed(number, text);
+        failed(failure);
     }
 }
 
-common::Status FakeDownload::start(const std::string& url, const std::filesystem::path& file)
+std::optional<platform::TransferFailure> FakeDownload::start(
+    const std::string& url, const std::filesystem::path& file)
 {
     cancel();
-    if (m_startFails) {
-        return common::failure("the download failed to start, as the test asked");
+    if (m_startFailure) {
+        return m_startFailure;
     }
     m_started.push_back({url, file});
     m_running = true;
-    return common::success();
+    return std::nullopt;
 }
 
 void FakeDownload::cancel()

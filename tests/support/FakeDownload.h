@@ -5,6 +5,7 @@
 
 #include "platform/Download.h"
 
+#include <optional>
 #include <vector>
 
 namespace corvandel::testing {
@@ -21,17 +22,21 @@ public:
 
     [[nodiscard]] const std::vector<Transfer>& started() const { return m_started; }
     [[nodiscard]] int cancelCount() const { return m_cancels; }
-    void setStartFails(bool fail) { m_startFails = fail; }
+    // Every start fails with `failure` while it is set.
+    void setStartFailure(std::optional<platform::TransferFailure> failure)
+    {
+        m_startFailure = std::move(failure);
+    }
 
     void reportState(platform::DownloadState state);
     void reportProgress(const platform::DownloadProgress& progress);
     // Writes `bytes` to the transfer's file, then reports completion.
     void complete(const std::string& bytes);
     void interrupt();
-    void fail(int number, const std::string& text);
+    void fail(const platform::TransferFailure& failure);
 
     [[nodiscard]] bool running() const override { return m_running; }
-    [[nodiscard]] common::Status start(
+    [[nodiscard]] std::optional<platform::TransferFailure> start(
         const std::string& url, const std::filesystem::path& file) override;
     void cancel() override;
 
@@ -40,7 +45,7 @@ private:
 
     std::vector<Transfer> m_started;
     int m_cancels = 0;
-    bool m_startFails = false;
+    std::optional<platform::TransferFailure> m_startFailure;
     bool m_running = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -60,6 +61,38 @@ LobbyServerProcess::~LobbyServerProcess()
 std::int64_t LobbyServerProcess::residentBytes() const
 {
     return testing::residentBytes(m_process->processId());
+}
+
+SocketQueues LobbyServerProcess::socketQueues() const
+{
+    // Each line of the kernel's socket tables: number, local address:port and remote one in hex,
+    // state, then the send and receive queues as "tx:rx" in hex.
+    SocketQueues queued;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string number;
+            std::string local;
+            std::string remote;
+            std::string state;
+            std::string queues;
+            fields >> number >> local >> remote >> state >> queues;
+            const std::size_t colon = local.rfind(':');
+            if (colon == std::string::npos
+                || std::strtoul(local.c_str() + colon + 1, nullptr, 16) != m_port) {
+                continue;
+            }
+            const std::size_t between = queues.find(':');
+            queued.sendBytes += std::strtoll(queues.c_str(), nullptr, 16);
+            if (between != std::string::npos) {
+                queued.receiveBytes += std::strtoll(queues.c_str() + between + 1, nullptr, 16);
+            }
+        }
+    }
+    return queued;
 }
 
 std::chrono::microseconds LobbyServerProcess::processorTime() const

@@ -14,6 +14,14 @@ class QProcess;
 
 namespace corvandel::testing {
 
+struct SocketQueues
+{
+    // Replies not taken yet by the callers.
+    std::int64_t sendBytes = 0;
+    // Requests not read yet by the program.
+    std::int64_t receiveBytes = 0;
+};
+
 class LobbyServerProcess
 {
 public:
@@ -34,6 +42,8 @@ public:
     [[nodiscard]] const std::string& said() const { return m_said; }
     // The program's resident memory, in bytes; 0 when it no longer runs.
     [[nodiscard]] std::int64_t residentBytes() const;
+    // The bytes waiting in the kernel's queues of the program's connections on its port.
+    [[nodiscard]] SocketQueues socketQueues() const;
     // The processor time the program has used so far, user and system.
     [[nodiscard]] std::chrono::microseconds processorTime() const;
     // Sends SIGTERM; true when the program ended within 5 s.

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -133,6 +134,34 @@ bool PlainSocket::sendAll(std::string_view bytes, std::chrono::milliseconds time
         }
     }
     return true;
+}
+
+bool PlainSocket::stillOpen()
+{
+    pollfd watched {m_fd, 0, 0};
+    if (m_fd >= 0 && ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLERR | POLLHUP)) != 0) {
+        close();
+    }
+    return open();
+}
+
+std::size_t PlainSocket::unreadBytes() const
+{
+    return queueBytes(FIONREAD);
+}
+
+std::size_t PlainSocket::unacknowledgedBytes() const
+{
+    return queueBytes(TIOCOUTQ);
+}
+
+std::size_t PlainSocket::queueBytes(unsigned long request) const
+{
+    int bytes = 0;
+    if (m_fd < 0 || ::ioctl(m_fd, request, &bytes) != 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(bytes);
 }
 
 std::size_t PlainSocket::sendSome(std::string_view bytes)

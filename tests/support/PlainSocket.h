@@ -32,6 +32,13 @@ public:
     ~PlainSocket();
 
     [[nodiscard]] bool open() const { return m_fd >= 0; }
+    // Closes this end when the peer has reset the connection, without reading what came; then
+    // whether it is still open.
+    bool stillOpen();
+    // The bytes that arrived and wait in the socket's receive queue, unread.
+    [[nodiscard]] std::size_t unreadBytes() const;
+    // The bytes sent that the peer has not acknowledged yet.
+    [[nodiscard]] std::size_t unacknowledgedBytes() const;
 
     // Sends all of `bytes`, waiting while the peer's window is full, up to `timeout`.
     bool sendAll(
@@ -48,6 +55,9 @@ public:
     void close();
 
 private:
+    // What the `request` of ioctl() tells of the socket's queues.
+    [[nodiscard]] std::size_t queueBytes(unsigned long request) const;
+
     int m_fd = -1;
     std::string m_host;
     std::string m_received;

@@ -158,7 +158,9 @@ void TestHttpServer::serve()
             short events = POLLIN;
             if (!connection->pending.empty()) {
                 events |= POLLOUT;
-            } else if (connection->delivery == Delivery::Drip && connection->answered) {
+            } else if ((connection->delivery == Delivery::Drip
+                           || connection->delivery == Delivery::HeadDrip)
+                && connection->answered) {
                 wait = std::min(wait,
                     std::max(std::chrono::milliseconds(0),
                         std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -235,10 +237,12 @@ void TestHttpServer::readRequest(Connection& connection)
     startReply(connection,
         firstSpace == std::string::npos
             ? std::string()
-            : requestLine.substr(firstSpace + 1, secondSpace - firstSpace - 1));
+            : requestLine.substr(firstSpace + 1, secondSpace - firstSpace - 1),
+        connection.received.substr(0, headerEnd));
 }
 
-void TestHttpServer::startReply(Connection& connection, const std::string& target)
+void TestHttpServer::startReply(
+    Connection& connection, const std::string& target, const std::string& request)
 {
     Reply reply {404, "<html><body>Not here</body></html>"};
     std::string location;
@@ -246,7 +250,7 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
         const std::lock_guard lock(m_mutex);
         m_requests.push_back(target);
         m_callers.push_back(connection.caller);
-        m_streams.push_back({target, 0, false});
+        m_streams.push_back({target, request, 0, false});
         connection.stream = m_streams.size() - 1;
         const std::string path = target.substr(0, target.find('?'));
         const auto found = m_replies.find(path);
@@ -271,6 +275,10 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
         head += "Location: " + location + "\r\n";
     }
     head += reply.headLines;
+    if (reply.delivery == Delivery::EndlessHead || reply.delivery == Delivery::HeadDrip) {
+        connection.pending = head + "X-Endless: ";
+        return;
+    }
     switch (reply.delivery) {
     case Delivery::Complete:
     case Delivery::CutShort:
@@ -284,6 +292,7 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
         connection.closeWhenSent = true;
         break;
     case Delivery::Chunked:
+    case Delivery::ChunkedCutShort:
         connection.closeWhenSent = true;
         [[fallthrough]];
     default:
@@ -297,6 +306,8 @@ void TestHttpServer::startReply(Connection& connection, const std::string& targe
         connection.pending += reply.body.substr(0, reply.body.size() / 2);
     } else if (reply.delivery == Delivery::Chunked) {
         connection.pending += chunk(reply.body) + "0\r\n\r\n";
+    } else if (reply.delivery == Delivery::ChunkedCutShort) {
+        connection.pending += chunk(reply.body.substr(0, reply.body.size() / 2));
     }
 }
 
@@ -313,15 +324,17 @@ void TestHttpServer::sendMore(Connection& connection)
             }
             if (connection.delivery == Delivery::EndlessChunked) {
                 connection.pending = chunk(std::string(kStreamChunk, 'x'));
-            } else if (connection.delivery == Delivery::HugeAnnounced) {
+            } else if (connection.delivery == Delivery::HugeAnnounced
+                || connection.delivery == Delivery::EndlessHead) {
                 connection.pending = std::string(kStreamChunk, 'x');
-            } else if (connection.delivery == Delivery::Drip) {
+            } else if (connection.delivery == Delivery::Drip
+                || connection.delivery == Delivery::HeadDrip) {
                 const auto now = std::chrono::steady_clock::now();
                 if (now < connection.nextDrip) {
                     return;
                 }
                 connection.nextDrip = now + connection.dripInterval;
-                connection.pending = chunk("x");
+                connection.pending = connection.delivery == Delivery::Drip ? chunk("x") : "h";
             } else {
                 return;
             }

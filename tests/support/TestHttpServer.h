@@ -30,6 +30,10 @@ public:
         Drip, // a chunked body of one 'x' every dripInterval, never ending
         Chunked, // the whole body as one chunk, then the last chunk, and closes
         Unframed, // the whole body with neither a length nor chunks, and closes
+        EndlessHead, // a status line, then one header line that never ends, sent as fast as it goes
+        HeadDrip, // a status line, then one header line of one byte every dripInterval, never
+                  // ending
+        ChunkedCutShort, // a chunked body's first half as one chunk, then closes without the last
     };
     struct Reply
     {
@@ -46,6 +50,8 @@ public:
     struct Stream
     {
         std::string target;
+        // The request's head, its blank line aside.
+        std::string request;
         std::int64_t bytesSent = 0; // head and body
 
         bool closedByClient = false;
@@ -74,7 +80,7 @@ private:
 
     void serve();
     void readRequest(Connection& connection);
-    void startReply(Connection& connection, const std::string& target);
+    void startReply(Connection& connection, const std::string& target, const std::string& request);
     void sendMore(Connection& connection);
 
     int m_listener = -1;

@@ -13,6 +13,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace corvandel::testing {
@@ -35,8 +37,9 @@ template <typename T> TextControl describe(const T& control, std::optional<forms
 std::optional<TextControl> describe(const forms::Control& control)
 {
     if (const auto* label = dynamic_cast<const forms::Label*>(&control)) {
+        // A plate under the caption is the caption's ground, as an opaque back is.
         const bool opaque = label->backStyle() == forms::BackStyle::Opaque;
-        return describe(*label, opaque ? std::optional(label->backColor()) : std::nullopt);
+        return describe(*label, opaque ? std::optional(label->backColor()) : label->plate());
     }
     if (const auto* box = dynamic_cast<const forms::TextBox*>(&control)) {
         return describe(*box, box->backColor());
@@ -78,6 +81,81 @@ forms::Colour colourOf(QRgb pixel)
     return forms::rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
+// A pixel of the text in `colour`, from the same pixel with the text in black and in white: the
+// text's cover of the pixel blends its colour over what lies under it, channel by channel.
+QRgb shownIn(forms::Colour colour, QRgb inBlack, QRgb inWhite)
+{
+    const auto channel = [](int level, int black, int white) {
+        return std::clamp(black + (white - black) * level / 255, 0, 255);
+    };
+    return qRgb(channel(colour.red, qRed(inBlack), qRed(inWhite)),
+        channel(colour.green, qGreen(inBlack), qGreen(inWhite)),
+        channel(colour.blue, qBlue(inBlack), qBlue(inWhite)));
+}
+
+// How the ink of a text reads where it is painted.
+class InkPixels
+{
+public:
+    // Where a text painted black and painted white differ by three quarters of the way from black
+    // to white or more, the glyph covers at least three quarters of the pixel: the body of the
+    // letters, not their antialiased rim.
+    static bool isInk(QRgb inBlack, QRgb inWhite)
+    {
+        const int spread = std::max({std::abs(qRed(inWhite) - qRed(inBlack)),
+            std::abs(qGreen(inWhite) - qGreen(inBlack)),
+            std::abs(qBlue(inWhite) - qBlue(inBlack))});
+        return spread >= 192;
+    }
+
+    void add(QRgb shown, QRgb behind)
+    {
+        // Blending from the two paints rounds a level either way.
+        const int change = std::max({std::abs(qRed(shown) - qRed(behind)),
+            std::abs(qGreen(shown) - qGreen(behind)),
+            std::abs(qBlue(shown) - qBlue(behind))});
+        m_shows = m_shows || change > 2;
+        const forms::Colour ground = colourOf(behind);
+        m_pixels.push_back(
+            {forms::relativeLuminance(ground), forms::contrastRatio(colourOf(shown), ground)});
+    }
+
+    // Whether the text changes a pixel: one in its ground's own colour shows nothing.
+    [[nodiscard]] bool shows() const { return m_shows; }
+
+    // The median contrast over the ink whose ground is darker than the middle of the ground, and
+    // over the ink on the lighter half: a text that straddles two grounds reads on both.
+    [[nodiscard]] std::pair<double, double> mediansByGround()
+    {
+        std::ranges::sort(m_pixels, {}, &Pixel::groundLuminance);
+        const auto half = static_cast<std::ptrdiff_t>(m_pixels.size() / 2);
+        const auto median = [](std::vector<Pixel>::iterator from, std::vector<Pixel>::iterator to) {
+            const auto middle = from + (to - from) / 2;
+            std::nth_element(from, middle, to, [](const Pixel& a, const Pixel& b) {
+                return a.contrast < b.contrast;
+            });
+            return middle->contrast;
+        };
+        if (half == 0) {
+            const double only = m_pixels.front().contrast;
+            return {only, only};
+        }
+        const auto middle = m_pixels.begin() + half;
+        const double lighter = median(middle, m_pixels.end());
+        return {median(m_pixels.begin(), middle), lighter};
+    }
+
+private:
+    struct Pixel
+    {
+        double groundLuminance;
+        double contrast;
+    };
+
+    std::vector<Pixel> m_pixels;
+    bool m_shows = false;
+};
+
 } // namespace
 
 std::optional<TextGround> textGround(forms::Control& control)
@@ -96,17 +174,31 @@ std::optional<TextGround> textGround(forms::Control& control)
     const QImage inBlack = paintArea(window, area);
     setForeColor(control, forms::colours::kWhite);
     const QImage inWhite = paintArea(window, area);
+    // An opaque control's text in its own fill colour vanishes; a transparent label is left out.
+    if (text->fill) {
+        setForeColor(control, *text->fill);
+    } else {
+        control.setVisible(false);
+    }
+    const QImage behind = paintArea(window, area);
+    control.setVisible(true);
     setForeColor(control, text->foreColor);
 
-    QRect ink;
+    QRect box;
+    InkPixels ink;
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
-            if (inBlack.pixel(x, y) != inWhite.pixel(x, y)) {
-                ink = ink.united(QRect(x, y, 1, 1));
+            const QRgb black = inBlack.pixel(x, y);
+            const QRgb white = inWhite.pixel(x, y);
+            if (black != white) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+            if (InkPixels::isInk(black, white)) {
+                ink.add(shownIn(text->foreColor, black, white), behind.pixel(x, y));
             }
         }
     }
-    if (ink.isEmpty()) {
+    if (box.isEmpty() || !ink.shows()) {
         return std::nullopt;
     }
     forms::Colour ground;
@@ -115,12 +207,9 @@ std::optional<TextGround> textGround(forms::Control& control)
         ground = *text->fill;
         stripe = *text->fill;
     } else {
-        control.setVisible(false);
-        const QImage behind = paintArea(window, area);
-        control.setVisible(true);
         std::vector<std::pair<double, forms::Colour>> pixels;
-        for (int y = ink.top(); y <= ink.bottom(); ++y) {
-            for (int x = ink.left(); x <= ink.right(); ++x) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
                 const forms::Colour pixel = colourOf(behind.pixel(x, y));
                 pixels.emplace_back(forms::relativeLuminance(pixel), pixel);
             }
@@ -137,7 +226,14 @@ std::optional<TextGround> textGround(forms::Control& control)
             forms::relativeLuminance(text->foreColor) >= forms::relativeLuminance(ground);
         stripe = at(lighterText ? (count - 1) * 9 / 10 : (count - 1) / 10);
     }
-    return TextGround {ink.translated(area.topLeft()), text->foreColor, ground, stripe, text->font};
+    const auto [onDarker, onLighter] = ink.mediansByGround();
+    return TextGround {box.translated(area.topLeft()),
+        text->foreColor,
+        ground,
+        stripe,
+        text->font,
+        onDarker,
+        onLighter};
 }
 
 } // namespace corvandel::testing

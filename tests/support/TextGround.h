@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a control's text lies on, as the window paints it: the box of the text's ink, and the
-// median of the pixels behind that box with the text taken away.
+// What a control's text lies on, as the window paints it: the box of the text's ink, the median
+// of the pixels behind that box with the text taken away, and how the painted ink reads on the
+// pixels it covers.
 
 #include "forms/Colour.h"
 #include "forms/Font.h"
@@ -27,12 +28,20 @@ struct TextGround
     // a stripe of the ground that runs through the text shows here.
     forms::Colour stripe;
     forms::Font font;
+    // The median contrast of the painted ink against the pixels it covers (the text taken away),
+    // over the ink on the darker half of its ground and over the ink on the lighter half. The ink
+    // is where the glyphs cover three quarters of a pixel or more, so antialiasing counts as the
+    // player sees it; a text across two grounds shows each ground's reading in one half.
+    double inkOnDarkerGround = 0.0;
+    double inkOnLighterGround = 0.0;
 };
 
 // For a label, text box, option button or check box whose text the window shows; none for other
-// controls, and when no pixel of the text is painted (no text, hidden, covered, clipped away).
-// Takes the text away for a moment by repainting with other text colours and, for a transparent
-// label, without the label.
+// controls, and when no pixel of the text is painted (no text, hidden, covered, clipped away, in
+// the colour of its own ground).
+// Takes the text away for a moment by repainting it in black, in white and, for a transparent
+// label, without the label; the ink as shown is the text's colour blended between the black and
+// the white paint, as the painter blends it.
 [[nodiscard]] std::optional<TextGround> textGround(forms::Control& control);
 
 } // namespace corvandel::testing

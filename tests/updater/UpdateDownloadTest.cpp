@@ -5,8 +5,12 @@
 #include "forms/Input.h"
 #include "support/FakeDownload.h"
 #include "support/FakePageText.h"
+#include "support/WholeCaption.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 namespace corvandel::updater {
 namespace {
@@ -249,7 +253,7 @@ TEST_F(UpdateDownloadTest, ErrorShowsItsNumberAndTextAndStopLeadsToRestart)
 {
     startDownload(false);
     receive();
-    download.fail(404, "Not Found");
+    download.fail({404, platform::TransferProblem::Refused, "Not Found"});
 
     EXPECT_EQ(form.LabelEtat1.caption(), "Error: 404 - Not Found");
     EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
@@ -266,8 +270,8 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
 {
     startDownload(true);
     receive();
-    download.fail(5, "Opération annulée");
-    EXPECT_EQ(form.LabelEtat1.caption(), "Erreur: 5 - Opération annulée");
+    download.fail({4, platform::TransferProblem::Stalled, {}});
+    EXPECT_EQ(form.LabelEtat1.caption(), "Erreur: 4 - rien n'est venu du serveur à temps");
     EXPECT_EQ(form.LabelEtat2.caption(), "Le transfert de Rideror-Corvandel.zip a échoué");
 
     ASSERT_TRUE(forms::click(form.LblUpdater));
@@ -280,15 +284,16 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
 
 TEST_F(UpdateDownloadTest, TransferThatCannotStartIsShownAsAnError)
 {
-    download.setStartFails(true);
+    download.setStartFailure(platform::TransferFailure {
+        13, platform::TransferProblem::CannotMakeFolder, "/data/Updates: Permission denied"});
     pages.setPage(testing::kVersionPageUrl, "Version 4.80");
     rig.open();
     rig.verify();
     ASSERT_TRUE(forms::click(form.LblUpdater));
 
     EXPECT_TRUE(download.started().empty());
-    EXPECT_EQ(
-        form.LabelEtat1.caption(), "Error: 0 - the download failed to start, as the test asked");
+    EXPECT_EQ(form.LabelEtat1.caption(),
+        "Error: 13 - cannot make the folder /data/Updates: Permission denied");
     EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
     EXPECT_EQ(form.LblUpdater.caption(), "Stop");
     EXPECT_TRUE(form.LblUpdater.enabled());
@@ -307,6 +312,99 @@ TEST_F(UpdateDownloadTest, ClosingDuringTheDownloadCancelsItAndItReportsNoMore)
     EXPECT_EQ(form.LabelEtat1.caption(), "Connected to  https://corvandel-cribbage.example");
     EXPECT_EQ(rig.updater.run().UpdaterState, "YesInternet");
 }
+
+// What ends a transfer, in which language.
+struct StatusLinesRow
+{
+    std::string_view name;
+    bool french;
+    // An error's number, kind and detail; an interruption when it is not `failed`.
+    bool failed;
+    int number;
+    platform::TransferProblem problem;
+    std::string_view detail;
+    // Whether the two lines fit their one line each at the design's type.
+    bool fitsOneLineEach;
+    // The smallest type the lines may take.
+    double leastPoints;
+};
+
+constexpr StatusLinesRow kStatusLinesRows[] = {
+    {"ShortError", false, true, 404, platform::TransferProblem::Refused, "Not Found", true, 9.75},
+    {"EnglishLongError",
+        false,
+        true,
+        28,
+        platform::TransferProblem::CannotWrite,
+        "/home/player/.local/share/corvandel-cribbage/Updates/CorvandelCribbage.exe.part: No "
+        "space left on device",
+        false,
+        7.0},
+    {"FrenchLongError",
+        true,
+        true,
+        28,
+        platform::TransferProblem::CannotWrite,
+        "/home/joueuse/.local/share/corvandel-cribbage/MiseaJour/Rideror-Corvandel.zip.part : "
+        "plus de place sur le périphérique",
+        false,
+        forms::Label::kSmallestFitPoints},
+    {"AddressWithoutBlanks",
+        false,
+        true,
+        301,
+        platform::TransferProblem::NotAWebAddress,
+        "ftp://corvandel-cribbage.example/ZEZadoziva/CorvandelCribbage.exe?from="
+        "a-mirror-with-a-long-name",
+        false,
+        7.0},
+    {"EnglishInterruption", false, false, 0, platform::TransferProblem::Stalled, "", true, 9.75},
+    {"FrenchInterruption", true, false, 0, platform::TransferProblem::Stalled, "", true, 9.75},
+};
+
+class UpdateDownloadStatusLinesTest : public UpdateDownloadTest,
+                                      public ::testing::WithParamInterface<StatusLinesRow>
+{ };
+
+// Both status lines show their whole text, clear of the window's rims, one above the other and
+// above the progress bar; lines that fit keep the design's places and type.
+TEST_P(UpdateDownloadStatusLinesTest, LongMessagesShowWhole)
+{
+    const StatusLinesRow& row = GetParam();
+    startDownload(row.french);
+    receive();
+    if (row.failed) {
+        download.fail({row.number, row.problem, std::string(row.detail)});
+    } else {
+        download.interrupt();
+    }
+
+    ASSERT_TRUE(form.LabelEtat1.shown());
+    ASSERT_TRUE(form.LabelEtat2.shown());
+    EXPECT_TRUE(testing::showsWhole(form.LabelEtat1, testing::kWindowRimPx));
+    EXPECT_TRUE(testing::showsWhole(form.LabelEtat2, testing::kWindowRimPx));
+    const QRect first = form.LabelEtat1.rectInWindow();
+    const QRect second = form.LabelEtat2.rectInWindow();
+    EXPECT_LT(first.bottom(), second.top());
+    EXPECT_LT(second.bottom(), form.ProgressBar.rectInWindow().top());
+    const double firstPoints = form.LabelEtat1.shownFont(first).sizePoints;
+    const double secondPoints = form.LabelEtat2.shownFont(second).sizePoints;
+    if (row.fitsOneLineEach) {
+        EXPECT_EQ(form.LabelEtat1.top(), forms::Length(forms::Twips {60}));
+        EXPECT_EQ(form.LabelEtat2.top(), forms::Length(forms::Twips {340}));
+        EXPECT_DOUBLE_EQ(firstPoints, 9.75);
+        EXPECT_DOUBLE_EQ(secondPoints, 9.75);
+    } else {
+        // Small print, both lines alike.
+        EXPECT_GE(firstPoints, row.leastPoints);
+        EXPECT_DOUBLE_EQ(firstPoints, secondPoints);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows,
+    UpdateDownloadStatusLinesTest,
+    ::testing::ValuesIn(kStatusLinesRows),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace corvandel::updater

@@ -18,7 +18,7 @@ forms::PicturePtr plainPicture(QColor colour)
 TestLook::TestLook()
     : tubesHorizontal(plainPicture(Qt::darkBlue))
     , tubesVertical(plainPicture(Qt::blue))
-    , velour(plainPicture(Qt::darkMagenta))
+    , velour(plainPicture(QColor(64, 0, 64)))
     , marble(plainPicture(QColor(40, 40, 40)))
 {
     for (int number = 1; number <= 52; ++number) {

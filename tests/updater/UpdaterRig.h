@@ -30,6 +30,9 @@ namespace corvandel::testing {
 inline constexpr const char* kVersionPageUrl =
     "https://corvandel-cribbage.example/ZEZadoziva/QVCGVN.html";
 
+// How far the window's side rules reach in from its edges, where no letter may lie.
+inline constexpr int kWindowRimPx = 5;
+
 // A small picture of one colour, a distinct object at each call.
 [[nodiscard]] forms::PicturePtr plainPicture(QColor colour);
 

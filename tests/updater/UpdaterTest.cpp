@@ -5,10 +5,13 @@
 #include "forms/Input.h"
 #include "support/FakeDownload.h"
 #include "support/FakePageText.h"
+#include "support/WholeCaption.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <string_view>
 
 namespace corvandel::updater {
 namespace {
@@ -537,6 +540,51 @@ TEST(UpdaterSiteTest, HttpHostSettingReadsTheVersionPageOverHttp)
         std::vector<std::string> {"http://127.0.0.1:8080/ZEZadoziva/QVCGVN.html"});
     EXPECT_EQ(rig.form.LabelX3.caption(), "There was a problem with the task try again !");
 }
+
+struct MessageLinesRow
+{
+    std::string_view name;
+    bool french;
+    const char* WebSiteHost;
+};
+
+constexpr MessageLinesRow kMessageLinesRows[] = {
+    {"English", false, "corvandel-cribbage.example"},
+    {"French", true, "corvandel-cribbage.example"},
+    {"EnglishLongHost", false, "downloads.corvandel-cribbage-mirror.example.org"},
+    {"FrenchLongHost", true, "downloads.corvandel-cribbage-mirror.example.org"},
+};
+
+class UpdaterMessageLinesTest : public ::testing::TestWithParam<MessageLinesRow>
+{ };
+
+// The heading, the message line and the status line show their whole texts, clear of the
+// window's rims, through the countdown to a check that reads nothing, whatever the site's name.
+TEST_P(UpdaterMessageLinesTest, TextsShowWhole)
+{
+    const MessageLinesRow& row = GetParam();
+    testing::FakePageText pages;
+    testing::FakeDownload download;
+    UpdaterRig rig {pages, download, {.WebSiteHost = row.WebSiteHost}};
+    rig.shell.french = row.french;
+    windows::frmUpdate& form = rig.form;
+    rig.open();
+    ASSERT_TRUE(forms::click(form.LblUpdater));
+    rig.advance(1000ms);
+    ASSERT_TRUE(form.LabelX3.shown());
+    EXPECT_NE(form.LabelX3.caption().find(row.WebSiteHost), std::string::npos);
+    for (forms::Label* line : {&form.LabelX1, &form.LabelX2, &form.LabelX3}) {
+        EXPECT_TRUE(testing::showsWhole(*line, testing::kWindowRimPx));
+    }
+    rig.advance(2000ms);
+    EXPECT_EQ(form.LblUpdater.toolTipText(), row.french ? "Échoué" : "Failure");
+    EXPECT_TRUE(testing::showsWhole(form.LabelX3, testing::kWindowRimPx));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UpdaterMessageLinesTest, ::testing::ValuesIn(kMessageLinesRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::updater

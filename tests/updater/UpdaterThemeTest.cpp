@@ -2,9 +2,12 @@
 #include "updater/UpdaterTheme.h"
 
 #include "UpdaterRig.h"
+#include "forms/Contrast.h"
 #include "forms/Input.h"
+#include "support/ColourChecks.h"
 #include "support/FakeDownload.h"
 #include "support/FakePageText.h"
+#include "support/TextGround.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -13,14 +16,16 @@ namespace corvandel::updater {
 namespace {
 
 using testing::plainPicture;
+using testing::TextGround;
+using testing::textGround;
 using testing::UpdaterRig;
 
-// Pale colours, each readable on the rig's dark backdrops, so that the rules' choices show as
-// they are.
+// Pale colours, each reading at seven to one or more on the rig's dark backdrops where the rules
+// give them, so that the rules' choices show as they are.
 constexpr forms::Colour kText = forms::rgb(255, 255, 201);
 constexpr forms::Colour kAccent = forms::rgb(255, 202, 255);
 constexpr forms::Colour kPanel = forms::rgb(203, 255, 255);
-constexpr forms::Colour kTubeFrame = forms::rgb(224, 224, 224);
+constexpr forms::Colour kTubeFrame = forms::rgb(240, 240, 240);
 constexpr forms::Colour kStats = forms::rgb(255, 230, 204);
 constexpr forms::Colour kTitle = forms::rgb(240, 230, 200);
 
@@ -45,18 +50,31 @@ protected:
             kTitle};
     }
 
-    // The window shows a copy of the tubes with a deep plate under each text, so that no bright
-    // streak runs through one: above the texts the tubes as they are, under the heading almost
-    // black.
-    static void expectUnderPlates(const forms::PicturePtr& shown, const forms::PicturePtr& tubes)
+    // The window shows the tubes behind a glass of their own hue, as even as the plain tubes
+    // themselves: no plate lies under any text, shown or not. Bright tubes are darkened to the
+    // glass's depth; deep ones show as they are.
+    static void expectBehindGlass(const forms::PicturePtr& shown, const forms::PicturePtr& tubes)
     {
         ASSERT_NE(shown, nullptr);
         EXPECT_NE(shown, tubes);
         const QImage& image = shown->image();
         const QImage& original = tubes->image();
         ASSERT_EQ(image.size(), original.size());
-        EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(original.pixel(0, 0)));
-        EXPECT_LT(qGray(image.pixel(4, 2)), qGray(original.pixel(4, 2)) / 4);
+        const QColor tube(original.pixel(0, 0));
+        const QColor glass(image.pixel(0, 0));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ASSERT_EQ(image.pixel(x, y), glass.rgb()) << x << "," << y;
+            }
+        }
+        EXPECT_EQ(glass.hue(), tube.hue());
+        EXPECT_LE(glass.value(), tube.value());
+        const double luminance =
+            forms::relativeLuminance(forms::rgb(glass.red(), glass.green(), glass.blue()));
+        EXPECT_LE(luminance, 0.05);
+        if (forms::relativeLuminance(forms::rgb(tube.red(), tube.green(), tube.blue())) <= 0.05) {
+            EXPECT_EQ(glass, tube);
+        }
     }
 
     // Every text of the window but the title and the button.
@@ -91,11 +109,11 @@ TEST_F(UpdaterThemeTest, SkinOfTheGameWindowIsCopied)
     windows::Form1& form1 = rig.form1;
     form1.layout.ImgIcoTtl2.setPicture(plainPicture(Qt::red));
     form1.layout.ImgXoutA.setPicture(plainPicture(Qt::green));
-    form1.start.ImgBottom.setPicture(plainPicture(Qt::blue));
+    form1.start.ImgBottom.setPicture(plainPicture(Qt::darkBlue));
     form1.options.ImgBegin.setPicture(plainPicture(Qt::yellow));
 
     form1.layout.ShapeFramePlyr.setBorderColor(forms::rgb(50, 60, 70));
-    form1.options.LblBegin.setForeColor(forms::rgb(80, 90, 100));
+    form1.options.LblBegin.setForeColor(forms::rgb(40, 45, 50));
 
     rig.open();
 
@@ -104,7 +122,7 @@ TEST_F(UpdaterThemeTest, SkinOfTheGameWindowIsCopied)
     EXPECT_EQ(form.ImgTop.picture(), form1.start.ImgBottom.picture());
     EXPECT_EQ(form.ImgUpdater.picture(), form1.options.ImgBegin.picture());
     EXPECT_EQ(form.LblPeriodTtl.foreColor(), kTitle);
-    EXPECT_EQ(form.LblUpdater.foreColor(), forms::rgb(80, 90, 100));
+    EXPECT_EQ(form.LblUpdater.foreColor(), forms::rgb(40, 45, 50));
     for (const forms::Line* line :
         {&form.Line1, &form.Line2, &form.Line3, &form.Line4, &form.Line5}) {
         EXPECT_EQ(line->borderColor(), forms::rgb(50, 60, 70));
@@ -159,14 +177,16 @@ TEST_F(UpdaterThemeTest, TubesTakeTheHorizontalOrVerticalBackground)
     rig.random.pushRoll(2, 4);
     rig.open();
     EXPECT_EQ(form.ImgRedPyer.tag(), "Tubes");
-    expectUnderPlates(form.ImgBack.picture(), rig.look.tubesHorizontal);
+    expectBehindGlass(form.ImgBack.picture(), rig.look.tubesHorizontal);
+    EXPECT_EQ(form.ImgBack1.picture(), form.ImgBack.picture());
     EXPECT_EQ(textColours(), all(kAccent));
     ASSERT_TRUE(forms::click(form.ImgCloseWndw));
 
     rig.random.pushRoll(1, 6);
     rig.random.pushRoll(3, 4);
     rig.open();
-    expectUnderPlates(form.ImgBack.picture(), rig.look.tubesVertical);
+    expectBehindGlass(form.ImgBack.picture(), rig.look.tubesVertical);
+    EXPECT_EQ(form.ImgBack1.picture(), form.ImgBack.picture());
     ASSERT_TRUE(forms::click(form.ImgCloseWndw));
 
     rig.look.skin.TubeVariant = 3; // a pink tube of 1 to 3 with button 3 reads in white
@@ -233,7 +253,16 @@ TEST_F(UpdaterThemeTest, WithoutTheBackdropWindowNoBackdropAndNoCardSuit)
     for (const auto& [number, suit] : rig.look.suits) {
         EXPECT_NE(form.ImgSmily.picture(), suit) << "the window keeps its own card suit";
     }
-    EXPECT_EQ(textColours(), all(windows::frmUpdate::kDesignTextColour));
+    // The design's blue, taken lighter until it reads at seven to one on the design backdrop.
+    for (forms::Label* label : {&form.LblCIV, &form.LblADV, &form.LabelX1, &form.LabelX2}) {
+        const forms::Colour shown = label->foreColor();
+        EXPECT_EQ(shown.blue, windows::frmUpdate::kDesignTextColour.blue) << label->name();
+        EXPECT_GT(shown.green, windows::frmUpdate::kDesignTextColour.green) << label->name();
+        EXPECT_LT(shown.red, shown.green) << label->name();
+        const std::optional<TextGround> ground = textGround(*label);
+        ASSERT_TRUE(ground) << label->name();
+        EXPECT_GE(forms::contrastRatio(shown, ground->ground), 7.0) << label->name();
+    }
     EXPECT_EQ(rig.random.scriptedLeft(), 1u) << "no die of the backdrop window, the suit's one";
 }
 

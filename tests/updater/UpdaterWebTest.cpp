@@ -4,6 +4,7 @@
 #include "UpdaterRig.h"
 #include "forms/Input.h"
 #include "platform/HttpDownload.h"
+#include "platform/HttpGet.h"
 #include "platform/HttpPageText.h"
 #include "support/Deadline.h"
 #include "support/TestHttpServer.h"
@@ -245,6 +246,86 @@ TEST_F(UpdaterWebTest, BodyWithoutLengthOrChunksIsAnErrorAndLeavesNothing)
     EXPECT_NE(form.LblUpdater.caption(), "Finished");
     EXPECT_TRUE(folderContents(programFile().parent_path()).empty());
     EXPECT_EQ(rig.updater.run().UpdaterState, "YesInternet");
+}
+
+// Downloads that end without their file, as the status lines tell it in either language.
+struct DownloadEndRow
+{
+    const char* name;
+    bool french;
+    TestHttpServer::Reply reply;
+    const char* firstLine;
+    const char* secondLine;
+};
+
+const DownloadEndRow kDownloadEnds[] = {
+    {"CompressedDownloadSaysSo",
+        false,
+        {200,
+            std::string(1000, 'z'),
+            "application/octet-stream",
+            Delivery::Complete,
+            100ms,
+            "Content-Encoding: gzip\r\n"},
+        "Error: 399 - the server sends the download compressed (gzip), though asked for it as it "
+        "is",
+        "transfer of CorvandelCribbage.exe not successful"},
+    {"CompressedDownloadSaysSoInFrench",
+        true,
+        {200,
+            std::string(1000, 'z'),
+            "application/zip",
+            Delivery::Complete,
+            100ms,
+            "Content-Encoding: gzip\r\n"},
+        "Erreur: 399 - le serveur envoie le téléchargement compressé (gzip) alors qu'il a été "
+        "demandé tel quel",
+        "Le transfert de Rideror-Corvandel.zip a échoué"},
+    {"ChunkedDownloadCutOffIsInterrupted",
+        false,
+        {200, std::string(200'000, 'c'), "application/octet-stream", Delivery::ChunkedCutShort},
+        "Download interrupted and incomplete...",
+        "Click here to download the update from website"},
+    {"ChunkedDownloadCutOffIsInterruptedInFrench",
+        true,
+        {200, std::string(200'000, 'c'), "application/zip", Delivery::ChunkedCutShort},
+        "Téléchargement interrompu et incomplet...",
+        "Click ici pour voir site web et télécharger mise-à-jour"},
+};
+
+class UpdaterDownloadEndTest : public UpdaterWebTest,
+                               public ::testing::WithParamInterface<DownloadEndRow>
+{ };
+
+TEST_P(UpdaterDownloadEndTest, StatusLinesSayHowItEndedAndNothingIsLeft)
+{
+    const DownloadEndRow& row = GetParam();
+    rig.shell.french = row.french;
+    server.setReply(row.french ? "/ZEZadoziva/Rideror-Corvandel.zip" : kProgramPath, row.reply);
+    checkAndDownload();
+    // The rig's clock stands still: no limit on time can end the transfer.
+    ASSERT_TRUE(waitForTheEnd());
+
+    EXPECT_EQ(form.LabelEtat1.caption(), row.firstLine);
+    EXPECT_EQ(form.LabelEtat2.caption(), row.secondLine);
+    EXPECT_TRUE(folderContents(rig.folder.path() / (row.french ? "MiseaJour" : "Updates")).empty());
+    EXPECT_EQ(rig.updater.run().UpdaterState, "YesInternet");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UpdaterDownloadEndTest, ::testing::ValuesIn(kDownloadEnds), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(UpdaterWebTest, RedirectLoopEndsInAnError)
+{
+    server.setRedirect(kProgramPath, kProgramPath);
+    checkAndDownload();
+    ASSERT_TRUE(waitForTheEnd());
+
+    EXPECT_EQ(form.LabelEtat1.caption(), "Error: 10 - the server redirects too many times");
+    EXPECT_EQ(server.requests().size(), 1u + 1u + std::size_t(platform::HttpGet::kMaxRedirects));
+    EXPECT_TRUE(folderContents(programFile().parent_path()).empty());
 }
 
 TEST_F(UpdaterWebTest, StopRemovesThePartialFileAndRestartFetchesAgain)

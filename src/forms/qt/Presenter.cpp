@@ -15,6 +15,7 @@ namespace corvandel::forms::qt {
 
 Presenter::Presenter(Desktop& desktop)
     : m_desktop(desktop)
+    , m_modalWindowKeeper(desktop, [this](const Window& window) { return widgetFor(window); })
 {
     m_desktop.setChangeListener(
         [this](const Window* window, const QRect& area) { noteChange(window, area); });
@@ -65,13 +66,14 @@ void Presenter::sync()
         return std::find(windows.begin(), windows.end(), entry.first) == windows.end();
     });
     std::vector<WindowWidget*> shown;
+    std::vector<WindowWidget*> hidden;
     bool restack = false;
     bool activate = false;
     for (Window* window : windows) {
         auto found = m_widgets.find(window);
         if (!window->visible()) {
             if (found != m_widgets.end()) {
-                found->second->hide();
+                hidden.push_back(found->second.get());
             }
             continue;
         }
@@ -79,6 +81,7 @@ void Presenter::sync()
         bool mapped = false;
         if (found == m_widgets.end()) {
             found = m_widgets.emplace(window, std::make_unique<WindowWidget>(*window)).first;
+            m_modalWindowKeeper.watch(*found->second);
             mapped = found->second->syncFromModel(QRegion(), over);
         } else if (const auto change = changed.find(window); change != changed.end()) {
             mapped = found->second->syncFromModel(change->second, over);
@@ -111,12 +114,18 @@ void Presenter::sync()
             (*top)->activateWindow();
         }
     }
+    // Last: a window that hides as another shows (the splash giving way to the start window)
+    // leaves the focus to a window already there, not to nobody until the new one is active.
+    for (WindowWidget* widget : hidden) {
+        widget->hide();
+    }
 }
 
 QWidget* Presenter::shownOver(const Window& window) const
 {
     for (const Window* owner = window.owner(); owner != nullptr; owner = owner->owner()) {
-        if (QWidget* widget = widgetFor(*owner)) {
+        // A widget of a window that the model hid goes only at the end of the sync.
+        if (QWidget* widget = owner->visible() ? widgetFor(*owner) : nullptr) {
             return widget;
         }
     }

@@ -6,6 +6,8 @@
 // and repaints only the areas that changed; nothing is polled. The pointer reaches the model
 // through the desktop's routing. Destroy it before the desktop's windows.
 
+#include "forms/qt/ModalWindowKeeper.h"
+
 #include <QObject>
 #include <QRegion>
 
@@ -51,6 +53,7 @@ private:
     std::map<const Window*, QRegion> m_changed;
     bool m_desktopChanged = false;
     bool m_syncQueued = false;
+    ModalWindowKeeper m_modalWindowKeeper;
 };
 
 } // namespace corvandel::forms::qt

@@ -7,6 +7,7 @@
 #include "forms/Window.h"
 #include "forms/WindowPainter.h"
 #include "forms/qt/NativeInputs.h"
+#include "forms/qt/X11Requests.h"
 
 #include <QCloseEvent>
 #include <QHelpEvent>
@@ -68,10 +69,7 @@ WindowWidget::~WindowWidget() = default;
 bool WindowWidget::syncFromModel(const QRegion& changed, QWidget* over)
 {
     syncStacking(over);
-    setGeometry(m_window.left().pixels().value,
-        m_window.top().pixels().value,
-        m_window.width().pixels().value,
-        m_window.height().pixels().value);
+    syncPlace();
     // Qt writes an empty title to the window system again on every call.
     const QString title = QString::fromStdString(m_window.caption());
     if (title != windowTitle()) {
@@ -80,13 +78,19 @@ bool WindowWidget::syncFromModel(const QRegion& changed, QWidget* over)
     syncNativeControls();
     const bool maps = !isVisible();
     if (maps) {
+        if (!m_window.showInTaskbar()) {
+            winId();
+            keepOutOfTaskbars(*windowHandle());
+        }
         show();
     } else if (!changed.isEmpty()) {
         update(changed);
     }
     if (m_minimizeRequestsSeen != m_window.minimizeRequests()) {
         m_minimizeRequestsSeen = m_window.minimizeRequests();
-        showMinimized();
+        if (!isFullScreen() || !minimiseAsItStands(*windowHandle())) {
+            showMinimized();
+        }
     }
     return maps;
 }
@@ -96,6 +100,27 @@ bool WindowWidget::takeFrontRequest()
     const bool requested = m_window.frontRequests() != m_frontRequestsSeen;
     m_frontRequestsSeen = m_window.frontRequests();
     return requested;
+}
+
+void WindowWidget::syncPlace()
+{
+    // Qt takes a new geometry for leaving the full-screen state: a window takes its place before
+    // it goes full screen, and then the window manager keeps it over the whole monitor, where
+    // the model has it too. Without a window manager it stays where it was placed.
+    const bool fullScreen = m_window.fullScreen();
+    if (!fullScreen && windowState().testFlag(Qt::WindowFullScreen)) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    }
+    const QRect place(m_window.left().pixels().value,
+        m_window.top().pixels().value,
+        m_window.width().pixels().value,
+        m_window.height().pixels().value);
+    if (!windowState().testFlag(Qt::WindowFullScreen) && geometry() != place) {
+        setGeometry(place);
+    }
+    if (fullScreen && !windowState().testFlag(Qt::WindowFullScreen)) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
 }
 
 void WindowWidget::syncStacking(QWidget* over)

@@ -24,11 +24,12 @@ public:
     explicit WindowWidget(Window& window);
     ~WindowWidget() override;
 
-    // Place, size, caption and native inputs from the model, and a repaint of the changed area
-    // (pixels of the window); a widget that was hidden shows and paints all over. `over` is the
-    // shown widget of the window it is shown over, or nullptr: the window system keeps the
-    // window above it, and a window shown modally takes the input from every other. True when
-    // the widget mapped (anew): the window system then put it on top.
+    // Place, size (or the full-screen state), caption and native inputs from the model, and a
+    // repaint of the changed area (pixels of the window); a widget that was hidden shows and
+    // paints all over, out of the taskbars when the model says so. `over` is the shown widget
+    // of the window it is shown over, or nullptr: the window system keeps the window above it,
+    // and a window shown modally takes the input from every other. True when the widget mapped
+    // (anew): the window system then put it on top.
     bool syncFromModel(const QRegion& changed, QWidget* over);
     // Whether code brought the window to the front since the last call.
     bool takeFrontRequest();
@@ -49,6 +50,7 @@ protected:
 private:
     // Flags, modality and transient parent; the window system reads them as a window maps.
     void syncStacking(QWidget* over);
+    void syncPlace();
     void syncNativeControls();
 
     Window& m_window;

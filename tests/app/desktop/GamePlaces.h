@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the player clicks on a 1024 x 768 screen: the game window's options and their entries,
-// and the controls of the windows they open, all at fixed places at that screen size.
+// and the controls of the windows they open, all at fixed places at that screen size; and the
+// few places that follow the screen's size, on any screen.
 
 #include "VirtualScreen.h"
 
@@ -43,5 +44,27 @@ inline constexpr Input kFirstOpponent = clickAt(320, 245);
 inline constexpr Input kAccept = clickAt(360, 411);
 inline constexpr Input kPlayNow = clickAt(422, 411);
 inline constexpr Input kPcContinue = clickAt(492, 411);
+
+// The game window's options and their entries stand at the top left of the play area, which
+// covers any screen of 800 x 600 or 1024 x 768 from its top left corner.
+constexpr Input agreeThenPlayOn(int width, int height)
+{
+    return clickAt(width / 2, kAgreeThenPlay.y - (kScreenHeight - height) / 2);
+}
+
+constexpr Input backdropCornerOn(int height)
+{
+    return clickAt(kBackdropCorner.x, kBackdropCorner.y - (kScreenHeight - height));
+}
+
+constexpr Input gameCloseBoxOn(int width)
+{
+    return clickAt(kGameCloseBox.x - (kScreenWidth - width), kGameCloseBox.y);
+}
+
+constexpr Input gameMinimiseBoxOn(int width)
+{
+    return clickAt(width - 33, 12);
+}
 
 } // namespace corvandel::testing

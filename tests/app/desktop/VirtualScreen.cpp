@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VirtualScreen.h"
 
+#include "XwdImage.h"
 #include "support/Deadline.h"
 
+#include <QDebug>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -68,8 +70,7 @@ VirtualScreen::VirtualScreen(int width, int height, const std::string& windowMan
         stop(*m_server);
         m_display.clear();
         if (startServer(width, height) && toolsReachTheServer()
-            && (windowManager.empty() || startWindowManager(windowManager))
-            && serverStillRuns()) {
+            && (windowManager.empty() || startWindowManager(windowManager)) && serverStillRuns()) {
             break;
         }
     }
@@ -127,6 +128,73 @@ QRect VirtualScreen::geometry(XWindow window) const
         value("Height:"));
 }
 
+bool VirtualScreen::viewable(XWindow window) const
+{
+    return QString::fromStdString(tool("xwininfo", {"-id", hexId(window)}))
+        .contains(QStringLiteral("Map State: IsViewable"));
+}
+
+std::vector<std::string> VirtualScreen::states(XWindow window) const
+{
+    const QString answer =
+        QString::fromStdString(tool("xprop", {"-id", hexId(window), "-notype", "_NET_WM_STATE"}));
+    std::vector<std::string> names;
+    const qsizetype list = answer.indexOf('=');
+    if (list < 0) {
+        return names;
+    }
+    for (const QString& name : answer.mid(list + 1).split(',', Qt::SkipEmptyParts)) {
+        names.push_back(name.trimmed().toStdString());
+    }
+    return names;
+}
+
+std::vector<XWindow> VirtualScreen::panels() const
+{
+    // A panel is a top-level window, or the client of a frame, or the window inside that client
+    // (a panel drawn by the window manager itself); the rest is too deep to reserve anything.
+    constexpr int kDeepestPanel = 3;
+    std::vector<XWindow> found;
+    for (const TreeWindow& window : windowTree()) {
+        if (window.depth > kDeepestPanel || window.geometry.width() <= 1
+            || window.geometry.height() <= 1) {
+            continue;
+        }
+        const std::string struts =
+            tool("xprop", {"-id", hexId(window.id), "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT"});
+        if (struts.find(" = ") != std::string::npos) {
+            found.push_back(window.id);
+        }
+    }
+    return found;
+}
+
+bool VirtualScreen::standsAbove(XWindow above, XWindow below) const
+{
+    const std::vector<TreeWindow> tree = windowTree();
+    const XWindow upper = topLevelOf(tree, above);
+    const XWindow lower = topLevelOf(tree, below);
+    if (upper == 0 || lower == 0 || upper == lower) {
+        return false;
+    }
+    // Siblings are listed top first.
+    for (const TreeWindow& window : tree) {
+        if (window.depth == 1 && (window.id == upper || window.id == lower)) {
+            return window.id == upper;
+        }
+    }
+    return false;
+}
+
+QImage VirtualScreen::screenshot() const
+{
+    const ToolRun run = runTool("xwd", {"-root", "-silent"});
+    if (!run.ok) {
+        qWarning() << "xwd could not read the screen:" << run.error.c_str();
+    }
+    return imageFromXwd(run.output);
+}
+
 std::vector<XWindow> VirtualScreen::shownWindowsTitled(const std::string& title) const
 {
     const QString pattern = "^" + QRegularExpression::escape(QString::fromStdString(title)) + "$";
@@ -158,9 +226,64 @@ void VirtualScreen::give(const Input& input) const
     }
 }
 
+void VirtualScreen::minimise(XWindow window) const
+{
+    (void)tool("xdotool", {"windowminimize", QString::number(window)});
+}
+
+void VirtualScreen::activate(XWindow window) const
+{
+    (void)tool("xdotool", {"windowactivate", QString::number(window)});
+}
+
 void VirtualScreen::type(const std::string& text) const
 {
     (void)tool("xdotool", {"type", "--delay", "20", QString::fromStdString(text)});
+}
+
+// Lines such as `     0x2000af "Frame": ()  1024x26+0+742  +0+742`, indented by three spaces a
+// level below the root's children.
+std::vector<VirtualScreen::TreeWindow> VirtualScreen::windowTree() const
+{
+    static const QRegularExpression line(
+        QStringLiteral("^( +)(0x[0-9a-fA-F]+) .*  ([0-9]+)x([0-9]+)\\+-?[0-9]+\\+-?[0-9]+  "
+                       "\\+(-?[0-9]+)\\+(-?[0-9]+)$"));
+    constexpr int kRootChildIndent = 5;
+    constexpr int kIndentPerLevel = 3;
+    std::vector<TreeWindow> tree;
+    for (const QString& text :
+        QString::fromStdString(tool("xwininfo", {"-root", "-tree"})).split('\n')) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        bool parsed = false;
+        TreeWindow window;
+        window.id = match.captured(2).toUInt(&parsed, 16);
+        window.depth = (match.capturedLength(1) - kRootChildIndent) / kIndentPerLevel + 1;
+        window.geometry = QRect(match.captured(5).toInt(),
+            match.captured(6).toInt(),
+            match.captured(3).toInt(),
+            match.captured(4).toInt());
+        if (parsed) {
+            tree.push_back(window);
+        }
+    }
+    return tree;
+}
+
+XWindow VirtualScreen::topLevelOf(const std::vector<TreeWindow>& tree, XWindow window)
+{
+    XWindow topLevel = 0;
+    for (const TreeWindow& entry : tree) {
+        if (entry.depth == 1) {
+            topLevel = entry.id;
+        }
+        if (entry.id == window) {
+            return topLevel;
+        }
+    }
+    return 0;
 }
 
 std::string VirtualScreen::tool(const QString& program, const QStringList& arguments) const

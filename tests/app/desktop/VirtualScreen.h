@@ -6,6 +6,7 @@
 
 #include "support/TempFolder.h"
 
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QStringList>
@@ -67,11 +68,29 @@ public:
     [[nodiscard]] XWindow activeWindow() const;
     [[nodiscard]] std::string title(XWindow window) const;
     [[nodiscard]] QRect geometry(XWindow window) const;
+    // Whether the window and every window holding it are mapped.
+    [[nodiscard]] bool viewable(XWindow window) const;
+    // What the window manager says of the window's state, as the names of its _NET_WM_STATE
+    // atoms ("_NET_WM_STATE_FULLSCREEN").
+    [[nodiscard]] std::vector<std::string> states(XWindow window) const;
+    // The windows that reserve an edge of the screen for themselves (_NET_WM_STRUT): the
+    // desktop's panels and docks.
+    [[nodiscard]] std::vector<XWindow> panels() const;
+    // Whether `above` stands over `below` in the server's stacking of the top-level windows that
+    // hold them (the window manager's frames, for the windows it manages).
+    [[nodiscard]] bool standsAbove(XWindow above, XWindow below) const;
+    // The whole screen as it shows now; a null image when it could not be read.
+    [[nodiscard]] QImage screenshot() const;
     // The mapped windows of that exact title, found without a window manager too.
     [[nodiscard]] std::vector<XWindow> shownWindowsTitled(const std::string& title) const;
 
     void give(const Input& input) const;
     void type(const std::string& text) const;
+    // Asks the window manager to minimise the window, as its own key or button would.
+    void minimise(XWindow window) const;
+    // Asks the window manager to activate the window, as a taskbar or pager does when the player
+    // chooses it there.
+    void activate(XWindow window) const;
 
 private:
     struct ToolRun
@@ -88,6 +107,17 @@ private:
     bool toolsReachTheServer();
     bool serverStillRuns();
     bool startWindowManager(const std::string& program);
+    // Every window under the root, as xwininfo lists its tree: by depth, each window's
+    // children top first.
+    struct TreeWindow
+    {
+        XWindow id = 0;
+        int depth = 0;
+        QRect geometry;
+    };
+    std::vector<TreeWindow> windowTree() const;
+    // The window directly under the root that holds the window, 0 for none.
+    static XWindow topLevelOf(const std::vector<TreeWindow>& tree, XWindow window);
 
     TempFolder m_home;
     std::unique_ptr<QProcess> m_server;

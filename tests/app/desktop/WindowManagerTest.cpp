@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program on a screen with a real window manager (openbox on Xvfb), where the game window
-// covers the monitor: each window the player opens stands on top of the window manager's
-// stacking with the focus, and closing it gives the game window back; the backdrop stays under
-// the start window whatever the player clicks. Each language walks the rows in a program of its
-// own; the English walk also plays online against a second copy of the program and kills it,
-// for the lost-link panel.
+// The program on a screen with a real window manager (openbox, or icewm with its taskbar, on
+// Xvfb), where the game window covers the monitor in its full-screen state, above any panel:
+// each window the player opens stands on top of the window manager's stacking with the focus,
+// and closing it gives the game window back; minimised by its own box and chosen again, the
+// game covers the screen as before, and chosen while a window shown modally over it is
+// minimised, it has that window on top; the start window takes the focus from the splash as it
+// shows, and the backdrop stays under it, out of the taskbar, whatever the player clicks. Each
+// walk runs in a program of its own; the English walk also plays online against a second copy of
+// the program and kills it, for the lost-link panel.
 
 #include "GamePlaces.h"
 #include "GameProcess.h"
+#include "ScreenCover.h"
 #include "VirtualScreen.h"
 #include "platform/Settings.h"
 #include "support/Deadline.h"
 #include "support/LobbyServerProcess.h"
 #include "support/LoopbackPort.h"
+#include "support/TestOutput.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +47,9 @@ struct ScreenRow
     // The window on top once open; nullptr for the game window itself.
     const char* english;
     const char* french;
+    // Its places are those of the options menu and the window system's keys, the same on every
+    // screen; the others are where they are on a 1024 x 768 screen.
+    bool onEveryScreen = false;
 };
 
 // The quit countdown first: the rest of the walk outlasts a countdown that a missed Cancel would
@@ -61,7 +70,8 @@ constexpr ScreenRow kScreenRows[] {
         {kOptions, kStatistics},
         {kWindowSystemClose},
         "Cribbage Scores",
-        "Rideror Pointages"},
+        "Rideror Pointages",
+        true},
     {"Instructions",
         {kOptions, kInstructions},
         {kInstructionsCloseBox},
@@ -71,8 +81,14 @@ constexpr ScreenRow kScreenRows[] {
         {kOptions, kInstructions},
         {kWindowSystemClose},
         "Instructions Cribbage",
-        "Instructions Rideror"},
-    {"AboutBoxClosingByItself", {kOptions, kAboutGame}, {}, "About Cribbage", "À-Propos Rideror"},
+        "Instructions Rideror",
+        true},
+    {"AboutBoxClosingByItself",
+        {kOptions, kAboutGame},
+        {},
+        "About Cribbage",
+        "À-Propos Rideror",
+        true},
     {"UpdaterFromTheAboutBox",
         {kOptions, kAboutGame, kVerifyRecentVersion},
         {kUpdaterCloseBox},
@@ -92,7 +108,8 @@ constexpr ScreenRow kScreenRows[] {
         {kOptions, kBackgrounds},
         {kWindowSystemClose},
         "Backgrounds",
-        "Arrière-plans"},
+        "Arrière-plans",
+        true},
     {"Lobby",
         {kOptions, kCribOptions, kFindInternetOpponent},
         {kLobbyCloseBox},
@@ -105,15 +122,41 @@ constexpr ScreenRow kScreenRows[] {
         "Adversaires Internet"},
 };
 
+// A desktop as a player may have it: a window manager, with the panel it keeps, at a screen size.
+struct DesktopKind
+{
+    const char* windowManager;
+    // The panel stands along an edge of the screen, where it reserves room for itself.
+    bool hasPanel;
+    int width;
+    int height;
+};
+
+constexpr DesktopKind kOpenbox {"openbox", false, kScreenWidth, kScreenHeight};
+// A taskbar at the bottom of the screen, as most desktops keep one.
+constexpr DesktopKind kIceWm {"icewm", true, kScreenWidth, kScreenHeight};
+constexpr DesktopKind kSmallOpenbox {"openbox", false, 800, 600};
+
 struct Walk
 {
     const char* name;
     bool french;
     // Plays online against a second copy of the program, which then dies.
     bool againstAPeer;
+    DesktopKind desktop = kOpenbox;
 };
 
-constexpr Walk kWalks[] {{"English", false, true}, {"French", true, false}};
+constexpr Walk kWalks[] {
+    {"English", false, true},
+    {"French", true, false},
+    {"IceWmWithItsTaskbar", false, false, kIceWm},
+    {"OpenboxAt800x600", false, false, kSmallOpenbox},
+};
+
+constexpr const char* kStartWindowTitle = "Cribbage Corvandel";
+constexpr const char* kSplashTitle = "About Cribbage";
+// A panel that covered the status line would show there as it shows on the bare desktop.
+constexpr double kMostOfTheBareDesktop = 0.5;
 
 // Looks at the screen now and then until `holds` (each look runs X tools, which the program
 // under test needs the processor for).
@@ -148,8 +191,12 @@ class WindowManagerTest : public ::testing::TestWithParam<Walk>
 {
 protected:
     WindowManagerTest()
-        : desktop(kScreenWidth, kScreenHeight, "openbox")
+        : desktop(
+            GetParam().desktop.width, GetParam().desktop.height, GetParam().desktop.windowManager)
     { }
+
+    [[nodiscard]] int width() const { return GetParam().desktop.width; }
+    [[nodiscard]] int height() const { return GetParam().desktop.height; }
 
     [[nodiscard]] XWindow top() const
     {
@@ -181,14 +228,20 @@ protected:
         return seen.str();
     }
 
+    [[nodiscard]] bool titledActive(const std::string& title) const
+    {
+        const XWindow active = desktop.activeWindow();
+        return active != 0 && desktop.title(active) == title;
+    }
+
     // The start window is found by its title; the backdrop is the other window that covers
     // the screen.
     [[nodiscard]] bool findStartWindowAndBackdrop()
     {
         for (const XWindow window : desktop.clientStacking()) {
-            if (desktop.title(window) == "Cribbage Corvandel") {
+            if (desktop.title(window) == kStartWindowTitle) {
                 gameWindow = window;
-            } else if (desktop.geometry(window) == QRect(0, 0, kScreenWidth, kScreenHeight)) {
+            } else if (desktop.geometry(window) == QRect(0, 0, width(), height())) {
                 backdrop = window;
             }
         }
@@ -216,15 +269,21 @@ protected:
 
     // Agrees to the terms and presses PLAY (clicks on one place, as each comes up, until the
     // game window covers the screen).
-    static bool pressPlay(const VirtualScreen& screen, const std::function<int()>& gameWidth)
+    static bool pressPlay(const VirtualScreen& screen,
+        const std::function<int()>& gameWidth,
+        const Input& agreeThenPlay = kAgreeThenPlay,
+        int screenWidth = kScreenWidth)
     {
         return eventually(
             [&] {
-                screen.give(kAgreeThenPlay);
-                return eventually([&] { return gameWidth() == kScreenWidth; }, 1500ms);
+                screen.give(agreeThenPlay);
+                return eventually([&] { return gameWidth() == screenWidth; }, 1500ms);
             },
             120s);
     }
+
+    // The status line's place on the screen: the play area covers it from its top left corner.
+    [[nodiscard]] QRect statusLine() const { return QRect(28, height() - 16, width() - 56, 15); }
 
     void walkRow(const ScreenRow& row)
     {
@@ -249,16 +308,36 @@ protected:
             << "closing \"" << title << "\" did not give the game window back; " << stackingSeen();
     }
 
-    // The start window comes up over the backdrop; clicks on the backdrop while it comes up
-    // and once start-up is over leave it on top with the focus.
+    // The start window takes the focus from the splash as it shows and comes up over the
+    // backdrop, which is full screen and out of the taskbars; clicks on the backdrop while it
+    // comes up and once start-up is over leave the start window on top with the focus.
     void walkStartUp()
     {
+        {
+            SCOPED_TRACE("StartWindowTakesTheFocusFromTheSplashAsItShows");
+            ASSERT_TRUE(eventually([&] { return titledActive(kSplashTitle); }, 180s))
+                << stackingSeen();
+            bool nothingActive = false;
+            EXPECT_TRUE(eventually(
+                [&] {
+                    nothingActive = nothingActive || desktop.activeWindow() == 0;
+                    return titledActive(kStartWindowTitle);
+                },
+                60s))
+                << stackingSeen();
+            EXPECT_FALSE(nothingActive) << "no window had the focus between the splash and the "
+                                           "start window";
+        }
+        const Input backdropCorner = backdropCornerOn(height());
         {
             SCOPED_TRACE("StartWindowWhileTheBackdropIsClickedDuringStartUp");
             ASSERT_TRUE(eventually([&] { return findStartWindowAndBackdrop(); }, 180s))
                 << "no start window over a backdrop; " << stackingSeen();
+            EXPECT_TRUE(hasStates(desktop, backdrop, {kFullScreen, kSkipTaskbar, kSkipPager}))
+                << "the backdrop is not full screen out of the taskbars and pagers; "
+                << stackingSeen();
             for (int clicks = 0; clicks < 8; ++clicks) {
-                desktop.give(kBackdropCorner);
+                desktop.give(backdropCorner);
                 EXPECT_TRUE(throughout([&] { return startWindowAboveTheBackdrop(); }, 500ms))
                     << "after click " << clicks + 1 << "; " << stackingSeen();
             }
@@ -268,10 +347,71 @@ protected:
             [&] { return desktop.geometry(gameWindow).height() == kStartWindowHeight; }, 60s));
         EXPECT_TRUE(throughout([&] { return startWindowAboveTheBackdrop(); }, 5s));
         for (int clicks = 0; clicks < 2; ++clicks) {
-            desktop.give(kBackdropCorner);
+            desktop.give(backdropCorner);
             EXPECT_TRUE(throughout([&] { return startWindowAboveTheBackdrop(); }, 500ms))
                 << stackingSeen();
         }
+    }
+
+    [[nodiscard]] bool gameWindowCoversTheScreen() const
+    {
+        return onTopAndActive(gameWindow)
+            && coversTheScreenAbovePanels(desktop, gameWindow, QRect(0, 0, width(), height()));
+    }
+
+    [[nodiscard]] std::string gameCoverSeen() const
+    {
+        return "game " + coverSeen(desktop, gameWindow) + "; " + stackingSeen();
+    }
+
+    // Over the whole monitor in the full-screen state, above the panel, and the status line
+    // shows the game's own pixels, not the panel's; a screenshot is left to look at.
+    void checkTheGameWindowCoversTheScreen()
+    {
+        SCOPED_TRACE("GameWindowCoversTheScreenAboveThePanel");
+        EXPECT_TRUE(eventually([&] { return gameWindowCoversTheScreen(); }))
+            << "the game window is not full screen over the monitor above every panel; "
+            << gameCoverSeen();
+        const QImage screen = desktop.screenshot();
+        ASSERT_FALSE(screen.isNull()) << "xwd could not read the screen (x11-apps)";
+        (void)screen.save(QString::fromStdString(
+            testOutputPath(std::string("desktop-") + GetParam().name + ".png")));
+        EXPECT_LT(shareAlike(screen, bareDesktop, statusLine()), kMostOfTheBareDesktop)
+            << "the status line shows what the desktop shows there";
+    }
+
+    // The game's own minimise box puts it away; chosen again in a taskbar it covers the screen
+    // as before.
+    void walkGameMinimisedThenChosenAgain()
+    {
+        SCOPED_TRACE("GameMinimisedByItsBoxThenChosenAgain");
+        desktop.give(gameMinimiseBoxOn(width()));
+        EXPECT_TRUE(eventually([&] { return !desktop.viewable(gameWindow); }))
+            << "the minimise box left the game window shown; " << gameCoverSeen();
+        desktop.activate(gameWindow);
+        EXPECT_TRUE(eventually([&] { return gameWindowCoversTheScreen(); }))
+            << "the game window chosen again does not cover the screen; " << gameCoverSeen();
+    }
+
+    // A window shown modally over the game and minimised is on top with the focus once the
+    // player chooses the game in a taskbar: alone, it comes back at once (icewm); minimised with
+    // the game (openbox), it comes back with it.
+    void walkModalWindowMinimisedThenTheGameChosen()
+    {
+        SCOPED_TRACE("StatisticsMinimisedComeBackWhenTheGameIsChosen");
+        const std::string title = GetParam().french ? "Rideror Pointages" : "Cribbage Scores";
+        desktop.give(kOptions);
+        desktop.give(kStatistics);
+        ASSERT_TRUE(eventually([&] { return titledOnTopAndActive(title); })) << stackingSeen();
+        const XWindow statistics = top();
+        desktop.minimise(statistics);
+        desktop.activate(gameWindow);
+        EXPECT_TRUE(eventually([&] {
+            return desktop.viewable(statistics) && onTopAndActive(statistics);
+        })) << "choosing the game did not bring the minimised statistics back; "
+            << stackingSeen();
+        desktop.give(kWindowSystemClose);
+        EXPECT_TRUE(eventually([&] { return onTopAndActive(gameWindow); })) << stackingSeen();
     }
 
     // The opponent's program (on a bare screen of its own) and this one find each other in the
@@ -324,6 +464,8 @@ protected:
     }
 
     VirtualScreen desktop;
+    // The screen before the program ran.
+    QImage bareDesktop;
     XWindow gameWindow = 0;
     XWindow backdrop = 0;
 };
@@ -332,6 +474,12 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
 {
     const Walk& walk = GetParam();
     ASSERT_EQ(desktop.problem(), "") << "the test needs its own screen with a window manager";
+    if (walk.desktop.hasPanel) {
+        ASSERT_TRUE(eventually([&] { return !desktop.panels().empty(); }))
+            << walk.desktop.windowManager << " shows no panel";
+    }
+    bareDesktop = desktop.screenshot();
+    ASSERT_FALSE(bareDesktop.isNull()) << "xwd could not read the screen (x11-apps)";
 
     platform::Settings settings;
     std::unique_ptr<LobbyServerProcess> lobbyServer;
@@ -359,18 +507,28 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
         desktop.give(kLanguageLink);
         ASSERT_TRUE(eventually([&] { return desktop.title(gameWindow) == gameTitle(); }));
     }
-    ASSERT_TRUE(pressPlay(desktop, [&] { return desktop.geometry(gameWindow).width(); }))
+    ASSERT_TRUE(pressPlay(
+        desktop,
+        [&] { return desktop.geometry(gameWindow).width(); },
+        agreeThenPlayOn(width(), height()),
+        width()))
         << "the game window never covered the screen; " << stackingSeen();
     EXPECT_TRUE(eventually([&] { return onTopAndActive(gameWindow); })) << stackingSeen();
+    checkTheGameWindowCoversTheScreen();
+    walkGameMinimisedThenChosenAgain();
+    const bool fullSizePlaces = width() == kScreenWidth && height() == kScreenHeight;
     for (const ScreenRow& row : kScreenRows) {
-        walkRow(row);
+        if (row.onEveryScreen || fullSizePlaces) {
+            walkRow(row);
+        }
     }
+    walkModalWindowMinimisedThenTheGameChosen();
     if (walk.againstAPeer) {
         loseTheOpponentInAnOnlineGame(*peerScreen, *peer);
     }
 
     ASSERT_TRUE(game.running()) << "a quit countdown went on to its end";
-    desktop.give(kGameCloseBox);
+    desktop.give(gameCloseBoxOn(width()));
     EXPECT_TRUE(game.endsWithinCleanly(30s)) << "the quit countdown did not end the program";
 }
 

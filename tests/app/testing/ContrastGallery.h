@@ -11,28 +11,12 @@
 // panel style. Each text the window paints is read: its colour and the median of what lies behind
 // it.
 
+#include "app/testing/TextReader.h"
 #include "pictures/ColourSet.h"
-#include "support/TextGround.h"
 
-#include <QRect>
-
-#include <string>
 #include <vector>
 
 namespace corvandel::testing {
-
-struct TextReading
-{
-    // Which launch and state of the window, for people.
-    std::string look;
-    // "Splash", "Start", "Game", "Statistics", "Lobby", "Updater", "About", "Chooser".
-    std::string window;
-    // The control's name; the elements of a control array share it.
-    std::string control;
-    TextGround ground;
-    // The window's own rectangle, in its pixels.
-    QRect windowRect;
-};
 
 [[nodiscard]] std::vector<TextReading> readTextsOfColourSet(pictures::ColourSet set);
 

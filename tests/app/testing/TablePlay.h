@@ -28,12 +28,23 @@ inline void reachTheGameWindow(TestApp& game)
     ASSERT_TRUE(forms::click(game->form1().start.LblLtsPlay));
 }
 
+// Opens the options menu and clicks one of its entries.
+inline void chooseFromTheMenu(TestApp& game, forms::Label& entry)
+{
+    ASSERT_TRUE(forms::click(game->form1().options.LblMainOps));
+    ASSERT_TRUE(forms::click(entry));
+}
+
+inline void openCribOptions(TestApp& game)
+{
+    chooseFromTheMenu(game, game->form1().options.LblShowCribOptions);
+}
+
 // Sets the game length in the crib-options panel and presses BEGIN.
 inline void beginFromThePanel(TestApp& game, int lengthChoice)
 {
     windows::Form1Options& options = game->form1().options;
-    ASSERT_TRUE(forms::click(options.LblMainOps));
-    ASSERT_TRUE(forms::click(options.LblShowCribOptions));
+    openCribOptions(game);
     ASSERT_TRUE(options.FrameCribOptions.shown());
     ASSERT_TRUE(forms::click(options.LblSpeedGameYN[lengthChoice]));
     ASSERT_TRUE(forms::click(options.LblBegin));

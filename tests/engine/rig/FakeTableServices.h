@@ -121,6 +121,17 @@ public:
     bool cribOptionsEnabled = true;
 };
 
+class RecordingNotices final : public engine::TableNotices
+{
+public:
+    void statisticsNotSaved(const std::error_code& error) override
+    {
+        statisticsNotSavedErrors.push_back(error);
+    }
+
+    std::vector<std::error_code> statisticsNotSavedErrors;
+};
+
 class FakeSettings final : public engine::TableSettings
 {
 public:

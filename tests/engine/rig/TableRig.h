@@ -38,7 +38,7 @@ public:
     // The recording services, for a test that drives one step of the table on its own state.
     engine::TableServices services()
     {
-        return {sound, pictures, layout, options, settings, link, opponent};
+        return {sound, pictures, layout, options, notices, settings, link, opponent};
     }
 
     forms::VirtualClock clock;
@@ -50,6 +50,7 @@ public:
     FakePictures pictures;
     FakeLayout layout {form1.table};
     FakeOptions options;
+    RecordingNotices notices;
     FakeSettings settings;
     engine::OnlineMailbox online;
     RecordingLink link {online};

@@ -41,7 +41,7 @@ OnlineRig::OnlineRig(unsigned seed, online::LinkRole role)
           {form1, desktop, clientSocket, serverSocket, mailbox, lobby, random, settings, kPeerPort})
     , m_dataFolder(freshOnlineFolder())
     , engine(form1,
-          {sound, pictures, layout, options, settings, online, opponent},
+          {sound, pictures, layout, options, notices, settings, online, opponent},
           mailbox,
           random,
           m_dataFolder)

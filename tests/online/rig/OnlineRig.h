@@ -68,6 +68,7 @@ public:
     FakePictures pictures;
     FakeLayout layout {form1.table};
     FakeOptions options;
+    RecordingNotices notices;
     FakeSettings settings;
     engine::OnlineMailbox mailbox;
     FakePeerSocket clientSocket;

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/qt/X11Requests.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace corvandel::forms::qt {
+
+namespace {
+
+// xcb hands its replies over as malloc'ed blocks.
+struct FreeReply
+{
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+// nullptr on any other platform: offscreen among them, which may speak to an X server for its GL
+// although its windows are none of that server's.
+xcb_connection_t* x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
+{
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
+}
+
+} // namespace
+
+void keepOutOfTaskbars(QWindow& window)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
+    // Qt merges its own states (below, full screen, modal) into what the window carries as it
+    // shows it; keep whatever is there already too.
+    std::vector<xcb_atom_t> states;
+    const ReplyPtr<xcb_get_property_reply_t> current(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (current && current->format == 32 && current->type == XCB_ATOM_ATOM) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(current.get()));
+        states.assign(atoms, atoms + xcb_get_property_value_length(current.get()) / 4);
+    }
+    for (const std::string_view skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t atom = atomNamed(connection, skip);
+        if (atom != XCB_ATOM_NONE
+            && std::find(states.begin(), states.end(), atom) == states.end()) {
+            states.push_back(atom);
+        }
+    }
+    xcb_change_property(connection,
+        XCB_PROP_MODE_REPLACE,
+        id,
+        state,
+        XCB_ATOM_ATOM,
+        32,
+        static_cast<std::uint32_t>(states.size()),
+        states.data());
+    xcb_flush(connection);
+}
+
+bool minimiseAsItStands(QWindow& window)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    if (!tree) {
+        return false;
+    }
+    // The ICCCM's request, with its iconic state.
+    constexpr std::uint32_t kIconicState = 3;
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atomNamed(connection, "WM_CHANGE_STATE");
+    request.data.data32[0] = kIconicState;
+    xcb_send_event(connection,
+        0,
+        tree->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    return true;
+}
+
+} // namespace corvandel::forms::qt

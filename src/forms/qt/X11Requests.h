@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The few requests to an X11 window manager that Qt makes otherwise than the program needs, or
+// not at all. Elsewhere (Wayland) there is no such request, or Qt's own serves.
+
+class QWindow;
+
+namespace corvandel::forms::qt {
+
+// Keeps the window out of the desktop's taskbars and pagers, by the window manager's skip hints:
+// Qt has no flag for it that leaves the window's stacking alone (a tool window that names no
+// owner stands over every window of the program in some window managers). Call while the window
+// is not shown: the window manager reads the hints as it maps the window, and forgets them once
+// it is hidden again.
+void keepOutOfTaskbars(QWindow& window);
+
+// Asks the window manager to minimise the window and nothing else; false where there is no X11
+// window manager to ask. Qt asks a full-screen window to leave and take the full-screen state
+// again as it minimises it, and icewm shows a window that asks for it.
+[[nodiscard]] bool minimiseAsItStands(QWindow& window);
+
+} // namespace corvandel::forms::qt
