@@ -2,6 +2,7 @@
 #include "online/OpponentList.h"
 
 #include "engine/OnlineMailbox.h"
+#include "forms/ReadableText.h"
 #include "online/LobbyNeeds.h"
 #include "online/LobbyReply.h"
 #include "online/LobbyState.h"
@@ -40,6 +41,12 @@ void OpponentList::clearRow(int k)
     m_state.OpponentIps[k].clear();
 }
 
+void OpponentList::showStatusColour(forms::Colour wanted)
+{
+    windows::FormClientLobby& lobby = m_formClient.lobby;
+    forms::showReadable(lobby.LblNetWarning, wanted, lobby.ImgOppoBoardBck);
+}
+
 void OpponentList::RefreshOpponentList()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
@@ -67,7 +74,7 @@ void OpponentList::RefreshOpponentList()
     const bool french = m_needs.LanguageIsFrench();
     if (m_online.ListedFlag.empty()) {
         lobby.Check1Aviser.setValue(forms::CheckState::Unchecked);
-        lobby.LblNetWarning.setForeColor(forms::rgb(255, 0, 0));
+        showStatusColour(forms::rgb(255, 0, 0));
         lobby.LblNetWarning.setCaption(lobbyString(LobbyText::StatusNotRetrieved, french));
         lobby.LblNetWarning.setVisible(true);
         lobby.LblGoOnline.setEnabled(true);
@@ -97,7 +104,7 @@ void OpponentList::RefreshOpponentList()
         opponentsListed ? LobbyText::StatusOpponentsListed : LobbyText::StatusNoOpponents, french));
     lobby.LblNetInfo.setCaption(lobbyString(
         opponentsListed ? LobbyText::HintListed : LobbyText::HintListedWaiting, french));
-    lobby.LblNetWarning.setForeColor(forms::rgb(64, 64, 64));
+    showStatusColour(windows::FormClientLobby::kHintColour);
     lobby.LblNetWarning.setVisible(true);
     m_state.HintStep = opponentsListed ? "Msg-1" : "";
     lobby.TimerMessageVar.setEnabled(opponentsListed);

@@ -3,6 +3,8 @@
 // The list refresh of the lobby: registers the player with the lobby, fills the table of up to
 // ten waiting opponents, and starts listening for requests once the player is listed.
 
+#include "forms/Colour.h"
+
 namespace corvandel::engine {
 struct OnlineMailbox;
 } // namespace corvandel::engine
@@ -36,6 +38,9 @@ public:
     void clearRow(int k);
 
 private:
+    // The status under the list in `wanted`, or its shade that reads on the lobby's table.
+    void showStatusColour(forms::Colour wanted);
+
     LobbyState& m_state;
     engine::OnlineMailbox& m_online;
     windows::FormClient& m_formClient;

@@ -85,7 +85,8 @@ void QuitCountdown::ImgCloseWndw2_Click()
 
     const auto draw = static_cast<std::size_t>(m_services.random.roll(6) - 1);
     forms::Label& status = m_form1.table.Lblinfo2;
-    m_quit.SavedInfoLine = status.caption();
+    // A hidden status line still holds its last words, which Cancel must not bring back.
+    m_quit.SavedInfoLine = status.visible() ? status.caption() : std::string();
     status.setCaption(
         std::string(m_state.LanguageIsFrench ? kFrenchMessages[kFrenchByDraw[draw]]
                                              : kEnglishMessages[kEnglishByDraw[draw]]));

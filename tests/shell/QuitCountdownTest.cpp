@@ -165,6 +165,20 @@ TEST_F(QuitCountdownTest, CancelWithAnEmptySavedLineHidesTheStatusLine)
     EXPECT_FALSE(form1.table.Lblinfo2.visible());
 }
 
+// A hidden status line keeps its last words; Cancel gives back only what the player saw, so no
+// quit message stays on the line after a second quit is taken back.
+TEST_F(QuitCountdownTest, CancelLeavesAHiddenStatusLineHiddenEachTime)
+{
+    form1.table.Lblinfo2.setCaption("Cut the Cards");
+    form1.table.Lblinfo2.setVisible(false);
+    for (const int draw : {1, 2}) {
+        clickCloseBox(draw);
+        ASSERT_TRUE(form1.table.Lblinfo2.visible());
+        ASSERT_TRUE(forms::click(form1.quit.LblCancel));
+        EXPECT_FALSE(form1.table.Lblinfo2.visible()) << "after quit " << draw;
+    }
+}
+
 TEST_F(QuitCountdownTest, CancelLeavesTheStatusLineToARunningPulse)
 {
     clickCloseBox();
