@@ -7,17 +7,31 @@
 // after the start-up; "game", the game window with no game running; "cut", the cut for the first
 // deal awaiting the player's cut; "throws", the first deal waiting for the player's throws while
 // the prompt pulses. The start window has no options menu: its music is on, as start-up leaves it.
+// Under valgrind's callgrind (--collect-atstart=no) only the watched seconds are counted.
 //
-//     idle_bench STAGE on|off SECONDS DATA_FOLDER
+// Options pin what the game draws by chance, so that each case can be a row of its own:
+//   tune=NAME   the music plays that tune from its start once the stage is reached;
+//   speed=1..6  the prompt pulses at that speed pattern (its pulse is started again until the
+//               game draws that pattern);
+//   xserver=PID the X server's process is watched over the same seconds, for the wake-ups and
+//               the processor time that the program's painting costs it.
+//
+//     idle_bench STAGE on|off SECONDS DATA_FOLDER [tune=NAME] [speed=N] [xserver=PID]
 //     main-wakes-per-second <number>
 //     main-cpu-percent <number>
 //     process-wakes-per-second <number>
 //     process-cpu-percent <number>
+//     xserver-wakes-per-second <number>       (with xserver=PID)
+//     xserver-cpu-percent <number>            (with xserver=PID)
+//
+//     idle_bench tunes idle|ingame       the names of the tunes of one list, one a line
 
 #include "ProgramPlayer.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "engine/EngineState.h"
+#include "layout/Layout.h"
+#include "platform/Resources.h"
 #include "shell/Music.h"
 #include "windows/Form1.h"
 
@@ -29,9 +43,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
@@ -55,6 +75,36 @@ Use usage(int who)
     };
     return {static_cast<double>(use.ru_nvcsw + use.ru_nivcsw),
         seconds(use.ru_utime) + seconds(use.ru_stime)};
+}
+
+// Every thread of another process, from /proc: its context switches and its processor time.
+Use usageOf(long processId)
+{
+    Use use;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(processId) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("voluntary_ctxt_switches:")
+                || line.starts_with("nonvoluntary_ctxt_switches:")) {
+                use.contextSwitches += std::stod(line.substr(line.find(':') + 1));
+            }
+        }
+        std::ifstream stat(task.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // The fields after the command's closing parenthesis: utime and stime are the 12th and
+        // the 13th of them, in clock ticks.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int index = 1; index <= 13 && fields >> field; ++index) {
+            if (index >= 12) {
+                use.cpuSeconds += std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+            }
+        }
+    }
+    return use;
 }
 
 void print(const char* who, const Use& before, const Use& after, double span)
@@ -121,34 +171,98 @@ void moveOn(testing::ProgramPlayer& player, app::App& game, bool musicOn)
     }
 }
 
+// The options after the four fixed arguments, as key=value words.
+std::optional<std::map<std::string, std::string>> options(int argc, char** argv)
+{
+    std::map<std::string, std::string> found;
+    for (int index = 5; index < argc; ++index) {
+        const std::string word = argv[index];
+        const auto equals = word.find('=');
+        const std::string key = word.substr(0, equals);
+        if (equals == std::string::npos || (key != "tune" && key != "speed" && key != "xserver")) {
+            return std::nullopt;
+        }
+        found[key] = word.substr(equals + 1);
+    }
+    return found;
+}
+
+// Whether the prompt pulses at the speed pattern, once its first tick has drawn one; a pulse
+// that drew another is started again.
+bool pulsesAt(int speed, app::App& game)
+{
+    const layout::LayoutState& pulse = game.layout().state();
+    if (!game.form1().layout.TimerNotAllow.enabled()
+        || pulse.PulseState == layout::PulseState::GO) {
+        return false;
+    }
+    if (pulse.PulseSpeedPattern == speed) {
+        return true;
+    }
+    game.layout().pulse().PulseStatusMessage();
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "tunes") {
+        const std::string list = argv[2];
+        if (list != "idle" && list != "ingame") {
+            std::cerr << "usage: idle_bench tunes idle|ingame\n";
+            return 2;
+        }
+        for (const shell::Tune& tune :
+            list == "idle" ? shell::IdleTracks() : shell::InGameTracks()) {
+            std::cout << tune.name << '\n';
+        }
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const auto known = [](const std::string& stage) {
         return std::find(kStages.begin(), kStages.end(), stage) != kStages.end();
     };
-    if (argc != 5 || !known(argv[1])
+    const auto extras = argc >= 5 ? options(argc, argv) : std::nullopt;
+    if (argc < 5 || !extras || !known(argv[1])
         || (std::string(argv[2]) != "on" && std::string(argv[2]) != "off")
-        || (std::string(argv[1]) == "start" && std::string(argv[2]) != "on")) {
-        std::cerr << "usage: idle_bench start on|game|cut|throws on|off SECONDS DATA_FOLDER\n";
+        || (std::string(argv[1]) == "start" && std::string(argv[2]) != "on")
+        || (extras->contains("tune") && std::string(argv[2]) != "on")) {
+        std::cerr << "usage: idle_bench start on|game|cut|throws on|off SECONDS DATA_FOLDER"
+                     " [tune=NAME] [speed=1..6] [xserver=PID]\n";
         return 2;
     }
     const std::string stage = argv[1];
     const bool musicOn = std::string(argv[2]) == "on";
     const int seconds = std::stoi(argv[3]);
+    const std::string tune = extras->contains("tune") ? extras->at("tune") : "";
+    const int speed = extras->contains("speed") ? std::stoi(extras->at("speed")) : 0;
+    const long xserver = extras->contains("xserver") ? std::stol(extras->at("xserver")) : 0;
     app::Program program(app::desktopServices(std::filesystem::path(argv[4]), std::cerr));
     app::App& game = program.game();
     testing::ProgramPlayer player(program);
 
     Use mainBefore;
     Use processBefore;
+    Use xserverBefore;
+    bool tuneStarted = false;
     QTimer pace;
     QObject::connect(&pace, &QTimer::timeout, [&] {
         if (!reached(stage, musicOn, game)) {
             moveOn(player, game, musicOn);
+            return;
+        }
+        if (!tune.empty() && !tuneStarted) {
+            tuneStarted = true;
+            const auto bytes = game.resources().ReadResource(tune);
+            if (!bytes || !game.audio().openTune(*bytes) || !game.audio().playTune()) {
+                std::cerr << "idle_bench: the tune " << tune << " does not play\n";
+                QCoreApplication::exit(1);
+            }
+            return;
+        }
+        if (speed != 0 && !pulsesAt(speed, game)) {
             return;
         }
         // The player leaves the program alone; it settles, then it is watched.
@@ -156,16 +270,27 @@ int main(int argc, char** argv)
         QTimer::singleShot(std::chrono::seconds(3), [&] {
             mainBefore = usage(RUSAGE_THREAD);
             processBefore = usage(RUSAGE_SELF);
+            xserverBefore = xserver != 0 ? usageOf(xserver) : Use {};
+            CALLGRIND_TOGGLE_COLLECT;
         });
         QTimer::singleShot(std::chrono::seconds(3 + seconds), [&] {
             const Use mainAfter = usage(RUSAGE_THREAD);
             const Use processAfter = usage(RUSAGE_SELF);
+            const Use xserverAfter = xserver != 0 ? usageOf(xserver) : Use {};
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT("watched");
             const auto span = static_cast<double>(seconds);
             if (!reached(stage, musicOn, game)) {
                 std::cerr << "idle_bench: the program left the stage while watched\n";
             }
+            if (speed != 0 && game.layout().state().PulseSpeedPattern != speed) {
+                std::cerr << "idle_bench: the prompt pulsed at another speed while watched\n";
+            }
             print("main", mainBefore, mainAfter, span);
             print("process", processBefore, processAfter, span);
+            if (xserver != 0) {
+                print("xserver", xserverBefore, xserverAfter, span);
+            }
             std::fflush(stdout);
             game.quit();
         });

@@ -2,12 +2,19 @@
 // The skin changes as the player meets them: the real program on its real services, Qt windows
 // and real time, in a data folder of its own. A scripted player takes it through the start-up to
 // the game window, leaves it alone for a few seconds as a player looks at it, then changes the
-// skin from the options menu again and again. For the first change after the start, the wall
-// time from the click on the skin-style entry to the windows painted on the screen is printed;
-// after the last change, the program's resident memory.
+// skin from the options menu again and again. Each change is timed from the click on the
+// skin-style entry to the windows painted on the screen: the first after the start, then the
+// median and the slowest of the later ones; after the last change, the program's resident memory.
+// Under valgrind's callgrind (--collect-atstart=no) only the changes are counted, each dumped as
+// a part of its own named "skin change N".
 //
 //     skin_change_bench CHANGES DATA_FOLDER
+//     change-ms <milliseconds> cpu-ms <ms> page-faults <count>   (a line a change, in order:
+//                                  the wall time, the main thread's processor time and the
+//                                  page faults it took; a wall time well above the processor
+//                                  time is time the machine gave to others)
 //     first-change-ms <milliseconds>
+//     median-later-change-ms <milliseconds>
 //     slowest-later-change-ms <milliseconds>
 //     rss-after-changes-kb <kilobytes>
 
@@ -29,6 +36,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <sys/resource.h>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
@@ -51,6 +61,34 @@ void paintNow(app::Program& program)
     }
 }
 
+// The median of the changes after the first; 0 when there are none.
+double medianLater(std::vector<double> took)
+{
+    if (took.size() < 2) {
+        return 0.0;
+    }
+    std::vector<double> later(took.begin() + 1, took.end());
+    std::sort(later.begin(), later.end());
+    const std::size_t middle = later.size() / 2;
+    return later.size() % 2 == 1 ? later[middle] : (later[middle - 1] + later[middle]) / 2;
+}
+
+struct ThreadUse
+{
+    double cpuMs = 0;
+    long pageFaults = 0;
+};
+
+ThreadUse threadUse()
+{
+    rusage use {};
+    getrusage(RUSAGE_THREAD, &use);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return {ms(use.ru_utime) + ms(use.ru_stime), use.ru_minflt + use.ru_majflt};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,6 +108,7 @@ int main(int argc, char** argv)
     const testing::PlayerStep changeSkin = player.click(options.LblSetColor);
 
     std::vector<double> took;
+    std::vector<ThreadUse> used;
     QTimer pace;
     // Reaching the game window, then a pause as a player takes, then the changes one by one.
     QObject::connect(&pace, &QTimer::timeout, [&] {
@@ -100,17 +139,30 @@ int main(int argc, char** argv)
             return;
         }
         QElapsedTimer clock;
+        CALLGRIND_TOGGLE_COLLECT;
+        const ThreadUse before = threadUse();
         clock.start();
         changeSkin.act();
         paintNow(program);
         took.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        const ThreadUse after = threadUse();
+        used.push_back({after.cpuMs - before.cpuMs, after.pageFaults - before.pageFaults});
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(("skin change " + std::to_string(took.size())).c_str());
         if (static_cast<int>(took.size()) < changes) {
             return;
         }
         pace.stop();
         // Memory settles once the event loop has run the work the last change queued.
         QTimer::singleShot(std::chrono::seconds(2), [&] {
+            for (std::size_t change = 0; change < took.size(); ++change) {
+                std::printf("change-ms %.1f cpu-ms %.1f page-faults %ld\n",
+                    took[change],
+                    used[change].cpuMs,
+                    used[change].pageFaults);
+            }
             std::printf("first-change-ms %.1f\n", took.front());
+            std::printf("median-later-change-ms %.1f\n", medianLater(took));
             std::printf("slowest-later-change-ms %.1f\n",
                 took.size() > 1 ? *std::max_element(took.begin() + 1, took.end()) : 0.0);
             std::printf("rss-after-changes-kb %lld\n",

@@ -21,7 +21,7 @@ namespace corvandel::app {
 PlatformServices desktopServices(
     std::optional<std::filesystem::path> dataFolder, std::ostream& diagnostics)
 {
-    platform::returnLargeBlocksToTheSystem();
+    platform::keepPictureMemoryForReuse();
     auto machine = std::make_unique<platform::DesktopMachine>(std::move(dataFolder), diagnostics);
     // A second copy on one machine keeps its page fetches and its link to an address of its own.
     // Read once the machine has made the data folder; without a usable one there are no settings.

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvandel::forms {
 
@@ -74,7 +75,9 @@ void Label::setForeColor(Colour colour)
 {
     if (colour != m_foreColor) {
         m_foreColor = colour;
-        changed();
+        // Only the caption's ink changes: what lies around the letters stays as it was painted,
+        // and a prompt whose colour pulses many times a second repaints no more than its words.
+        window().markAreaChanged(inkArea());
     }
 }
 
@@ -201,8 +204,39 @@ QRect Label::textArea(const QRect& area) const
 
 QRect Label::textBounds(const QRect& area) const
 {
-    return forms::textBounds(
-        insideBorder(area), m_caption, shownFont(area), m_alignment, wraps(), longWords());
+    return linesBounds(insideBorder(area), shownFont(area));
+}
+
+QRect Label::linesBounds(const QRect& laidOut, const Font& font) const
+{
+    const bool wrapped = wraps();
+    const LongWords words = longWords();
+    const LaidOutBounds* last = m_lastBounds ? &*m_lastBounds : nullptr;
+    if (last == nullptr || last->area != laidOut || last->caption != m_caption || last->font != font
+        || last->alignment != m_alignment || last->wraps != wrapped || last->longWords != words) {
+        m_lastBounds = LaidOutBounds {laidOut,
+            m_caption,
+            font,
+            m_alignment,
+            wrapped,
+            words,
+            forms::textBounds(laidOut, m_caption, font, m_alignment, wrapped, words)};
+    }
+    return m_lastBounds->bounds;
+}
+
+QRect Label::inkArea() const
+{
+    const QRect area = rectInWindow();
+    const Font font = shownFont(area);
+    const QRect lines = linesBounds(textArea(area), font);
+    if (lines.isEmpty()) {
+        return {};
+    }
+    // Letters may reach a little past their advance and the line's height: a quarter of the
+    // font's pixel size, and the antialiased edge's pixel.
+    const int reach = 1 + static_cast<int>(std::ceil(font.sizePoints * 96.0 / 72.0 / 4.0));
+    return lines.adjusted(-reach, -reach, reach, reach).intersected(areaInWindow());
 }
 
 Font Label::shownFont(const QRect& area) const

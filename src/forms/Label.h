@@ -85,6 +85,11 @@ private:
     void fitToCaption();
     // Inside the border and, for wrapped lines, the pixel kept clear of it.
     QRect insideBorder(const QRect& area) const;
+    // Where the caption's lines lie when laid out in `laidOut` in `font`, kept from the last
+    // answer.
+    QRect linesBounds(const QRect& laidOut, const Font& font) const;
+    // The pixels the caption's letters may cover in the window; none without a caption.
+    QRect inkArea() const;
     bool wraps() const;
     int wrapMargin() const;
     LongWords longWords() const;
@@ -104,6 +109,19 @@ private:
     std::optional<Colour> m_plate;
     // The caption's lines from the last paint.
     mutable WrappedLines m_wrapped;
+    // The last answer of textBounds and what it was laid out from: a skin change asks again for
+    // every label, and captions, fonts and places seldom change.
+    struct LaidOutBounds
+    {
+        QRect area;
+        std::string caption;
+        Font font;
+        Alignment alignment = Alignment::Left;
+        bool wraps = false;
+        LongWords longWords = LongWords::OnALineOfTheirOwn;
+        QRect bounds;
+    };
+    mutable std::optional<LaidOutBounds> m_lastBounds;
     // The type last shrunk to, for the caption, font and room it was found for.
     struct FittedType
     {

@@ -10,6 +10,36 @@
 
 namespace corvandel::forms {
 
+namespace {
+
+// A reader of the picture file in `data`, which tells the format from the bytes themselves.
+class BytesReader
+{
+public:
+    explicit BytesReader(QByteArray& data)
+        : m_buffer(&data)
+    {
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader.setDevice(&m_buffer);
+        m_reader.setDecideFormatFromContent(true);
+    }
+    BytesReader(const BytesReader&) = delete;
+    BytesReader& operator=(const BytesReader&) = delete;
+
+    QImageReader& reader() { return m_reader; }
+
+private:
+    QBuffer m_buffer;
+    QImageReader m_reader;
+};
+
+QByteArray copyOf(std::span<const std::byte> bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+} // namespace
+
 Picture::Picture(QImage image)
     : m_size(image.size())
     , m_format(image.format())
@@ -42,17 +72,38 @@ bool Picture::opaque() const
 
 common::Result<PicturePtr> Picture::fromBytes(std::span<const std::byte> bytes)
 {
-    QByteArray data(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    QByteArray data = copyOf(bytes);
+    BytesReader file(data);
+    QImageReader& reader = file.reader();
     QImage image = reader.read();
     if (image.isNull()) {
         return common::failure("picture not decoded: " + reader.errorString().toStdString());
     }
     return fromImage(std::move(image));
+}
+
+common::Result<PicturePtr> Picture::fromBytesWhenNeeded(std::span<const std::byte> bytes)
+{
+    QByteArray data = copyOf(bytes);
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    {
+        BytesReader file(data);
+        size = file.reader().size();
+        format = file.reader().imageFormat();
+    }
+    if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid) {
+        return fromBytes(bytes);
+    }
+    return deferred(size, format, [data = std::move(data), size, format]() mutable {
+        BytesReader file(data);
+        QImage image = file.reader().read();
+        if (image.size() != size) {
+            image = QImage(size, format);
+            image.fill(Qt::transparent);
+        }
+        return image.format() == format ? image : image.convertToFormat(format);
+    });
 }
 
 common::Result<PicturePtr> Picture::fromFile(const std::string& path)

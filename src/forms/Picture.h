@@ -33,6 +33,12 @@ public:
     // Decodes GIF, JPEG, BMP or PNG bytes; the decoder reads only up to the picture's own end,
     // so trailing bytes of an older, longer file are ignored.
     [[nodiscard]] static common::Result<PicturePtr> fromBytes(std::span<const std::byte> bytes);
+    // The same, decoded only when the pixels are first needed where the bytes' header tells the
+    // picture's size and format (JPEG, PNG, BMP), and at once otherwise (GIF, whose header leaves
+    // its format open). Bytes without a picture's header fail here; a body that fails to decode
+    // later gives a blank picture of that size.
+    [[nodiscard]] static common::Result<PicturePtr> fromBytesWhenNeeded(
+        std::span<const std::byte> bytes);
     [[nodiscard]] static common::Result<PicturePtr> fromFile(const std::string& path);
     static PicturePtr fromImage(QImage image);
     // `make` returns an image of that size and format; it runs once, when the pixels are first

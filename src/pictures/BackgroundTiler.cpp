@@ -49,12 +49,19 @@ void paintTiles(QImage& destination, Pixels W, Pixels H, const QImage& source, P
     }
 }
 
-// A new W x H image with the tile repeated over it.
-QImage tileOver(const QImage& tile, Pixels W, Pixels H)
+// A W x H image with the tile repeated over it: the canvas when it may be drawn over.
+QImage tileOver(const QImage& tile, Pixels W, Pixels H, QImage canvas = {})
 {
-    // The tiles cover the whole image, so it needs no clearing first.
-    QImage image(W.value, H.value, tiledFormat(tile));
-    paintTiles(image, W, H, tile, Pixels {tile.width()}, Pixels {tile.height()});
+    const QImage::Format format = tiledFormat(tile);
+    const bool reusable = canvas.width() == W.value && canvas.height() == H.value
+        && canvas.format() == format && canvas.isDetached();
+    QImage image = reusable ? std::move(canvas) : QImage(W.value, H.value, format);
+    if (tile.isNull()) {
+        image.fill(Qt::transparent);
+    } else {
+        // The tiles cover the whole image, so it needs no clearing first.
+        fillWithTiles(image, tile);
+    }
     return image;
 }
 
@@ -117,9 +124,9 @@ void BackgroundTiler::TilePicture(
     endTubesJob();
 }
 
-QImage BackgroundTiler::tiledImage(const QImage& tile, Pixels W, Pixels H)
+QImage BackgroundTiler::tiledImage(const QImage& tile, Pixels W, Pixels H, QImage canvas)
 {
-    QImage image = tileOver(tile, W, H);
+    QImage image = tileOver(tile, W, H, std::move(canvas));
     endTubesJob();
     return image;
 }
@@ -207,7 +214,10 @@ void BackgroundTiler::secondPatternsStage()
         drawScale(TileScaleDraw::Thatch));
     tileInto(skin.ImgPlyrzTessel, tiles.ImgisTessel, kCardAreaWidth, kCardAreaHeight);
     tileInto(skin.ImgMainTessel, tiles.ImgisTessel, tableWidth(), tableHeight());
-    tileCasino();
+    // The casino pattern covers the table picture at the size it has now.
+    const forms::Image& table = m_windows.form1.table.ImgBckPic;
+    tileInto(
+        skin.ImgMainCasino, tiles.ImgisCasino, table.width().pixels(), table.height().pixels());
     tileInto(skin.ImgMainShell, tiles.ImgisShellFan, tableWidth(), tableHeight());
     m_windows.form1.bringToFront();
     if (m_windows.form2.loaded() && m_windows.form2.visible()) {
@@ -262,13 +272,17 @@ void BackgroundTiler::tileInto(forms::Image& background,
     if (!picture) {
         return;
     }
-    // Tiled when first shown: a skin's many backgrounds are ready at once, and only those that
-    // show take the memory of a table.
-    QImage scaled = scaledTile(*picture, factor);
-    const QImage::Format format = tiledFormat(scaled);
+    // Tiled when first shown, and the tile decoded and scaled then too: a skin's many
+    // backgrounds are ready at once, and only those that show take time and the memory of a
+    // table.
+    const bool blank = factor
+        && (scaledSide(picture->width(), *factor).value <= 0
+            || scaledSide(picture->height(), *factor).value <= 0);
+    const QImage::Format format =
+        blank || !picture->opaque() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     background.setPicture(forms::Picture::deferred(QSize(W.value, H.value),
         format,
-        [scaled = std::move(scaled), W, H] { return tileOver(scaled, W, H); }));
+        [picture, factor, W, H] { return tileOver(scaledTile(*picture, factor), W, H); }));
 }
 
 void BackgroundTiler::endTubesJob()
@@ -281,38 +295,6 @@ void BackgroundTiler::endTubesJob()
 std::optional<double> BackgroundTiler::drawScale(TileScaleDraw draw)
 {
     return tileScaleFactor(draw, m_random.roll(tileScaleFaces(draw)));
-}
-
-void BackgroundTiler::tileCasino()
-{
-    windows::Form3Skin& skin = m_windows.form3.skin;
-    const windows::Form3Backdrop& tiles = m_windows.form3.backdrop;
-    const forms::PicturePtr& tile = tiles.ImgisCasino.picture();
-    if (!tile) {
-        return;
-    }
-    const forms::Image& table = m_windows.form1.table.ImgBckPic;
-    const int width = table.width().pixels().value;
-    const int height = table.height().pixels().value;
-    const int w = tile->width().value;
-    const int h = tile->height().value;
-    if (w <= 0 || h <= 0) {
-        return;
-    }
-    const QImage::Format format = tiledFormat(tile->image());
-    skin.ImgMainCasino.setPicture(
-        forms::Picture::deferred(QSize(width, height), format, [tile, width, height, w, h, format] {
-            // One more column and row than fit: they cover the whole picture.
-            QImage casino(width, height, format);
-            QPainter painter(&casino);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            for (int i = 0; i <= width / w + 1; ++i) {
-                for (int j = 0; j <= height / h + 1; ++j) {
-                    painter.drawImage(i * w, j * h, tile->image());
-                }
-            }
-            return casino;
-        }));
 }
 
 Pixels BackgroundTiler::tableWidth() const

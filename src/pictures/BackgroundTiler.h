@@ -69,8 +69,11 @@ public:
         const QImage& source,
         forms::Pixels w,
         forms::Pixels h);
-    // A new W x H image with the tile repeated over it.
-    [[nodiscard]] QImage tiledImage(const QImage& tile, forms::Pixels W, forms::Pixels H);
+    // A W x H image with the tile repeated over it: `canvas` itself when it is an image of that
+    // size and format whose pixels nobody else holds (a screen's worth of pixels drawn over
+    // costs nothing more, a new one a page fault per 4 KB), else a new image.
+    [[nodiscard]] QImage tiledImage(
+        const QImage& tile, forms::Pixels W, forms::Pixels H, QImage canvas = {});
 
 private:
     enum class Mark
@@ -99,7 +102,6 @@ private:
         forms::Pixels H,
         std::optional<double> factor = std::nullopt);
     [[nodiscard]] std::optional<double> drawScale(TileScaleDraw draw);
-    void tileCasino();
 
     [[nodiscard]] forms::Pixels tableWidth() const;
     [[nodiscard]] forms::Pixels tableHeight() const;

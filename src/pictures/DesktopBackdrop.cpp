@@ -44,12 +44,19 @@ void DesktopBackdrop::DrawDesktopBackdrop()
     backdrop.move(Pixels {0}, Pixels {0}, screen.screenWidth(), screen.screenHeight());
 
     const forms::PicturePtr& tile = patternBox.picture();
+    // The last backdrop's pixels, once the windows let go of them, take the new pattern: a
+    // screen of new pixels would cost a page fault per 4 KB at every skin.
+    const forms::PicturePtr& last = m_windows.form1.picture();
+    QImage canvas = last && last->made() ? last->image() : QImage();
+    m_windows.form1.setPicture(nullptr);
     backdrop.surface().clear();
     patternBox.setLeft(kBackdropPatternBoxAside);
     patternBox.setVisible(false);
     // Without a tile the backdrop shows its own black.
-    QImage pattern = m_tiler.tiledImage(
-        tile ? tile->image() : QImage(), backdrop.width().pixels(), backdrop.height().pixels());
+    QImage pattern = m_tiler.tiledImage(tile ? tile->image() : QImage(),
+        backdrop.width().pixels(),
+        backdrop.height().pixels(),
+        std::move(canvas));
     if (!tile) {
         pattern.fill(Qt::black);
     }

@@ -7,14 +7,18 @@
 
 namespace corvandel::pictures {
 
-common::Result<forms::PicturePtr> decodeResourcePicture(
-    const platform::Resources& resources, std::string_view name)
+namespace {
+
+using Decoder = common::Result<forms::PicturePtr> (*)(std::span<const std::byte>);
+
+common::Result<forms::PicturePtr> resourcePicture(
+    const platform::Resources& resources, std::string_view name, Decoder decode)
 {
     const auto bytes = resources.ReadResource(name);
     if (!bytes) {
         return common::failure("no resource " + std::string(name));
     }
-    auto decoded = forms::Picture::fromBytes(std::as_bytes(*bytes));
+    auto decoded = decode(std::as_bytes(*bytes));
     if (!decoded) {
         return common::failure(std::string(name) + ": " + decoded.error());
     }
@@ -23,6 +27,20 @@ common::Result<forms::PicturePtr> decodeResourcePicture(
         return common::failure(std::string(name) + ": a picture without pixels");
     }
     return picture;
+}
+
+} // namespace
+
+common::Result<forms::PicturePtr> decodeResourcePicture(
+    const platform::Resources& resources, std::string_view name)
+{
+    return resourcePicture(resources, name, &forms::Picture::fromBytes);
+}
+
+common::Result<forms::PicturePtr> resourcePictureWhenNeeded(
+    const platform::Resources& resources, std::string_view name)
+{
+    return resourcePicture(resources, name, &forms::Picture::fromBytesWhenNeeded);
 }
 
 } // namespace corvandel::pictures

@@ -17,5 +17,9 @@ namespace corvandel::pictures {
 // are no picture, or when the picture has no pixels (nothing may divide by its size).
 [[nodiscard]] common::Result<forms::PicturePtr> decodeResourcePicture(
     const platform::Resources& resources, std::string_view name);
+// The same, decoded when its pixels are first needed where its header tells enough (see
+// `forms::Picture::fromBytesWhenNeeded`): a skin asks for many pictures and shows a few.
+[[nodiscard]] common::Result<forms::PicturePtr> resourcePictureWhenNeeded(
+    const platform::Resources& resources, std::string_view name);
 
 } // namespace corvandel::pictures

@@ -30,10 +30,10 @@ void ResourcePictureLoader::LoadResourcePicture(std::string_view resourceName)
     if (!key) {
         return;
     }
-    auto picture = decodeResourcePicture(m_resources, resourceName);
+    auto picture = resourcePictureWhenNeeded(m_resources, resourceName);
     if (!picture && !key->fallbackResource.empty()) {
         platform::logWarning(picture.error() + "; taking " + std::string(key->fallbackResource));
-        picture = decodeResourcePicture(m_resources, key->fallbackResource);
+        picture = resourcePictureWhenNeeded(m_resources, key->fallbackResource);
     }
     if (!picture) {
         platform::logWarning(picture.error());

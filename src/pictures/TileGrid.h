@@ -20,4 +20,9 @@ int copyTileGrid(QPainter& destination,
     forms::Pixels w,
     forms::Pixels h);
 
+// The same grid over a whole image from its top-left corner, with the tile's own size: what
+// copyTileGrid paints there, made by copying whole rows of pixels, so a small tile over a table
+// costs little more than one pass over its pixels rather than a copy call per tile.
+void fillWithTiles(QImage& destination, const QImage& tile);
+
 } // namespace corvandel::pictures

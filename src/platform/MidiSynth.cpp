@@ -12,6 +12,8 @@ namespace {
 // keep the loudness they had there.
 constexpr float kGain = 1.0F;
 
+constexpr int kStereo = 2;
+
 } // namespace
 
 MidiSynth::MidiSynth(std::string soundFont)
@@ -37,6 +39,11 @@ common::Status MidiSynth::start(std::span<const unsigned char> midi, int sampleR
     }
     // Each tune starts from a clean synthesizer: no note, controller or instrument of the last.
     fluid_synth_system_reset(m_synth);
+    m_ahead.clear();
+    m_aheadGiven = 0;
+    m_framesRendered = 0;
+    m_framesGiven = 0;
+    m_endFrame = -1;
     m_midi.assign(midi.begin(), midi.end());
     m_player = new_fluid_player(m_synth);
     if (m_player == nullptr
@@ -56,6 +63,9 @@ void MidiSynth::stop()
     if (m_synth != nullptr) {
         fluid_synth_all_sounds_off(m_synth, -1);
     }
+    // What was rendered ahead of the stop is never heard.
+    m_ahead.clear();
+    m_aheadGiven = 0;
     m_endTold = true;
 }
 
@@ -66,13 +76,35 @@ bool MidiSynth::render(std::int16_t* samples, int frames, int channels)
         return false;
     }
     const int right = std::min(channels - 1, 1);
-    fluid_synth_write_s16(m_synth, frames, samples, 0, channels, samples, right, channels);
-    if (m_endTold || m_player == nullptr
-        || fluid_player_get_status(m_player) == FLUID_PLAYER_PLAYING) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (m_aheadGiven * kStereo >= m_ahead.size()) {
+            renderAhead();
+        }
+        std::int16_t* out = samples + static_cast<std::ptrdiff_t>(frame) * channels;
+        out[0] = m_ahead[m_aheadGiven * kStereo];
+        out[right] = m_ahead[m_aheadGiven * kStereo + 1];
+        ++m_aheadGiven;
+    }
+    m_framesGiven += frames;
+    if (m_endTold || m_endFrame < 0 || m_framesGiven < m_endFrame) {
         return false;
     }
     m_endTold = true;
     return true;
+}
+
+void MidiSynth::renderAhead()
+{
+    const int frames = m_sampleRate;
+    m_ahead.resize(static_cast<std::size_t>(frames) * kStereo);
+    fluid_synth_write_s16(m_synth, frames, m_ahead.data(), 0, kStereo, m_ahead.data(), 1, kStereo);
+    m_aheadGiven = 0;
+    m_framesRendered += frames;
+    // The player finished somewhere in this second: its end is told once all of it is heard.
+    if (m_endFrame < 0 && m_player != nullptr
+        && fluid_player_get_status(m_player) != FLUID_PLAYER_PLAYING) {
+        m_endFrame = m_framesRendered;
+    }
 }
 
 common::Status MidiSynth::makeSynth(int sampleRate)

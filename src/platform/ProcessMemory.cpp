@@ -7,15 +7,19 @@ namespace corvandel::platform {
 
 namespace {
 
-// Above the pictures of cards and buttons, below those of card areas and tables.
-constexpr int kLargeBlockBytes = 256 * 1024;
+// Above the pictures of tables (984 x 728 x 4 bytes) and card areas, below a screen's.
+constexpr int kOwnMappingBytes = 4 * 1024 * 1024;
+// The free memory the heap keeps at its top rather than returning it: the pictures one skin
+// change makes and drops.
+constexpr int kKeptFreeBytes = 16 * 1024 * 1024;
 
 } // namespace
 
-void returnLargeBlocksToTheSystem()
+void keepPictureMemoryForReuse()
 {
-    // A fixed threshold also stops the library from raising it after each large block freed.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // Fixed thresholds also stop the library from raising them after each large block freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
 } // namespace corvandel::platform

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,6 +155,145 @@ TEST_F(LabelTest, WrappedLabelPastTheWindowEdgeBreaksItsLinesInsideTheWindow)
         }
     }
 }
+
+// The caption's lines are laid out again whenever what they depend on changes, and only then.
+struct BoundsChange
+{
+    const char* name;
+    void (*change)(Label& label, QRect& area);
+    bool moves;
+};
+
+const BoundsChange kBoundsChanges[] = {
+    {"NothingChanged", [](Label&, QRect&) {}, false},
+    {"LongerCaption", [](Label& label, QRect&) { label.setCaption("Cut the deck again"); }, true},
+    {"LargerFont", [](Label& label, QRect&) { label.setFontSize(14); }, true},
+    {"BoldFont", [](Label& label, QRect&) { label.setFontBold(true); }, true},
+    {"RightAlignment", [](Label& label, QRect&) { label.setAlignment(Alignment::Right); }, true},
+    {"Border", [](Label& label, QRect&) { label.setBorderStyle(BorderStyle::FixedSingle); }, true},
+    {"AnotherPlace", [](Label&, QRect& area) { area.translate(30, 12); }, true},
+    {"NarrowerPlace", [](Label&, QRect& area) { area.setWidth(60); }, true},
+};
+
+class LabelBoundsTest : public LabelTest, public ::testing::WithParamInterface<BoundsChange>
+{ };
+
+TEST_P(LabelBoundsTest, BoundsFollowEveryChangeOfWhatTheLinesDependOn)
+{
+    const BoundsChange& row = GetParam();
+    label.setFont(Font {"Arial", 10, false});
+    label.setAlignment(Alignment::Center);
+    label.move(0_px, 0_px, 200_px, 60_px);
+    label.setCaption("Cut the deck");
+    QRect area(10, 10, 200, 60);
+    const QRect before = label.textBounds(area);
+
+    row.change(label, area);
+    const QRect after = label.textBounds(area);
+
+    EXPECT_EQ(after != before, row.moves);
+    // What a label laid out afresh from the same values answers.
+    Label fresh {window, "fresh"};
+    fresh.setFont(label.font());
+    fresh.setAlignment(label.alignment());
+    fresh.setBorderStyle(label.borderStyle());
+    fresh.move(0_px, 0_px, label.width(), label.height());
+    fresh.setCaption(label.caption());
+    EXPECT_EQ(after, fresh.textBounds(area));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LabelBoundsTest, ::testing::ValuesIn(kBoundsChanges), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+// A new text colour changes only the caption's letters: repainting the area the label marks
+// gives what painting the whole window gives.
+struct InkRow
+{
+    const char* name;
+    Alignment alignment;
+    bool italic;
+    BorderStyle border;
+    const char* caption;
+    // The label's left edge; past the window's right edge in part when large.
+    int left;
+    bool onAPlate = false;
+    bool shrinksToFit = false;
+};
+
+const InkRow kInks[] = {
+    {"Centred", Alignment::Center, false, BorderStyle::None, "Please Cut the Cards", 10},
+    {"Left", Alignment::Left, false, BorderStyle::None, "Please Cut the Cards", 10},
+    {"Right", Alignment::Right, false, BorderStyle::None, "Please Cut the Cards", 10},
+    {"Italic", Alignment::Center, true, BorderStyle::None, "fifteen jolly fjords", 10},
+    {"Bordered", Alignment::Left, false, BorderStyle::FixedSingle, "Please Cut the Cards", 10},
+    {"WrappedLines",
+        Alignment::Center,
+        false,
+        BorderStyle::None,
+        "Right-click a thrown card to take it back into your hand before you throw the second",
+        10},
+    {"PastTheWindowEdge",
+        Alignment::Center,
+        false,
+        BorderStyle::None,
+        "will be there and not cut off at the edge of the window",
+        150},
+    {"OnAPlate", Alignment::Center, false, BorderStyle::None, "Please Cut the Cards", 10, true},
+    {"ShrunkToFit",
+        Alignment::Left,
+        false,
+        BorderStyle::None,
+        "A message far too long for its place that shrinks its type until all of its lines fit "
+        "inside the label, however many of them there are and however long they run on",
+        10,
+        false,
+        true},
+};
+
+class LabelInkTest : public LabelTest, public ::testing::WithParamInterface<InkRow>
+{ };
+
+TEST_P(LabelInkTest, RepaintingTheMarkedAreaShowsTheNewColourWholly)
+{
+    const InkRow& row = GetParam();
+    window.move(0_px, 0_px, 300_px, 90_px);
+    window.setBackColor(rgb(20, 90, 30));
+    Label behind {window, "behind"};
+    behind.setCaption("Under the prompt, a line that shows through it");
+    behind.setFont(Font {"Arial", 12, false});
+    behind.move(0_px, 30_px, 300_px, 30_px);
+    behind.setBackStyle(BackStyle::Transparent);
+    label.setBackStyle(BackStyle::Transparent);
+    label.setFont(Font {"Arial", 10, true, row.italic});
+    label.setAlignment(row.alignment);
+    label.setBorderStyle(row.border);
+    label.move(Pixels {row.left}, 20_px, 280_px, 60_px);
+    label.setCaption(row.caption);
+    label.setShrinkToFit(row.shrinksToFit);
+    if (row.onAPlate) {
+        label.setPlate(rgb(20, 30, 60));
+    }
+    label.setForeColor(rgb(255, 255, 0));
+    QImage shown = paintWindow(window);
+    std::vector<QRect> marked;
+    desktop.setChangeListener([&](const Window*, const QRect& area) { marked.push_back(area); });
+
+    label.setForeColor(rgb(40, 40, 255));
+
+    desktop.setChangeListener({});
+    ASSERT_EQ(marked.size(), 1U);
+    EXPECT_TRUE(label.areaInWindow().contains(marked.front()));
+    QPainter painter(&shown);
+    paintWindowArea(window, painter, marked.front());
+    painter.end();
+    EXPECT_EQ(shown, paintWindow(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inks, LabelInkTest, ::testing::ValuesIn(kInks), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 TEST_F(LabelTest, APlateLiesJustAroundTheCaptionsLines)
 {

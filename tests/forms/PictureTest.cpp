@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -101,10 +102,63 @@ TEST_P(PictureDecoding, GivesTheNaturalSize)
     EXPECT_EQ(picture.value()->height(), Pixels {row.height});
 }
 
+// Where the header tells the picture's format as well as its size, decoding waits for the
+// pixels' first use.
+TEST_P(PictureDecoding, WhenNeededKnowsItsSizeAtOnceAndDecodesTheSamePixelsLater)
+{
+    const DecodeRow& row = GetParam();
+    const std::vector<std::byte> bytes = encoded(row.width, row.height, row.format, Qt::blue);
+
+    const auto picture = Picture::fromBytesWhenNeeded(bytes);
+
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture.value()->size(), (Size {Pixels {row.width}, Pixels {row.height}}));
+    EXPECT_FALSE(picture.value()->made());
+    EXPECT_TRUE(picture.value()->opaque());
+    EXPECT_EQ(picture.value()->image(), Picture::fromBytes(bytes).value()->image());
+    EXPECT_TRUE(picture.value()->made());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Picture, PictureDecoding, ::testing::ValuesIn(kDecodeRows), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+TEST(Picture, PictureWhoseBodyFailsLaterIsBlankAtItsHeadersSize)
+{
+    std::vector<std::byte> bytes = encoded(40, 20, "PNG", QColor(0, 0, 255));
+    // Everything up to the pixels' chunk stays whole; the compressed pixels become noise.
+    const std::array<std::byte, 4> pixelsChunk {
+        std::byte {'I'}, std::byte {'D'}, std::byte {'A'}, std::byte {'T'}};
+    const auto chunk =
+        std::search(bytes.begin(), bytes.end(), pixelsChunk.begin(), pixelsChunk.end());
+    ASSERT_NE(chunk, bytes.end());
+    std::fill(chunk + 4, bytes.end(), std::byte {0x5A});
+    const auto picture = Picture::fromBytesWhenNeeded(bytes);
+    ASSERT_TRUE(picture.ok()) << picture.error();
+
+    const QImage& image = picture.value()->image();
+
+    EXPECT_EQ(image.size(), QSize(40, 20));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.pixel(20, 10), qRgb(0, 0, 0));
+}
+
+TEST(Picture, GifIsDecodedAtOnceWhenDecodedWhenNeeded)
+{
+    // Its header leaves open whether its pixels hold alpha.
+    const auto picture = Picture::fromBytesWhenNeeded(std::as_bytes(std::span(kRedPixelGif)));
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_TRUE(picture.value()->made());
+    EXPECT_EQ(picture.value()->image().pixelColor(0, 0), QColor(255, 0, 0));
+}
+
+TEST(Picture, BytesWithoutAPicturesHeaderFailAtOnceWhenDecodedWhenNeeded)
+{
+    const std::array<std::byte, 4> bytes {
+        std::byte {1}, std::byte {2}, std::byte {3}, std::byte {4}};
+    EXPECT_FALSE(Picture::fromBytesWhenNeeded(bytes).ok());
+}
 
 TEST(Picture, DecodesGif)
 {

@@ -133,7 +133,7 @@ class StatusPulseRepaintTest : public StatusPulseTest,
                                public ::testing::WithParamInterface<RepaintRow>
 { };
 
-TEST_P(StatusPulseRepaintTest, StepsRepaintOnlyThePulsingLabelAndOnlyWhenItsColourChanges)
+TEST_P(StatusPulseRepaintTest, StepsRepaintOnlyThePulsingCaptionAndOnlyWhenItsColourChanges)
 {
     std::vector<QRect> repainted;
     desktop.setChangeListener([&](const forms::Window* window, const QRect& area) {
@@ -167,8 +167,12 @@ TEST_P(StatusPulseRepaintTest, StepsRepaintOnlyThePulsingLabelAndOnlyWhenItsColo
             EXPECT_TRUE(repainted.empty()) << "at " << at.count() << " ms";
             unchangedTicks += ticks - ticksBefore;
         } else {
-            EXPECT_EQ(repainted, std::vector<QRect> {label.areaInWindow()})
-                << "at " << at.count() << " ms";
+            // The caption's letters, inside the label: what lies around them stays painted.
+            ASSERT_EQ(repainted.size(), 1U) << "at " << at.count() << " ms";
+            EXPECT_TRUE(label.areaInWindow().contains(repainted.front()));
+            EXPECT_TRUE(repainted.front().contains(label.textBounds(label.rectInWindow())));
+            EXPECT_LT(repainted.front().width(), label.areaInWindow().width() / 2)
+                << "a short caption in a wide label";
         }
     }
     EXPECT_GE(unchangedTicks, GetParam().unchangedTicksAtLeast);

@@ -179,6 +179,71 @@ TEST(BackgroundTilerTest, BackgroundIsTiledWhenFirstShownAndRepeatsItsTile)
     EXPECT_EQ(tiled.pixel(2 * tile.width() + 1, tile.height() + 2), tile.pixel(1, 2));
 }
 
+// A background's tile is decoded when the background is first shown, not before: a skin asks for
+// many patterns and shows a few.
+TEST(BackgroundTilerTest, TileOfABackgroundNothingShowsIsNotDecoded)
+{
+    SkinRig rig;
+    rig.startUp(Gold);
+    const forms::PicturePtr& background = rig.form3.skin.ImgMainShell.picture();
+    const forms::PicturePtr& tile = rig.form3.backdrop.ImgisShellFan.picture();
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(rig.form1.table.ImgBckPic.picture(), background) << "the table shows it";
+
+    EXPECT_FALSE(tile->made());
+    EXPECT_EQ(background->image().pixel(0, 0), tile->image().pixel(0, 0));
+    EXPECT_TRUE(tile->made());
+}
+
+struct CanvasRow
+{
+    const char* name;
+    QSize size;
+    QImage::Format format;
+    bool heldElsewhere;
+    bool drawnOver;
+};
+
+const CanvasRow kCanvases[] = {
+    {"FreeCanvasOfTheSizeAndFormat", {64, 48}, QImage::Format_RGB32, false, true},
+    {"CanvasHeldElsewhere", {64, 48}, QImage::Format_RGB32, true, false},
+    {"CanvasOfAnotherSize", {48, 64}, QImage::Format_RGB32, false, false},
+    {"CanvasOfAnotherFormat", {64, 48}, QImage::Format_ARGB32_Premultiplied, false, false},
+};
+
+class TiledCanvasTest : public ::testing::TestWithParam<CanvasRow>
+{ };
+
+TEST_P(TiledCanvasTest, CanvasIsDrawnOverOnlyWhenItFitsAndNobodyElseHoldsIt)
+{
+    const CanvasRow& row = GetParam();
+    SkinRig rig;
+    QImage tile(5, 3, QImage::Format_RGB32);
+    tile.fill(Qt::darkGreen);
+    tile.setPixel(1, 2, qRgb(200, 10, 10));
+    QImage canvas(row.size, row.format);
+    canvas.fill(Qt::white);
+    const QImage other = row.heldElsewhere ? canvas : QImage();
+    const uchar* pixels = canvas.constBits();
+
+    const QImage tiled = rig.skin.tiler().tiledImage(
+        tile, forms::Pixels {64}, forms::Pixels {48}, std::move(canvas));
+
+    EXPECT_EQ(tiled.constBits() == pixels, row.drawnOver);
+    EXPECT_EQ(tiled.size(), QSize(64, 48));
+    EXPECT_EQ(tiled.format(), QImage::Format_RGB32);
+    EXPECT_EQ(tiled.pixel(5 * 4 + 1, 3 * 7 + 2), qRgb(200, 10, 10));
+    if (row.heldElsewhere) {
+        EXPECT_EQ(other.pixelColor(0, 0), QColor(Qt::white));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvases, TiledCanvasTest, ::testing::ValuesIn(kCanvases), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 // Every way the tiler is called: start-up's two skin steps, skin changes, and the other users of
 // its tiling (the desktop backdrop and the own-picture chooser) between them. Each call works
 // its requests whole: after every step no request and no job is left for a later call or a

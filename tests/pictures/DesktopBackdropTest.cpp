@@ -50,5 +50,42 @@ TEST(DesktopBackdropTest, TheBackdropBecomesTheMainWindowsBackground)
     EXPECT_EQ(rig.form1.picture()->image().pixelColor(0, 0), tile->image().pixelColor(0, 0));
 }
 
+// A new backdrop is a new picture, drawn over the pixels of the last one once nothing else
+// holds them: a screen of new pixels costs a page fault per 4 KB at every skin.
+TEST(DesktopBackdropTest, NextBackdropTakesTheLastOnesPixelsWhenNobodyHoldsThem)
+{
+    SkinRig rig;
+    rig.startUp(ColourSet::Gold);
+    rig.skin.DrawDesktopBackdrop();
+    const forms::Picture* first = rig.form1.picture().get();
+    const uchar* firstPixels = first->image().constBits();
+    const QImage::Format firstFormat = first->image().format();
+
+    rig.skin.DrawDesktopBackdrop();
+
+    const forms::PicturePtr& next = rig.form1.picture();
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->image().format(), firstFormat) << "a pattern of another format is new";
+    EXPECT_EQ(next->image().constBits(), firstPixels);
+    const forms::PicturePtr& tile = rig.form3.backdrop.PixSoorce.picture();
+    EXPECT_EQ(next->image().pixelColor(0, 0), tile->image().pixelColor(0, 0));
+    EXPECT_EQ(rig.form3.surface().image().constBits(), firstPixels);
+}
+
+TEST(DesktopBackdropTest, LastBackdropThatIsStillHeldKeepsItsPixels)
+{
+    SkinRig rig;
+    rig.startUp(ColourSet::Gold);
+    rig.skin.DrawDesktopBackdrop();
+    const forms::PicturePtr held = rig.form1.picture();
+    const QImage before = held->image().copy();
+
+    rig.skin.DrawDesktopBackdrop();
+
+    EXPECT_NE(rig.form1.picture(), held);
+    EXPECT_NE(rig.form1.picture()->image().constBits(), held->image().constBits());
+    EXPECT_EQ(held->image(), before);
+}
+
 } // namespace
 } // namespace corvandel::pictures
