@@ -7,6 +7,7 @@
 #include "windows/StatusLineColour.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 namespace corvandel::layout {
@@ -20,6 +21,9 @@ constexpr milliseconds kHoldAtFull {2000};
 constexpr milliseconds kFadeStep {60};
 constexpr milliseconds kRestInterval {200};
 constexpr int kPalest = 200;
+// The smallest change of level the eye follows in thin letters: a fade's finer steps move the
+// level on time, and the letters show every second one (each repaint costs the X round trip).
+constexpr int kVisibleLevelStep = 10;
 constexpr forms::Colour kRefusalRed = forms::rgb(255, 0, 0);
 
 struct FadeSteps
@@ -97,6 +101,7 @@ void StatusPulse::PulseStatusMessage()
     }
     m_state.PulseCount = 0;
     m_state.PulseState = PulseState::GO;
+    m_shownLevel.reset();
     timer.setEnabled(true);
 }
 
@@ -116,6 +121,7 @@ void StatusPulse::startRefusalPulse(std::string text)
     windows::colourStatusLine(m_form1, kRefusalRed);
     m_state.PulseCount = 0;
     m_state.PulseState = PulseState::GO;
+    m_shownLevel.reset();
     timer.setEnabled(true);
 }
 
@@ -192,18 +198,27 @@ void StatusPulse::ApplyPulseColour()
     if (m_state.PulseLevel < 0) {
         m_state.PulseLevel = 0;
     }
-    const forms::Colour shade =
-        pulseShadeFrom(m_state.PulseColourName, m_fullShade, m_state.PulseLevel);
-    if (m_state.PulseTarget == PulseTarget::LblDiscardNfoLblinfo2) {
-        m_form1.table.LblDiscardNfo.setForeColor(shade);
-    } else if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
-        m_form1.table.Lblinfo2.setForeColor(shade);
+    if (shows(m_state.PulseLevel)) {
+        m_shownLevel = m_state.PulseLevel;
+        const forms::Colour shade =
+            pulseShadeFrom(m_state.PulseColourName, m_fullShade, m_state.PulseLevel);
+        if (m_state.PulseTarget == PulseTarget::LblDiscardNfoLblinfo2) {
+            m_form1.table.LblDiscardNfo.setForeColor(shade);
+        } else if (m_state.PulseTarget == PulseTarget::NoAllowLblinfo2) {
+            m_form1.table.Lblinfo2.setForeColor(shade);
+        }
     }
     if (m_state.PulseLevel == 0) {
         m_state.PulseDirection = PulseDirection::PLUS;
     } else if (m_state.PulseLevel >= kPalest) {
         m_state.PulseDirection = PulseDirection::MIN;
     }
+}
+
+bool StatusPulse::shows(int level) const
+{
+    return !m_shownLevel || level == 0 || level >= kPalest
+        || std::abs(level - *m_shownLevel) >= kVisibleLevelStep;
 }
 
 void StatusPulse::stopPulse()

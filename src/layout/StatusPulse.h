@@ -65,6 +65,8 @@ private:
     // `ground` is what the prompt lies on, read once for all the choices of one pulse.
     void choose(PulseColour colour, const std::optional<forms::ReadingGround>& ground);
     void stopPulse();
+    // Whether a step to `level` shows on the letters.
+    [[nodiscard]] bool shows(int level) const;
     // What the window shows under the pulsing prompt now: the card area and whatever lies on it,
     // or the plate the prompt then gets.
     [[nodiscard]] std::optional<forms::ReadingGround> promptGround();
@@ -75,6 +77,8 @@ private:
     StatusPulseServices& m_services;
     // What stands in for the pulse colour's shade at level 0.
     forms::Colour m_fullShade;
+    // The level the letters show, once a fade step has shown one in this pulse.
+    std::optional<int> m_shownLevel;
 };
 
 } // namespace corvandel::layout

@@ -185,6 +185,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// Speed pattern 1 rises by 10 and falls by 5: the letters follow the rise step by step and the
+// fall every second step, down to the full colour.
+TEST_F(StatusPulseTest, FallOfFiveLevelsShowsEveryTenthLevel)
+{
+    random.pushRoll(2, 4);
+    random.pushRoll(1, 6);
+    pulse.setPulseTarget(PulseTarget::LblDiscardNfoLblinfo2);
+    pulse.setPulseKeep(PulseKeep::None);
+    pulse.PulseStatusMessage();
+    // Up to the end of the hold at full colour: the fade's first step comes 1 ms later.
+    scheduler.advance(kFirstTick + 2999ms);
+    ASSERT_EQ(state.PulseCount, 1);
+
+    // Blue's shade at level L is (L, L, 255): its red part is the level shown.
+    std::vector<int> shownLevels;
+    forms::Colour shown = form1.table.LblDiscardNfo.foreColor();
+    scheduler.advance(1ms);
+    for (;;) {
+        if (form1.table.LblDiscardNfo.foreColor() != shown) {
+            shown = form1.table.LblDiscardNfo.foreColor();
+            shownLevels.push_back(shown.red);
+        }
+        if (state.PulseCount != 1) {
+            break;
+        }
+        scheduler.advance(60ms);
+    }
+    std::vector<int> expected;
+    for (int level = 10; level <= 200; level += 10) {
+        expected.push_back(level);
+    }
+    for (int level = 190; level >= 0; level -= 10) {
+        expected.push_back(level);
+    }
+    EXPECT_EQ(shownLevels, expected);
+}
+
 TEST_F(StatusPulseTest, KeptPromptPulsesUntilReleasedThenStopsAtItsNextTick)
 {
     startPrompt(PulseKeep::KeepMSG);
