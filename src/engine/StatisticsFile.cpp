@@ -78,9 +78,8 @@ bool sameGames(const Bytes& one, const Bytes& other)
     return a.PlayerGamesWon == b.PlayerGamesWon && a.ComputerGamesWon == b.ComputerGamesWon;
 }
 
-bool wholeAndSound(const Bytes& bytes)
+bool wholeAndSound(const DecodedStatisticsRecord& decoded)
 {
-    const DecodedStatisticsRecord decoded = decodeStatisticsRecord(bytes);
     return decoded.whole && decoded.fieldsRepaired == 0;
 }
 
@@ -124,6 +123,8 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
     if (mainBytes.empty() && copyBytes.empty()) {
         return {StatisticsRecord {}, StatisticsLoad::Source::Defaults};
     }
+    const DecodedStatisticsRecord mainRead = decodeStatisticsRecord(mainBytes);
+    const DecodedStatisticsRecord copyRead = decodeStatisticsRecord(copyBytes);
 
     // The newer copy serves. With as many wins, the main file does, unless it holds no win count
     // at all while the copy does, or neither shows a win and the copy is sound: the copy then
@@ -133,7 +134,7 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
     const bool copyNewer = copyGames > mainGames
         || (copyGames == mainGames
             && ((winCountsHeld(mainBytes) == 0 && winCountsHeld(copyBytes) > 0)
-                || (copyGames == 0 && wholeAndSound(copyBytes))));
+                || (copyGames == 0 && wholeAndSound(copyRead))));
     const Bytes& newer = copyNewer ? copyBytes : mainBytes;
     const Bytes& older = copyNewer ? mainBytes : copyBytes;
     const StatisticsRecord record = combineStatisticsRecords(
@@ -141,10 +142,8 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
 
     // When what is read is the sound copy's record and the main file does not hold it soundly,
     // the main file is mended from the copy; if that fails the record still serves.
-    const bool mainHoldsIt =
-        wholeAndSound(mainBytes) && decodeStatisticsRecord(mainBytes).record == record;
-    if (!mainHoldsIt && wholeAndSound(copyBytes)
-        && record == decodeStatisticsRecord(copyBytes).record) {
+    const bool mainHoldsIt = wholeAndSound(mainRead) && mainRead.record == record;
+    if (!mainHoldsIt && wholeAndSound(copyRead) && record == copyRead.record) {
         (void)common::replaceFile(main, copyBytes);
     }
     return {withoutHistoriesWhenNoWins(record),
