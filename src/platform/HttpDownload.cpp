@@ -73,7 +73,6 @@ std::optional<TransferFailure> HttpDownload::start(
 
     m_part = std::move(part);
     m_file = file;
-    m_receiving = false;
     m_written = 0;
     m_announced = -1;
     m_pace.emplace(m_limits, m_now());
@@ -133,7 +132,6 @@ void HttpDownload::responseArrived(const ReplyHead& head)
     }
     // Chunks frame the body whatever length the head gives.
     m_announced = head.chunked ? -1 : head.contentLength;
-    m_receiving = true;
     m_receivingSince = m_now();
     m_lastReport = m_receivingSince;
     stateChanged(DownloadState::Receiving);
@@ -238,7 +236,6 @@ void HttpDownload::releaseTransfer()
     m_paceCheck.stop();
     m_pace.reset();
     m_part.reset();
-    m_receiving = false;
 }
 
 } // namespace corvandel::platform

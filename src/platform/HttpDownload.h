@@ -67,7 +67,6 @@ private:
     std::int64_t m_written = 0;
     std::int64_t m_announced = -1;
     std::filesystem::path m_file;
-    bool m_receiving = false;
     std::chrono::milliseconds m_receivingSince {0};
     std::chrono::milliseconds m_lastReport {0};
 };

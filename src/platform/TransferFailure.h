@@ -20,16 +20,19 @@ enum class TransferProblem
     UnreadableReply, // the detail is the reader's words, for a log
     RedirectNotAllowed,
     TooManyRedirects,
+
     // The reply's head.
     Refused, // the number is the HTTP status, the detail its reason words
     Compressed, // the detail names the compression
     Unframed,
     AnnouncedTooLarge, // the detail is the length announced
-                       // While the body comes.
+
+    // While the body comes.
     LargerThanCap, // the detail is the cap
     Stalled,
     TooSlow, // the detail is the slowest rate kept up
     TooLong,
+
     // The address and the files.
     NotAWebAddress, // the detail is the address
     CannotMakeFolder, // the detail is the folder and the system's words
