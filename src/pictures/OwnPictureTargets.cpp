@@ -62,15 +62,8 @@ bool OwnPictureTargets::applyCardBacks(const std::string& path)
         return true;
     }
     windows::Form1Table& table = m_form1.table;
-    std::vector<forms::Image*> cards {
-        &table.imgDeckBackCrib, &table.imgDeckBackPlayer, &table.imgDeckBackPC};
-    for (int card = 1; card <= 6; ++card) {
-        cards.push_back(&table.ImgCompBack[card]);
-    }
-    for (int card = 1; card <= 4; ++card) {
-        cards.push_back(&table.ImgHandCardPC[card]);
-        cards.push_back(&table.ImgHandCardPlyr[card]);
-    }
+    std::vector<forms::Image*> cards = cardPlacesOutsideTheCrib(table);
+    cards.push_back(&table.imgDeckBackCrib);
     // Told apart from the faces while the old own back is still the choice's.
     giveBackToFaceDownCards(cards, m_form1.options, m_state.ImgMainUsers);
     m_form1.options.imgCardBack[0].setPicture(m_state.ImgMainUsers);

@@ -155,16 +155,9 @@ void SkinPropagation::cardBacks()
     if (!backs.contains(back)) {
         return;
     }
-    std::vector<forms::Image*> cards {&table.imgDeckBackPlayer, &table.imgDeckBackPC};
+    std::vector<forms::Image*> cards = cardPlacesOutsideTheCrib(table);
     if (!table.FrameDeck.visible() && m_services.MainWindowMode() == "Play") {
         cards.push_back(&table.imgDeckBackCrib);
-    }
-    for (int card = 1; card <= 6; ++card) {
-        cards.push_back(&table.ImgCompBack[card]);
-    }
-    for (int card = 1; card <= 4; ++card) {
-        cards.push_back(&table.ImgHandCardPC[card]);
-        cards.push_back(&table.ImgHandCardPlyr[card]);
     }
     giveBackToFaceDownCards(cards, form1.options, backs[back].picture());
     if (m_windows.frmPeriod.loaded()) {
