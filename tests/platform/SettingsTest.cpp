@@ -2,9 +2,8 @@
 #include "platform/Settings.h"
 
 #include "support/TempFolder.h"
+#include "support/WarningCapture.h"
 
-#include <QString>
-#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -163,42 +162,15 @@ TEST(SettingsTest, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(loadSettings(folder.path()), before);
 }
 
-// The warnings Qt was given while one lives.
-class WarningCapture
-{
-public:
-    WarningCapture() { m_previous = qInstallMessageHandler(&WarningCapture::keep); }
-    ~WarningCapture() { qInstallMessageHandler(m_previous); }
-    WarningCapture(const WarningCapture&) = delete;
-    WarningCapture& operator=(const WarningCapture&) = delete;
-
-    static std::vector<std::string>& warnings()
-    {
-        static std::vector<std::string> kept;
-        return kept;
-    }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        warnings().push_back(message.toStdString());
-    }
-
-    QtMessageHandler m_previous = nullptr;
-};
-
 TEST(SettingsTest, BadLineIsReportedShortenedAndEscaped)
 {
     testing::TempFolder folder;
     const std::string bad = "\x1b[2J\x1b]0;owned\x07" + std::string(500, 'z');
     std::ofstream(folder.path() / "settings.ini", std::ios::binary) << bad << "\nPeerPort=6500\n";
-    WarningCapture::warnings().clear();
-    {
-        const WarningCapture capture;
-        EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
-    }
-    ASSERT_EQ(WarningCapture::warnings().size(), 1U);
-    const std::string& told = WarningCapture::warnings()[0];
+    const testing::WarningCapture capture;
+    EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
+    ASSERT_EQ(capture.warnings().size(), 1U);
+    const std::string& told = capture.warnings()[0];
     EXPECT_NE(told.find(R"(no '=' in the line "\x1B[2J\x1B]0;owned\x07zzz)"), std::string::npos)
         << told;
     EXPECT_EQ(told.find('\x1b'), std::string::npos) << "an escape reached the log";
@@ -238,19 +210,16 @@ TEST_P(SettingWarningTest, OutsideTextIsShortenedAndEscaped)
     const std::string line =
         *row.key != '\0' ? std::string(row.key) + "=" + outside : outside + "=value";
     std::ofstream(folder.path() / "settings.ini", std::ios::binary) << line << "\nPeerPort=6500\n";
-    WarningCapture::warnings().clear();
-    {
-        const WarningCapture capture;
-        EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
-    }
+    const testing::WarningCapture capture;
+    EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
     if (row.before == nullptr) {
-        EXPECT_TRUE(WarningCapture::warnings().empty());
+        EXPECT_TRUE(capture.warnings().empty());
         return;
     }
-    ASSERT_EQ(WarningCapture::warnings().size(), 1U);
+    ASSERT_EQ(capture.warnings().size(), 1U);
     // The first 60 bytes, escaped, then "...".
     const std::string shown = R"("\x1B[2J\x1B]0;owned\x07)" + std::string(46, 'z') + "\"...";
-    EXPECT_EQ(WarningCapture::warnings()[0],
+    EXPECT_EQ(capture.warnings()[0],
         (folder.path() / "settings.ini").string() + ": " + row.before + shown + row.after);
 }
 
