@@ -178,6 +178,39 @@ TEST(SettingsTest, BadLineIsReportedShortenedAndEscaped)
     EXPECT_EQ(told.substr(told.size() - 4), "\"...");
 }
 
+// A file of junk lines costs the log eleven lines, and the good lines among them still count.
+TEST(SettingsTest, ManyBadLinesLogTheFirstTenAndTheirCount)
+{
+    testing::TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 5000; ++i) {
+        text += i % 2 == 0 ? "junk line\n" : "Colour=Blue\n";
+    }
+    text += "PeerPort=6500\nPeerPort=70000\n";
+    std::ofstream(folder.path() / "settings.ini", std::ios::binary) << text;
+    const testing::WarningCapture capture;
+    EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
+    ASSERT_EQ(capture.warnings().size(), 11U);
+    EXPECT_EQ(capture.countHolding("no '=' in the line \"junk line\""), 5);
+    EXPECT_EQ(capture.countHolding("unknown setting \"Colour\""), 5);
+    EXPECT_EQ(capture.warnings().back(),
+        (folder.path() / "settings.ini").string() + ": 5001 warnings in all, the first 10 logged");
+}
+
+// A player who keeps settings.ini elsewhere behind a link keeps the link.
+TEST(SettingsTest, LinkedFileIsWrittenThroughTheLink)
+{
+    testing::TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "kept");
+    std::filesystem::create_symlink("kept/settings.ini", folder.path() / "settings.ini");
+    const Settings saved {"www.example.net", "abc", 7000};
+    ASSERT_TRUE(saveSettings(folder.path(), saved));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "settings.ini"));
+    EXPECT_EQ(fileText(folder.path() / "kept" / "settings.ini"),
+        fileText(folder.path() / "settings.ini"));
+    EXPECT_EQ(loadSettings(folder.path()), saved);
+}
+
 // Every key's warning shows outside text shortened and escaped, so that no line of the file can
 // flood or garble the log.
 struct SettingWarningRow
