@@ -805,11 +805,37 @@ INSTANTIATE_TEST_SUITE_P(StatisticsFileTest,
     ::testing::ValuesIn(kMoreWins),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The count that the copy kept grows with the next won game, and both files hold it.
-TEST_F(StatisticsFileTest, MoreWinsAfterADamagedCountReachBothFilesWithTheNextGame)
+// The player wins the next game: both files then hold what was read and that game.
+struct NextGameRow
 {
-    put(mainFile(), layoutBytes({Kept::Newer, Harm::PlayerWinsDamaged}));
-    put(backupFile(), layoutBytes({Kept::Older}));
+    const char* name;
+    CopyLayout main;
+    CopyLayout backup;
+    std::int32_t playerWins; // after the game
+    std::int32_t computerWins;
+};
+
+void PrintTo(const NextGameRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr NextGameRow kNextGames[] = {
+    // The count that the copy kept grows with the next won game.
+    {"DamagedCountTakenFromTheCopy", {Kept::Newer, Harm::PlayerWinsDamaged}, {Kept::Older}, 5, 3},
+    // The flipped copy leaves the main file's 5 and 3.
+    {"SoundFileOverAFlippedCopy", {Kept::Newer}, {Kept::Older, Harm::ComputerWinsSet, 65539}, 6, 3},
+};
+
+class StatisticsFileNextGameTest : public StatisticsFileTest,
+                                   public ::testing::WithParamInterface<NextGameRow>
+{ };
+
+TEST_P(StatisticsFileNextGameTest, WhatWasReadReachesBothFilesWithTheNextGame)
+{
+    const NextGameRow& row = GetParam();
+    put(mainFile(), layoutBytes(row.main));
+    put(backupFile(), layoutBytes(row.backup));
     StatisticsRecord record = readStatisticsFile(folder()).record;
     record.statistics.PlayerGamesWon += 1;
     recordFinishedGame(
@@ -817,31 +843,17 @@ TEST_F(StatisticsFileTest, MoreWinsAfterADamagedCountReachBothFilesWithTheNextGa
     ASSERT_TRUE(writeStatisticsFile(folder(), record).ok());
     for (const fs::path& file : {mainFile(), backupFile()}) {
         const StatisticsRecord written = decodeStatisticsRecord(get(file)).record;
-        EXPECT_EQ(written.statistics.PlayerGamesWon, 5) << file;
-        EXPECT_EQ(written.statistics.ComputerGamesWon, 3) << file;
+        EXPECT_EQ(written.statistics.PlayerGamesWon, row.playerWins) << file;
+        EXPECT_EQ(written.statistics.ComputerGamesWon, row.computerWins) << file;
         EXPECT_EQ(written.statistics.PlayerScoreHistory[1], 121) << file;
         EXPECT_EQ(written.statistics.ComputerScoreHistory[1], 95) << file;
     }
 }
 
-// The flipped copy leaves the main file's 5 and 3; the next won game writes 6 and 3 to both.
-TEST_F(StatisticsFileTest, SoundFileOverAFlippedCopyReachesBothFilesWithTheNextGame)
-{
-    put(mainFile(), layoutBytes({Kept::Newer}));
-    put(backupFile(), layoutBytes({Kept::Older, Harm::ComputerWinsSet, 65539}));
-    StatisticsRecord record = readStatisticsFile(folder()).record;
-    ASSERT_EQ(record.statistics.PlayerGamesWon, 5);
-    ASSERT_EQ(record.statistics.ComputerGamesWon, 3);
-    record.statistics.PlayerGamesWon += 1;
-    recordFinishedGame(
-        record.statistics, FinishedGame {common::Side::Player, 121, 80, 12, 6, 1, 0});
-    ASSERT_TRUE(writeStatisticsFile(folder(), record).ok());
-    for (const fs::path& file : {mainFile(), backupFile()}) {
-        const StatisticsRecord written = decodeStatisticsRecord(get(file)).record;
-        EXPECT_EQ(written.statistics.PlayerGamesWon, 6) << file;
-        EXPECT_EQ(written.statistics.ComputerGamesWon, 3) << file;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(StatisticsFileTest,
+    StatisticsFileNextGameTest,
+    ::testing::ValuesIn(kNextGames),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What may stand in the place of a statistics file.
 enum class Standing
