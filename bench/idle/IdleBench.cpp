@@ -23,13 +23,18 @@
 //     process-cpu-percent <number>
 //     xserver-wakes-per-second <number>       (with xserver=PID)
 //     xserver-cpu-percent <number>            (with xserver=PID)
+//     peak-memory-kb <kilobytes>              (the most the process held resident, from its
+//                                              start through the stage and the watched seconds)
+//     load <1 min> <5 min> <15 min>           (the machine's load at the end of the watch)
 //
 //     idle_bench tunes idle|ingame       the names of the tunes of one list, one a line
 
+#include "LoadAverage.h"
 #include "ProgramPlayer.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "engine/EngineState.h"
+#include "forms/qt/PaintTransfer.h"
 #include "layout/Layout.h"
 #include "platform/Resources.h"
 #include "shell/Music.h"
@@ -219,6 +224,7 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    forms::qt::sendPaintedAreasInRequests();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const auto known = [](const std::string& stage) {
@@ -291,6 +297,10 @@ int main(int argc, char** argv)
             if (xserver != 0) {
                 print("xserver", xserverBefore, xserverAfter, span);
             }
+            rusage use {};
+            getrusage(RUSAGE_SELF, &use);
+            std::printf("peak-memory-kb %ld\n", use.ru_maxrss);
+            std::printf("%s\n", bench::loadAverage().c_str());
             std::fflush(stdout);
             game.quit();
         });
