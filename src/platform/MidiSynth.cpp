@@ -125,6 +125,9 @@ common::Status MidiSynth::makeSynth(int sampleRate)
     fluid_settings_setnum(m_settings, "synth.sample-rate", sampleRate);
     fluid_settings_setint(m_settings, "synth.reverb.active", 0);
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);
+    // Only the instruments a tune selects bring their samples into memory, on the rendering
+    // thread: the whole soundfont's took some 6 MB of the 14 MB the synthesizer held.
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = new_fluid_synth(m_settings);
     if (m_synth == nullptr) {
         dropSynth();
