@@ -5,7 +5,8 @@
 // and holding its connection open afterwards, as a lobby window does between two refreshes; the
 // players' refreshes timed one after another on their own connections, then fifty at once. Last,
 // a normal player's refreshes while hostile callers pipeline list requests on 2,000 connections
-// from 63 addresses and never read a reply.
+// from 63 addresses and never read a reply. Each figure is printed beside its goal and the load
+// average, since a loaded machine answers more slowly.
 //     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000]
 
 #include "lobbyserver/LobbyRegistry.h"
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -40,6 +42,29 @@ using corvandel::testing::PlainSocket;
 constexpr const char* kPass = "Bench12345";
 // How long a normal player refreshes while the unread pipelines last.
 constexpr auto kUnreadPipelinesFor = std::chrono::seconds(25);
+// Goals, on a quiet machine: a list answered within 5 ms at the 99th percentile, the server under
+// 150 MB with every player listed, at least 200 lists a second for fifty players refreshing at
+// once, and a normal player's list within 100 ms at the 99th percentile under unread pipelines.
+constexpr double kListP99GoalMs = 5;
+constexpr double kMemoryGoalMb = 150;
+constexpr double kRateGoalPerSecond = 200;
+constexpr double kUnreadP99GoalMs = 100;
+
+// The machine's load average over 1, 5 and 15 minutes, as the kernel tells it.
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    file >> one >> five >> fifteen;
+    return "load average " + one + " " + five + " " + fifteen;
+}
+
+const char* meets(bool met)
+{
+    return met ? "meets its goal" : "MISSES its goal";
+}
 
 // Sixteen players to a /24, as many households of one provider would be.
 std::string playerAddress(int i)
@@ -92,6 +117,8 @@ struct Timing
 {
     std::vector<double> ms;
     int failed = 0;
+    // The wall time all of them took, where it tells a rate.
+    double seconds = 0;
 };
 
 void report(const char* what, const Timing& timing)
@@ -133,6 +160,7 @@ struct Figures
     double memoryMb = 0;
     double p99 = 0;
     double cpuUsPerRequest = 0;
+    double perSecond = 0;
     int failed = 0;
 };
 
@@ -158,6 +186,7 @@ Timing timeOneAfterAnother(std::vector<std::unique_ptr<PlainSocket>>& sockets, i
 Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int requests)
 {
     Timing timing;
+    const Clock::time_point start = Clock::now();
     std::mutex gathered;
     std::atomic<int> started {0};
     std::vector<std::thread> players;
@@ -181,6 +210,7 @@ Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int r
     for (std::thread& player : players) {
         player.join();
     }
+    timing.seconds = milliseconds(Clock::now() - start) / 1000;
     return timing;
 }
 
@@ -224,7 +254,11 @@ Figures measure(int players, int requests, int core)
     figures.p99 = percentile(oneAfterAnother.ms, 0.99);
     figures.failed = oneAfterAnother.failed;
 
-    report("fifty at once", timeFiftyAtOnce(sockets, requests));
+    const Timing fifty = timeFiftyAtOnce(sockets, requests);
+    report("fifty at once", fifty);
+    figures.perSecond =
+        fifty.seconds > 0 ? static_cast<double>(fifty.ms.size()) / fifty.seconds : 0;
+    std::cout << "  fifty at once: " << figures.perSecond << " lists a second\n";
     std::cout << "  server memory at the end: " << static_cast<double>(lobby.residentBytes()) / 1e6
               << " MB\n";
     sockets.clear();
@@ -303,8 +337,10 @@ void measureUnreadPipelines(int core)
               << static_cast<double>(peakQueues.sendBytes) / 1e6 << " MB, receive queues "
               << static_cast<double>(peakQueues.receiveBytes) / 1e6 << " MB; server busy "
               << 100 * busy << " % of its core; " << reopened << " connections opened again\n";
-    std::cout << "normal client during unread pipelines: p99 " << percentile(timing.ms, 0.99)
-              << " ms\n";
+    const double p99 = percentile(timing.ms, 0.99);
+    std::cout << "normal client during unread pipelines: p99 " << p99 << " ms (goal < "
+              << kUnreadP99GoalMs << " ms: " << meets(p99 < kUnreadP99GoalMs && timing.failed == 0)
+              << "), " << loadAverage() << "\n";
     lobby.terminate();
 }
 
@@ -338,12 +374,18 @@ int main(int argc, char** argv)
         all.push_back(measure(players, requests, core));
     }
     std::cout << std::fixed << std::setprecision(2) << "\nplayers  listed  memory MB  p99 ms  "
-              << "server us/request  failed\n";
+              << "server us/request  lists/s  failed  goals (memory < " << kMemoryGoalMb
+              << " MB, p99 < " << kListP99GoalMs << " ms, >= " << kRateGoalPerSecond
+              << " lists/s)\n";
     for (const Figures& f : all) {
+        const bool met = f.listed == f.players && f.memoryMb < kMemoryGoalMb
+            && f.p99 < kListP99GoalMs && f.perSecond >= kRateGoalPerSecond && f.failed == 0;
         std::cout << std::setw(7) << f.players << std::setw(8) << f.listed << std::setw(11)
                   << f.memoryMb << std::setw(8) << f.p99 << std::setw(19) << f.cpuUsPerRequest
-                  << std::setw(8) << f.failed << "\n";
+                  << std::setw(9) << f.perSecond << std::setw(8) << f.failed << "  " << meets(met)
+                  << "\n";
     }
+    std::cout << loadAverage() << "\n";
     std::cout << "\n";
     measureUnreadPipelines(core);
     return 0;
