@@ -7,7 +7,7 @@
 // a normal player's refreshes while hostile callers pipeline list requests on 2,000 connections
 // from 63 addresses and never read a reply. Each figure is printed beside its goal and the load
 // average, since a loaded machine answers more slowly.
-//     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000]
+//     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000 100000]
 
 #include "lobbyserver/LobbyRegistry.h"
 #include "lobbyserver/LobbyScripts.h"
@@ -85,6 +85,16 @@ std::string listTarget(const std::string& player, int i)
 std::string listTarget(int i)
 {
     return listTarget("Player" + std::to_string(i), i);
+}
+
+// Connections this process may hold open to the server at once, leaving room for the rest.
+int heldConnectionsAtMost()
+{
+    rlimit files {};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    constexpr rlim_t kSpare = 512;
+    const rlim_t most = files.rlim_cur == RLIM_INFINITY ? 1 << 20 : files.rlim_cur;
+    return static_cast<int>(most > 2 * kSpare ? std::min<rlim_t>(most - kSpare, 1 << 20) : 0);
 }
 
 // Runs in the lobby server's process before it starts.
@@ -229,21 +239,27 @@ Figures measure(int players, int requests, int core)
     }
     const double startMb = static_cast<double>(lobby.residentBytes()) / 1e6;
 
+    // Each of this process and the server may open only so many files: past that many, a
+    // player lists itself on a connection of its own that it closes again, and the timed
+    // refreshes go to the players that hold theirs.
+    const int held = std::min(players, heldConnectionsAtMost());
     std::vector<std::unique_ptr<PlainSocket>> sockets;
     const Clock::time_point listing = Clock::now();
     for (int i = 0; i < players; ++i) {
-        sockets.push_back(
-            std::make_unique<PlainSocket>(playerAddress(i), "127.0.0.1", lobby.port()));
-        const auto reply = sockets.back()->get(listTarget(i));
+        auto socket = std::make_unique<PlainSocket>(playerAddress(i), "127.0.0.1", lobby.port());
+        const auto reply = socket->get(listTarget(i));
         if (reply && reply->body.find("#InsideDB Listed #OUINON") != std::string::npos) {
             ++figures.listed;
+        }
+        if (i < held) {
+            sockets.push_back(std::move(socket));
         }
     }
     figures.memoryMb = static_cast<double>(lobby.residentBytes()) / 1e6;
     std::cout << "  " << figures.listed << " of " << players << " listed in "
               << milliseconds(Clock::now() - listing) / 1000 << " s; server memory " << startMb
-              << " MB at start, " << figures.memoryMb
-              << " MB with every player's connection held\n";
+              << " MB at start, " << figures.memoryMb << " MB with " << held
+              << " players' connections held\n";
 
     const auto before = lobby.processorTime();
     const Timing oneAfterAnother = timeOneAfterAnother(sockets, requests);
@@ -361,7 +377,7 @@ int main(int argc, char** argv)
         sizes.push_back(std::atoi(argv[i]));
     }
     if (sizes.empty()) {
-        sizes = {100, 1000, 10000};
+        sizes = {100, 1000, 10000, 100000};
     }
     // The players run on every core but the server's.
     cpu_set_t cores;
