@@ -9,6 +9,7 @@
 // average, since a loaded machine answers more slowly.
 //     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000 100000]
 
+#include "lobbyserver/HttpLimits.h"
 #include "lobbyserver/LobbyRegistry.h"
 #include "lobbyserver/LobbyScripts.h"
 #include "support/LobbyServerProcess.h"
@@ -87,14 +88,16 @@ std::string listTarget(int i)
     return listTarget("Player" + std::to_string(i), i);
 }
 
-// Connections this process may hold open to the server at once, leaving room for the rest.
+// Connections this process may hold open to the server at once, leaving room for the rest: no
+// more than it may open, nor than the server keeps (it lets the oldest go past that).
 int heldConnectionsAtMost()
 {
     rlimit files {};
     ::getrlimit(RLIMIT_NOFILE, &files);
     constexpr rlim_t kSpare = 512;
-    const rlim_t most = files.rlim_cur == RLIM_INFINITY ? 1 << 20 : files.rlim_cur;
-    return static_cast<int>(most > 2 * kSpare ? std::min<rlim_t>(most - kSpare, 1 << 20) : 0);
+    const rlim_t server = corvandel::lobbyserver::HttpLimits {}.maxConnections;
+    const rlim_t most = std::min(files.rlim_cur, server);
+    return static_cast<int>(most > 2 * kSpare ? most - kSpare : 0);
 }
 
 // Runs in the lobby server's process before it starts.
@@ -175,7 +178,9 @@ struct Figures
 };
 
 // One request after another, each on the next player's own held connection.
-Timing timeOneAfterAnother(std::vector<std::unique_ptr<PlainSocket>>& sockets, int requests)
+// `sockets` holds the connections of the players from `first` on.
+Timing timeOneAfterAnother(
+    std::vector<std::unique_ptr<PlainSocket>>& sockets, int first, int requests)
 {
     Timing timing;
     const int players = static_cast<int>(sockets.size());
@@ -183,7 +188,7 @@ Timing timeOneAfterAnother(std::vector<std::unique_ptr<PlainSocket>>& sockets, i
         // A stride that visits every player before any twice.
         const int i = static_cast<int>((static_cast<long long>(r) * 7919) % players);
         const Clock::time_point sent = Clock::now();
-        if (fullList(sockets[static_cast<std::size_t>(i)]->get(listTarget(i)))) {
+        if (fullList(sockets[static_cast<std::size_t>(i)]->get(listTarget(first + i)))) {
             timing.ms.push_back(milliseconds(Clock::now() - sent));
         } else {
             ++timing.failed;
@@ -193,7 +198,7 @@ Timing timeOneAfterAnother(std::vector<std::unique_ptr<PlainSocket>>& sockets, i
 }
 
 // Fifty players refreshing at once, each on its own held connection.
-Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int requests)
+Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int first, int requests)
 {
     Timing timing;
     const Clock::time_point start = Clock::now();
@@ -206,7 +211,7 @@ Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int r
             Timing own;
             while (started++ < requests) {
                 const Clock::time_point sent = Clock::now();
-                if (fullList(sockets[static_cast<std::size_t>(k)]->get(listTarget(k)))) {
+                if (fullList(sockets[static_cast<std::size_t>(k)]->get(listTarget(first + k)))) {
                     own.ms.push_back(milliseconds(Clock::now() - sent));
                 } else {
                     ++own.failed;
@@ -239,10 +244,12 @@ Figures measure(int players, int requests, int core)
     }
     const double startMb = static_cast<double>(lobby.residentBytes()) / 1e6;
 
-    // Each of this process and the server may open only so many files: past that many, a
-    // player lists itself on a connection of its own that it closes again, and the timed
-    // refreshes go to the players that hold theirs.
+    // Each of this process and the server may open only so many files: the last players listed
+    // hold their connections, the others list themselves on a connection they close again (and
+    // the server would let a connection go that stays silent longer than a large lobby takes to
+    // fill). The timed refreshes go to the players that hold theirs.
     const int held = std::min(players, heldConnectionsAtMost());
+    const int first = players - held;
     std::vector<std::unique_ptr<PlainSocket>> sockets;
     const Clock::time_point listing = Clock::now();
     for (int i = 0; i < players; ++i) {
@@ -251,7 +258,7 @@ Figures measure(int players, int requests, int core)
         if (reply && reply->body.find("#InsideDB Listed #OUINON") != std::string::npos) {
             ++figures.listed;
         }
-        if (i < held) {
+        if (i >= first) {
             sockets.push_back(std::move(socket));
         }
     }
@@ -262,7 +269,7 @@ Figures measure(int players, int requests, int core)
               << " players' connections held\n";
 
     const auto before = lobby.processorTime();
-    const Timing oneAfterAnother = timeOneAfterAnother(sockets, requests);
+    const Timing oneAfterAnother = timeOneAfterAnother(sockets, first, requests);
     figures.cpuUsPerRequest =
         static_cast<double>((lobby.processorTime() - before).count()) / requests;
     report("one after another", oneAfterAnother);
@@ -270,7 +277,7 @@ Figures measure(int players, int requests, int core)
     figures.p99 = percentile(oneAfterAnother.ms, 0.99);
     figures.failed = oneAfterAnother.failed;
 
-    const Timing fifty = timeFiftyAtOnce(sockets, requests);
+    const Timing fifty = timeFiftyAtOnce(sockets, first, requests);
     report("fifty at once", fifty);
     figures.perSecond =
         fifty.seconds > 0 ? static_cast<double>(fifty.ms.size()) / fifty.seconds : 0;
