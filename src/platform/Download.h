@@ -4,6 +4,7 @@
 
 #include "platform/TransferFailure.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,8 @@ struct DownloadProgress
     std::int64_t bytesReceived = 0;
     std::int64_t bytesTotal = -1; // -1 while the server has not told the size
     double bytesPerSecond = 0;
+    // Since the transfer started.
+    std::chrono::milliseconds elapsed {0};
     bool operator==(const DownloadProgress&) const = default;
 };
 

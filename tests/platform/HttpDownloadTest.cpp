@@ -295,7 +295,7 @@ constexpr DownloadBoundRow kDownloadBounds[] = {
         0ms,
         1000ms,
         QNetworkReply::ProtocolFailure,
-        "the server sends the download compressed (gzip), though asked for it as it is",
+        "the server sends the download compressed, though asked for it as it is",
         "Content-Encoding: gzip\r\n"},
     {"EndlessHeadIsRefusedAtItsBound",
         200,

@@ -253,12 +253,12 @@ TEST_F(UpdateDownloadTest, ErrorShowsItsNumberAndTextAndStopLeadsToRestart)
 {
     startDownload(false);
     receive();
-    download.fail({404, platform::TransferProblem::Refused, "Not Found"});
+    download.fail({404, platform::TransferProblem::Refused, {}, "\"Gone fishing\""});
 
     EXPECT_EQ(form.LabelEtat1.caption(), "Error: 404 - Not Found");
     EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
     EXPECT_EQ(form.LblUpdater.caption(), "Stop");
-    EXPECT_NE(opening().Infos.find("Erreur : 404 - Not Found\r\n"), std::string::npos);
+    EXPECT_NE(opening().Infos.find("Erreur : 404 - Introuvable\r\n"), std::string::npos);
 
     ASSERT_TRUE(forms::click(form.LblUpdater));
     EXPECT_EQ(form.LblUpdater.caption(), "Restart");
@@ -270,7 +270,7 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
 {
     startDownload(true);
     receive();
-    download.fail({4, platform::TransferProblem::Stalled, {}});
+    download.fail({4, platform::TransferProblem::Stalled, {}, {}});
     EXPECT_EQ(form.LabelEtat1.caption(), "Erreur: 4 - rien n'est venu du serveur à temps");
     EXPECT_EQ(form.LabelEtat2.caption(), "Le transfert de Rideror-Corvandel.zip a échoué");
 
@@ -285,15 +285,14 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
 TEST_F(UpdateDownloadTest, TransferThatCannotStartIsShownAsAnError)
 {
     download.setStartFailure(platform::TransferFailure {
-        13, platform::TransferProblem::CannotMakeFolder, "/data/Updates: Permission denied"});
+        13, platform::TransferProblem::CannotMakeFolder, "/data/Updates", "Permission denied"});
     pages.setPage(testing::kVersionPageUrl, "Version 4.80");
     rig.open();
     rig.verify();
     ASSERT_TRUE(forms::click(form.LblUpdater));
 
     EXPECT_TRUE(download.started().empty());
-    EXPECT_EQ(form.LabelEtat1.caption(),
-        "Error: 13 - cannot make the folder /data/Updates: Permission denied");
+    EXPECT_EQ(form.LabelEtat1.caption(), "Error: 13 - cannot make the folder /data/Updates");
     EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
     EXPECT_EQ(form.LblUpdater.caption(), "Stop");
     EXPECT_TRUE(form.LblUpdater.enabled());
@@ -374,7 +373,7 @@ TEST_P(UpdateDownloadStatusLinesTest, LongMessagesShowWhole)
     startDownload(row.french);
     receive();
     if (row.failed) {
-        download.fail({row.number, row.problem, std::string(row.detail)});
+        download.fail({row.number, row.problem, std::string(row.detail), {}});
     } else {
         download.interrupt();
     }
