@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HttpRoute.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QNetworkProxyFactory>
 
@@ -37,6 +38,10 @@ quint16 portOf(const QUrl& address)
 HttpRoute routeFor(const QUrl& address)
 {
     HttpRoute route {HttpRoute::Way::Straight, address.host(), portOf(address), {}, {}};
+    // This machine is reached straight, as browsers reach it: no proxy could do better.
+    if (address.host() == "localhost" || QHostAddress(address.host()).isLoopback()) {
+        return route;
+    }
     const QList<QNetworkProxy> proxies =
         QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(address));
     if (proxies.isEmpty()) {

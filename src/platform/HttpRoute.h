@@ -4,8 +4,8 @@
 // lookup reads http_proxy, https_proxy, all_proxy and no_proxy, or the desktop's own settings):
 // straight; through an HTTP proxy, which takes a plain http request whole (the request names the
 // full address) and carries an https one through a tunnel it opens on CONNECT, so that only the
-// two ends read it; or through a SOCKS proxy, which Qt's socket speaks to. And the bytes of
-// those requests.
+// two ends read it; or through a SOCKS proxy, which Qt's socket speaks to. This machine's own
+// addresses are always reached straight. And the bytes of those requests.
 
 #include <QByteArray>
 #include <QNetworkProxy>

@@ -13,12 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <string>
 #include <vector>
 
 namespace corvandel::platform {
@@ -83,12 +82,12 @@ struct DeadAddressRow
 const DeadAddressRow kDeadAddressRows[] = {
     {"DeadAddressFirst", {kDeadAddress, kSiteAddress}, "fine", "complete program"},
     {"RefusingAddressFirst", {kRefusingAddress, kSiteAddress}, "fine", "complete program"},
-    {"TwoDeadAddressesFirst", {kDeadAddress, kDeadAddress, kSiteAddress}, "fine", "complete program"},
+    {"TwoDeadAddressesFirst",
+        {kDeadAddress, kDeadAddress, kSiteAddress},
+        "fine",
+        "complete program"},
     {"SiteFirst", {kSiteAddress, kDeadAddress}, "fine", "complete program"},
-    {"OnlyARefusingAddress",
-        {kRefusingAddress},
-        "",
-        "error 1 the server refuses the connection"},
+    {"OnlyARefusingAddress", {kRefusingAddress}, "", "error 1 the server refuses the connection"},
     {"NoAddress", {}, "", "error 3 the server site.test is not found"},
 };
 
