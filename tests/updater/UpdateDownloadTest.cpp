@@ -282,6 +282,30 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
     EXPECT_EQ(form.LabelEtat2.caption(), "Click ici pour voir site web et télécharger mise-à-jour");
 }
 
+// However the transfer ends, the status bar's time is its own, not the last tick's, which runs
+// up to a second late.
+TEST_F(UpdateDownloadTest, EndShowsTheTransfersOwnElapsedTime)
+{
+    startDownload(false);
+    receive();
+    rig.advance(1000ms);
+    download.reportProgress({5'000'000, 5'000'000, 2'000'000, 2700ms});
+    EXPECT_EQ(form.sbStatus.panelText(4), "00 : 00") << "the tick's time while it runs";
+    download.complete("program");
+    EXPECT_EQ(form.sbStatus.panelText(4), "00 : 02");
+    EXPECT_EQ(form.sbStatus.panelText(2), "5000000/5000000 (2,000 KB/s)");
+}
+
+TEST_F(UpdateDownloadTest, InterruptionShowsTheTransfersOwnElapsedTime)
+{
+    startDownload(true);
+    receive();
+    download.reportProgress({64'000, 5'000'000, 32'000, 61'500ms});
+    download.interrupt();
+    EXPECT_EQ(form.sbStatus.panelText(4), "01 : 01");
+    EXPECT_EQ(form.sbStatus.panelText(2), "5000000/64000 (32 KO/s)");
+}
+
 TEST_F(UpdateDownloadTest, TransferThatCannotStartIsShownAsAnError)
 {
     download.setStartFailure(platform::TransferFailure {
