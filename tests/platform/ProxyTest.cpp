@@ -11,6 +11,11 @@
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -35,12 +40,14 @@ using namespace std::chrono_literals;
 using testing::TestHttpServer;
 
 // A proxy on 127.0.0.1 as its documentation recommends setting one up: tunnels (CONNECT) only to
-// port 443, whole-address GETs of http pages for any host, which it reaches on 127.0.0.1. It
-// serves one connection at a time on a thread of its own and records each request's head.
+// port 443, unless told to open them to any port, and whole-address GETs of http pages for any
+// host; it reaches every host on 127.0.0.1. It serves one connection at a time on a thread of its
+// own and records each request's head.
 class TestProxy
 {
 public:
-    TestProxy()
+    explicit TestProxy(bool tunnelsToAnyPort = false)
+        : m_tunnelsToAnyPort(tunnelsToAnyPort)
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in where {};
@@ -111,8 +118,19 @@ private:
         if (head.rfind("CONNECT ", 0) == 0) {
             const std::string target = head.substr(8, head.find(' ', 8) - 8);
             const bool to443 = target.size() > 4 && target.substr(target.size() - 4) == ":443";
-            sendAll(client,
-                to443 ? "HTTP/1.1 502 Bad Gateway\r\n\r\n" : "HTTP/1.1 403 Forbidden\r\n\r\n");
+            if (!m_tunnelsToAnyPort) {
+                sendAll(client,
+                    to443 ? "HTTP/1.1 502 Bad Gateway\r\n\r\n" : "HTTP/1.1 403 Forbidden\r\n\r\n");
+                return;
+            }
+            const int origin = connectToLoopback(std::stoi(target.substr(target.rfind(':') + 1)));
+            if (origin < 0) {
+                sendAll(client, "HTTP/1.1 502 Bad Gateway\r\n\r\n");
+                return;
+            }
+            sendAll(client, "HTTP/1.1 200 Connection established\r\n\r\n");
+            relay(client, origin);
+            ::close(origin);
             return;
         }
         // "GET http://host:port/path HTTP/1.1": the path goes to 127.0.0.1 at that port.
@@ -125,14 +143,9 @@ private:
         }
         const int port = std::stoi(head.substr(colon + 1, pathAt - colon - 1));
         const std::string path = head.substr(pathAt, head.find(' ', pathAt) - pathAt);
-        const int origin = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in where {};
-        where.sin_family = AF_INET;
-        where.sin_port = htons(static_cast<std::uint16_t>(port));
-        ::inet_pton(AF_INET, "127.0.0.1", &where.sin_addr);
-        if (::connect(origin, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0) {
+        const int origin = connectToLoopback(port);
+        if (origin < 0) {
             sendAll(client, "HTTP/1.1 502 Bad Gateway\r\n\r\n");
-            ::close(origin);
             return;
         }
         sendAll(origin, "GET " + path + " HTTP/1.1\r\nHost: origin\r\nConnection: close\r\n\r\n");
@@ -143,12 +156,114 @@ private:
         ::close(origin);
     }
 
+    // A connection to 127.0.0.1 at `port`; -1 when none is made.
+    static int connectToLoopback(int port)
+    {
+        const int origin = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in where {};
+        where.sin_family = AF_INET;
+        where.sin_port = htons(static_cast<std::uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &where.sin_addr);
+        if (::connect(origin, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0) {
+            ::close(origin);
+            return -1;
+        }
+        return origin;
+    }
+
+    // Carries the bytes both ways until either end closes.
+    void relay(int client, int origin) const
+    {
+        std::array<pollfd, 2> ends {pollfd {client, POLLIN, 0}, pollfd {origin, POLLIN, 0}};
+        std::array<char, 4096> bytes {};
+        while (!m_stop) {
+            if (::poll(ends.data(), ends.size(), 20) <= 0) {
+                continue;
+            }
+            for (std::size_t from = 0; from < ends.size(); ++from) {
+                if (ends[from].revents == 0) {
+                    continue;
+                }
+                const ssize_t got = ::recv(ends[from].fd, bytes.data(), bytes.size(), 0);
+                if (got <= 0) {
+                    return;
+                }
+                sendAll(ends[1 - from].fd, std::string(bytes.data(), std::size_t(got)));
+            }
+        }
+    }
+
+    const bool m_tunnelsToAnyPort;
     int m_listener = -1;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_stop = false;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_heads;
     std::thread m_thread;
+};
+
+// A certificate for "site.test" and its key, made for this test alone.
+constexpr const char* kSiteCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBlDCCATugAwIBAgIUKk+g+rtP86oLTRjcZKLkon+iquAwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJc2l0ZS50ZXN0MCAXDTI2MTIxODA2MTgyNVoYDzIxMjYxMTI0
+MDYxODI1WjAUMRIwEAYDVQQDDAlzaXRlLnRlc3QwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAASbvHUVfxykzchAOtMrncXUsdVniY7aizpopaKlmyvs3FV9LvNlAPuJ
+j9x/UJLswuvRUj+NjMNOiP27bsoTD2yXo2kwZzAdBgNVHQ4EFgQUb3HL8UUV4rEm
+XymIzM9EFEZX5DEwHwYDVR0jBBgwFoAUb3HL8UUV4rEmXymIzM9EFEZX5DEwDwYD
+VR0TAQH/BAUwAwEB/zAUBgNVHREEDTALgglzaXRlLnRlc3QwCgYIKoZIzj0EAwID
+RwAwRAIgeDtIdvikzXtHwVX3gCIN9/qlPC8VK6lDcxO6GoqO020CIDBkb/SB1bI1
+36D84h/Y5qGoUNWFiGyRJp9MxHI5jXZu
+-----END CERTIFICATE-----
+)";
+constexpr const char* kSiteKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgjJ7FUWUC8RtK5twi
+MJTThkqCRS/Ccl8DAM/X1GEvyeGhRANCAASbvHUVfxykzchAOtMrncXUsdVniY7a
+izpopaKlmyvs3FV9LvNlAPuJj9x/UJLswuvRUj+NjMNOiP27bsoTD2yX
+-----END PRIVATE KEY-----
+)";
+
+// An https site on 127.0.0.1 that answers every request with `body`, on the test's own thread;
+// the client trusts its certificate while it lives.
+class SecureSite
+{
+public:
+    explicit SecureSite(std::string body)
+        : m_body(std::move(body))
+        , m_trusted(QSslConfiguration::defaultConfiguration())
+    {
+        const QSslCertificate certificate {QByteArray(kSiteCertificate)};
+        QSslConfiguration serving = QSslConfiguration::defaultConfiguration();
+        serving.setLocalCertificate(certificate);
+        serving.setPrivateKey(QSslKey(QByteArray(kSiteKey), QSsl::Ec));
+        m_server.setSslConfiguration(serving);
+        QSslConfiguration trusting = m_trusted;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        QObject::connect(&m_server, &QSslServer::pendingConnectionAvailable, &m_server, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (socket->readAll().contains("\r\n\r\n")) {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"
+                                      "Content-Length: "
+                            + QByteArray::number(qsizetype(m_body.size())) + "\r\n\r\n"
+                            + QByteArray::fromStdString(m_body));
+                        socket->disconnectFromHost();
+                    }
+                });
+            }
+        });
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    ~SecureSite() { QSslConfiguration::setDefaultConfiguration(m_trusted); }
+    SecureSite(const SecureSite&) = delete;
+    SecureSite& operator=(const SecureSite&) = delete;
+
+    [[nodiscard]] std::uint16_t port() const { return m_server.serverPort(); }
+
+private:
+    std::string m_body;
+    QSslConfiguration m_trusted;
+    QSslServer m_server;
 };
 
 // The proxy settings of the environment, cleared for a test and restored after it.
@@ -266,6 +381,22 @@ TEST_F(ProxyTest, HttpsProxyAloneServesHttpsThroughATunnelAndLeavesHttpStraight)
     // This proxy opens tunnels to port 443 only.
     EXPECT_EQ(end, "403 the proxy does not let the request through (Forbidden)");
     EXPECT_EQ(server.requests(), std::vector<std::string> {"/page"}) << "only the plain page came";
+}
+
+TEST_F(ProxyTest, SecurePageComesThroughATunnelFromTheServerItNames)
+{
+    TestProxy tunnels(true);
+    ProxyEnvironment::set("https_proxy", "http://127.0.0.1:" + std::to_string(tunnels.port()));
+    SecureSite site("secure and fine");
+
+    EXPECT_EQ(pages.fetchPageText("https://site.test:" + std::to_string(site.port()) + "/page"),
+        "secure and fine");
+
+    ASSERT_EQ(tunnels.heads().size(), 1u);
+    EXPECT_EQ(tunnels.heads()[0].rfind(
+                  "CONNECT site.test:" + std::to_string(site.port()) + " HTTP/1.1\r\n", 0),
+        0u)
+        << tunnels.heads()[0];
 }
 
 TEST_F(ProxyTest, NoProxyBypassesIt)
