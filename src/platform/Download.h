@@ -51,8 +51,10 @@ public:
     // Events, on the main thread; the states come in the order of DownloadState, each once a
     // transfer, whatever order the network reports them in. Exactly one of
     // complete, interrupted (cancelled, or the connection closed before the body's end) and error
-    // ends a transfer. The error number is the HTTP status when the server refused (404), else
-    // the network or file error's number. Clear them (clearCallbacks) before their receiver dies.
+    // ends a transfer. The error number is the HTTP status when the server (404, 204) or the proxy
+    // (407) gave no file, else the network or file error's number. Clear them (clearCallbacks)
+    // before their receiver dies. The last progress report of a transfer that received counts
+    // every byte that came, whether it completed or not.
     void setOnStateChange(std::function<void(DownloadState)> callback)
     {
         m_onStateChange = std::move(callback);
