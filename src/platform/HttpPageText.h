@@ -6,6 +6,7 @@
 // the fetch keeps no more than the cap, and giving up closes the connection at once.
 
 #include "platform/HostLookup.h"
+#include "platform/Log.h"
 #include "platform/PageText.h"
 
 #include <chrono>
@@ -45,6 +46,8 @@ private:
     PageFetchLimits m_limits;
     std::string m_localAddress;
     HostLookup m_lookUp;
+    // A lobby or site that keeps failing is asked again and again: a run logs the first few.
+    CappedWarnings m_warnings {"web pages"};
 };
 
 } // namespace corvandel::platform

@@ -4,6 +4,7 @@
 #include "support/Deadline.h"
 #include "support/MemoryWatch.h"
 #include "support/TestHttpServer.h"
+#include "support/WarningCapture.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -146,6 +147,22 @@ TEST(HttpPageTextTest, FromALocalAddressAPageOverTheCapGivesNothing)
     server.setReply("/big", {200, "<body>" + std::string(200000, 'x') + "</body>"});
     HttpPageText pages({std::chrono::seconds(10), 1000}, "127.0.0.7");
     EXPECT_EQ(pages.fetchPageText(server.url("/big")), "");
+}
+
+// A lobby address that keeps failing is asked again at every refresh: the log hears of the first
+// ten failures and, once the service ends, of how many there were.
+TEST(HttpPageTextTest, RepeatedFailuresAreLoggedTenTimesThenCounted)
+{
+    const testing::WarningCapture capture;
+    {
+        HttpPageText pages;
+        for (int i = 0; i < 1000; ++i) {
+            EXPECT_EQ(pages.fetchPageText("ftp://lobby.example/list"), "");
+        }
+    }
+    EXPECT_EQ(capture.countHolding("no web address"), 10);
+    EXPECT_EQ(capture.countHolding("web pages: 1000 warnings in all, the first 10 logged"), 1);
+    EXPECT_EQ(capture.warnings().size(), 11U);
 }
 
 TEST(HttpPageTextTest, ServerThatNeverAnswersGivesNothingAtTheTimeOut)
