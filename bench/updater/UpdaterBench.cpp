@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The updater's download as the player meets it, against curl on the same file: a web server on
-// loopback serves the version page and a file of MEGABYTES (50 by default); curl fetches the
-// file, then the game (real services, real Qt windows, its settings pointing at the server)
-// checks the version and downloads it through the updater window. Each side runs three times;
-// the best times count. While the updater downloads, the longest wait between two repaints of
-// the windows is measured.
+// The updater's download as the player meets it, against curl on the same file from the same
+// server: a web server in a process of its own (Python's http.server on loopback, port from the
+// kernel) serves the version page and a file of MEGABYTES (50 by default). curl fetches the file
+// and reports its own transfer time (-w %{time_total}: from its connect to its last byte, none of
+// its start-up or exit); the game (real services, real Qt windows, its settings pointing at the
+// server) checks the version and downloads the file through the updater window, timed from the
+// click on "Download" to the end of the transfer. Each side runs three times; the best times
+// count. While the updater downloads, the longest wait between two repaints of the windows is
+// measured.
 //
 //     updater_bench [MEGABYTES]
-//     curl-ms <milliseconds>
-//     updater-ms <milliseconds>
-//     updater-speed-of-curl <updater speed / curl speed>
+//     curl-mb-per-s <megabytes a second>
+//     updater-mb-per-s <megabytes a second>
+//     updater-speed-of-curl <updater speed / curl speed; the goal is 1.0 or more>
 //     longest-repaint-gap-ms <milliseconds>
 //     main-thread-cpu-in-that-gap-ms <milliseconds>
+//     loadavg <the 1, 5 and 15 minute load averages>
 
 #include "app/App.h"
 #include "app/DesktopServices.h"
@@ -21,21 +25,20 @@
 #include "platform/Settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QHostAddress>
+#include <QFile>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,56 +48,11 @@ namespace {
 constexpr const char* kVersionPath = "/ZEZadoziva/QVCGVN.html";
 constexpr const char* kProgramPath = "/ZEZadoziva/CorvandelCribbage.exe";
 
-// Answers each request once, with the version page, the program or 404, and closes.
-class LoopbackSite
+[[noreturn]] void giveUp(const std::string& why)
 {
-public:
-    explicit LoopbackSite(QByteArray program)
-        : m_program(std::move(program))
-    {
-        if (!m_server.listen(QHostAddress::LocalHost, 0)) {
-            std::cerr << "cannot listen on loopback\n";
-            std::exit(1);
-        }
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                QObject::connect(
-                    socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-    [[nodiscard]] std::string address() const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_server.serverPort());
-    }
-
-private:
-    void answer(QTcpSocket* socket)
-    {
-        QByteArray& received = m_requests[socket];
-        received += socket->readAll();
-        if (!received.contains("\r\n\r\n")) {
-            return;
-        }
-        const QByteArray path = received.split(' ').value(1);
-        m_requests.erase(socket);
-        const bool version = path == kVersionPath;
-        const bool program = path == kProgramPath;
-        const QByteArray body = version ? QByteArray("Version 9.99") : program ? m_program : "none";
-        const QByteArray status = version || program ? "200 OK" : "404 Not Found";
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/octet-stream"
-            + "\r\nContent-Length: " + QByteArray::number(body.size())
-            + "\r\nConnection: close\r\n\r\n");
-        socket->write(body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QByteArray m_program;
-    std::map<QTcpSocket*, QByteArray> m_requests;
-};
+    std::cerr << why << "\n";
+    std::exit(1);
+}
 
 // Runs the event loop until `done` or the deadline; false at the deadline.
 bool runUntil(const std::function<bool()>& done, qint64 deadlineMs)
@@ -110,25 +68,79 @@ bool runUntil(const std::function<bool()>& done, qint64 deadlineMs)
     return true;
 }
 
-// curl writes the file to disk, as the updater does.
-qint64 curlMilliseconds(const std::string& url)
+// The seconds curl itself reports for the transfer; curl writes the file to disk, as the
+// updater does.
+double curlSeconds(const std::string& url)
 {
     QTemporaryDir folder;
     QProcess curl;
-    QElapsedTimer timer;
-    timer.start();
     curl.start("curl",
         {"--silent",
             "--fail",
+            "--noproxy",
+            "*",
+            "--write-out",
+            "%{time_total}",
             "--output",
             folder.filePath("CorvandelCribbage.exe"),
             QString::fromStdString(url)});
     if (!runUntil([&] { return curl.state() == QProcess::NotRunning; }, 60000)
         || curl.exitCode() != 0) {
-        std::cerr << "curl failed\n";
-        std::exit(1);
+        giveUp("curl failed");
     }
-    return timer.elapsed();
+    bool number = false;
+    const double seconds =
+        QString::fromUtf8(curl.readAllStandardOutput()).trimmed().toDouble(&number);
+    if (!number || seconds <= 0) {
+        giveUp("curl gave no time");
+    }
+    return seconds;
+}
+
+// The web server, in a process of its own, serving `folder`; its address once it listens.
+std::string startServer(QProcess& server, const QString& folder)
+{
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start(
+        "python3", {"-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, "0"});
+    static const QRegularExpression listening("port (\\d+)");
+    QString said;
+    const bool started = runUntil(
+        [&] {
+            said += QString::fromUtf8(server.readAll());
+            return listening.match(said).hasMatch() || server.state() == QProcess::NotRunning;
+        },
+        20000);
+    const QRegularExpressionMatch port = listening.match(said);
+    if (!started || !port.hasMatch()) {
+        giveUp("the web server did not start: " + said.toStdString());
+    }
+    return "http://127.0.0.1:" + port.captured(1).toStdString();
+}
+
+// The site's files: the version page and the program.
+void writeSite(const QString& folder, int megabytes)
+{
+    QDir(folder).mkpath("ZEZadoziva");
+    std::ofstream(QString(folder + kVersionPath).toStdString()) << "Version 9.99";
+    std::ofstream program(QString(folder + kProgramPath).toStdString(), std::ios::binary);
+    const std::string block(1024 * 1024, 'u');
+    for (int i = 0; i < megabytes; ++i) {
+        program << block;
+    }
+    if (!program) {
+        giveUp("cannot write the site's files");
+    }
+}
+
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 // The processor time the main thread has used, in milliseconds.
@@ -180,8 +192,7 @@ UpdaterRun updaterDownload(const std::string& site, PaintClock& paintClock)
     platform::Settings settings;
     settings.WebSiteHost = site;
     if (!platform::saveSettings(dataFolder, settings)) {
-        std::cerr << "cannot write the settings\n";
-        std::exit(1);
+        giveUp("cannot write the settings");
     }
     app::App game(app::desktopServices(dataFolder, std::cerr));
     forms::qt::SchedulerDriver driver(game.scheduler());
@@ -189,15 +200,13 @@ UpdaterRun updaterDownload(const std::string& site, PaintClock& paintClock)
     game.start();
     // A player opens the updater from the about box, after start-up has drawn its skin.
     if (!runUntil([&] { return game.shell().StartupState == "CribGameLoaded"; }, 60000)) {
-        std::cerr << "start-up did not end\n";
-        std::exit(1);
+        giveUp("start-up did not end");
     }
     game.updates().Open(nullptr);
     windows::frmUpdate& form = game.updater();
     forms::click(form.LblUpdater);
     if (!runUntil([&] { return form.LblUpdater.caption() == "Download"; }, 20000)) {
-        std::cerr << "the check found no update: " << form.LabelX3.caption() << "\n";
-        std::exit(1);
+        giveUp("the check found no update: " + form.LabelX3.caption());
     }
 
     paintClock.paints.clear();
@@ -209,8 +218,7 @@ UpdaterRun updaterDownload(const std::string& site, PaintClock& paintClock)
     paintClock.recording = false;
     paintClock.paints.push_back(paintClock.now());
     if (!finished || form.LblUpdater.caption() != "Finished") {
-        std::cerr << "the download did not finish: " << form.LabelEtat1.caption() << "\n";
-        std::exit(1);
+        giveUp("the download did not finish: " + form.LabelEtat1.caption());
     }
     UpdaterRun run;
     const std::vector<PaintClock::Moment>& paints = paintClock.paints;
@@ -232,46 +240,35 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const int megabytes = argc > 1 ? std::atoi(argv[1]) : 50;
-    // The site answers from a thread of its own, as a remote one would: its writes take nothing
-    // from the game's thread.
-    QThread siteThread;
-    siteThread.start();
-    QObject siteContext;
-    siteContext.moveToThread(&siteThread);
-    std::unique_ptr<LoopbackSite> site;
-    std::string siteAddress;
-    QMetaObject::invokeMethod(
-        &siteContext,
-        [&] {
-            site = std::make_unique<LoopbackSite>(QByteArray(megabytes * 1024 * 1024, 'u'));
-            siteAddress = site->address();
-        },
-        Qt::BlockingQueuedConnection);
+    const int megabytes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    QTemporaryDir siteFolder;
+    writeSite(siteFolder.path(), megabytes);
+    QProcess server;
+    const std::string siteAddress = startServer(server, siteFolder.path());
     PaintClock paintClock;
     application.installEventFilter(&paintClock);
 
-    qint64 curlBest = -1;
-    qint64 updaterBest = -1;
+    double curlBest = -1;
+    double updaterBest = -1;
     UpdaterRun longestGap;
     for (int round = 0; round < 3; ++round) {
-        const qint64 curl = curlMilliseconds(siteAddress + kProgramPath);
+        const double curl = curlSeconds(siteAddress + kProgramPath);
         curlBest = curlBest < 0 ? curl : std::min(curlBest, curl);
         const UpdaterRun run = updaterDownload(siteAddress, paintClock);
-        updaterBest = updaterBest < 0 ? run.milliseconds : std::min(updaterBest, run.milliseconds);
+        const double updater = double(std::max<qint64>(run.milliseconds, 1)) / 1000;
+        updaterBest = updaterBest < 0 ? updater : std::min(updaterBest, updater);
         if (run.longestRepaintGapMs > longestGap.longestRepaintGapMs) {
             longestGap = run;
         }
     }
-    std::cout << "curl-ms " << curlBest << "\n"
-              << "updater-ms " << updaterBest << "\n"
-              << "updater-speed-of-curl "
-              << double(curlBest) / double(std::max<qint64>(updaterBest, 1)) << "\n"
+    server.kill();
+    server.waitForFinished();
+    const double megabytesSent = double(megabytes) * 1024 * 1024 / 1e6;
+    std::cout << "curl-mb-per-s " << megabytesSent / curlBest << "\n"
+              << "updater-mb-per-s " << megabytesSent / updaterBest << "\n"
+              << "updater-speed-of-curl " << curlBest / updaterBest << "\n"
               << "longest-repaint-gap-ms " << longestGap.longestRepaintGapMs << "\n"
-              << "main-thread-cpu-in-that-gap-ms " << longestGap.cpuInThatGapMs << "\n";
-    QMetaObject::invokeMethod(
-        &siteContext, [&] { site.reset(); }, Qt::BlockingQueuedConnection);
-    siteThread.quit();
-    siteThread.wait();
+              << "main-thread-cpu-in-that-gap-ms " << longestGap.cpuInThatGapMs << "\n"
+              << "loadavg " << loadAverage() << "\n";
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/TransferFailure.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,8 @@ struct DownloadProgress
     std::int64_t bytesReceived = 0;
     std::int64_t bytesTotal = -1; // -1 while the server has not told the size
     double bytesPerSecond = 0;
+    // Since the transfer started.
+    std::chrono::milliseconds elapsed {0};
     bool operator==(const DownloadProgress&) const = default;
 };
 
@@ -48,8 +51,10 @@ public:
     // Events, on the main thread; the states come in the order of DownloadState, each once a
     // transfer, whatever order the network reports them in. Exactly one of
     // complete, interrupted (cancelled, or the connection closed before the body's end) and error
-    // ends a transfer. The error number is the HTTP status when the server refused (404), else
-    // the network or file error's number. Clear them (clearCallbacks) before their receiver dies.
+    // ends a transfer. The error number is the HTTP status when the server (404, 204) or the proxy
+    // (407) gave no file, else the network or file error's number. Clear them (clearCallbacks)
+    // before their receiver dies. The last progress report of a transfer that received counts
+    // every byte that came, whether it completed or not.
     void setOnStateChange(std::function<void(DownloadState)> callback)
     {
         m_onStateChange = std::move(callback);

@@ -3,6 +3,7 @@
 
 #include "platform/Browser.h"
 #include "platform/HttpStatus.h"
+#include "platform/Log.h"
 
 #include <QFile>
 #include <QNetworkReply>
@@ -32,10 +33,10 @@ std::chrono::milliseconds steadyNow()
 
 } // namespace
 
-HttpDownload::HttpDownload(DownloadLimits limits, Now now)
+HttpDownload::HttpDownload(DownloadLimits limits, Now now, HostLookup lookUp)
     : m_limits(limits)
     , m_now(now ? std::move(now) : Now(steadyNow))
-    , m_get(handlers(), {}, limits.readBufferBytes)
+    , m_get(handlers(), {}, limits.readBufferBytes, std::move(lookUp))
 {
     // A transfer that stalls gets no signal: the limits on time are also checked now and then.
     QObject::connect(&m_paceCheck, &QTimer::timeout, [this] { checkPace(); });
@@ -53,7 +54,7 @@ std::optional<TransferFailure> HttpDownload::start(
     cancel();
     if (!isWebAddress(url)) {
         return TransferFailure {
-            QNetworkReply::ProtocolUnknownError, TransferProblem::NotAWebAddress, url};
+            QNetworkReply::ProtocolUnknownError, TransferProblem::NotAWebAddress, url, {}};
     }
     std::error_code error;
     if (file.has_parent_path()) {
@@ -61,21 +62,25 @@ std::optional<TransferFailure> HttpDownload::start(
         if (error) {
             return TransferFailure {error.value(),
                 TransferProblem::CannotMakeFolder,
-                file.parent_path().string() + ": " + error.message()};
+                file.parent_path().string(),
+                error.message()};
         }
     }
     auto part = std::make_unique<QFile>(qtPath(partialFile(file)));
     if (!part->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return TransferFailure {int(part->error()),
             TransferProblem::CannotWrite,
-            partialFile(file).string() + ": " + part->errorString().toStdString()};
+            partialFile(file).string(),
+            part->errorString().toStdString()};
     }
 
     m_part = std::move(part);
     m_file = file;
     m_written = 0;
     m_announced = -1;
-    m_pace.emplace(m_limits, m_now());
+    m_receiving = false;
+    m_startedAt = m_now();
+    m_pace.emplace(m_limits, m_startedAt);
     m_paceCheck.start(m_limits.checkInterval);
     m_get.start(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     return std::nullopt;
@@ -109,31 +114,37 @@ HttpGet::Handlers HttpDownload::handlers()
 
 void HttpDownload::responseArrived(const ReplyHead& head)
 {
-    if (!isSuccessStatus(head.status)) {
-        // Nothing of a refusal's body is kept: there is no use reading it.
-        fail({head.status, TransferProblem::Refused, head.reason});
+    if (!bringsContent(head.status)) {
+        // Nothing of a refusal's body is kept: there is no use reading it. The server's words for
+        // it go to no one: the status says all.
+        fail({head.status, TransferProblem::Refused, {}, quotedForLog(head.reason)});
         return;
     }
     if (!head.compression.empty()) {
-        fail({QNetworkReply::ProtocolFailure, TransferProblem::Compressed, head.compression});
+        fail({QNetworkReply::ProtocolFailure,
+            TransferProblem::Compressed,
+            {},
+            quotedForLog(head.compression)});
         return;
     }
     // Over HTTP/1 a body with neither a length nor chunks ends where the connection closes, so a
     // cut could not be told from its end.
     if (!head.chunked && head.contentLength < 0) {
-        fail({QNetworkReply::ProtocolFailure, TransferProblem::Unframed, {}});
+        fail({QNetworkReply::ProtocolFailure, TransferProblem::Unframed, {}, {}});
         return;
     }
     if (head.contentLength > m_limits.maxBytes) {
         fail({QNetworkReply::UnknownContentError,
             TransferProblem::AnnouncedTooLarge,
-            std::to_string(head.contentLength)});
+            std::to_string(head.contentLength),
+            {}});
         return;
     }
     // Chunks frame the body whatever length the head gives.
     m_announced = head.chunked ? -1 : head.contentLength;
     m_receivingSince = m_now();
     m_lastReport = m_receivingSince;
+    m_receiving = true;
     stateChanged(DownloadState::Receiving);
 }
 
@@ -143,7 +154,8 @@ void HttpDownload::bodyArrived(std::string_view piece)
     if (m_written + size > m_limits.maxBytes) {
         fail({QNetworkReply::UnknownContentError,
             TransferProblem::LargerThanCap,
-            std::to_string(m_limits.maxBytes)});
+            std::to_string(m_limits.maxBytes),
+            {}});
         return;
     }
     if (m_part->write(piece.data(), size) != size) {
@@ -160,7 +172,8 @@ TransferFailure HttpDownload::partFailure() const
 {
     return {int(m_part->error()),
         TransferProblem::CannotWrite,
-        partialFile(m_file).string() + ": " + m_part->errorString().toStdString()};
+        partialFile(m_file).string(),
+        m_part->errorString().toStdString()};
 }
 
 void HttpDownload::reportProgress(bool now)
@@ -170,8 +183,9 @@ void HttpDownload::reportProgress(bool now)
         return;
     }
     m_lastReport = at;
-    const auto elapsed = std::max<std::int64_t>((at - m_receivingSince).count(), 1);
-    progressed({m_written, m_announced, double(m_written) * 1000 / double(elapsed)});
+    const auto receiving = std::max<std::int64_t>((at - m_receivingSince).count(), 1);
+    progressed(
+        {m_written, m_announced, double(m_written) * 1000 / double(receiving), at - m_startedAt});
 }
 
 void HttpDownload::checkPace()
@@ -183,15 +197,16 @@ void HttpDownload::checkPace()
     case TransferPace::Verdict::GoingOn:
         return;
     case TransferPace::Verdict::Stalled:
-        fail({QNetworkReply::TimeoutError, TransferProblem::Stalled, {}});
+        fail({QNetworkReply::TimeoutError, TransferProblem::Stalled, {}, {}});
         return;
     case TransferPace::Verdict::TooSlow:
         fail({QNetworkReply::TimeoutError,
             TransferProblem::TooSlow,
-            std::to_string(m_limits.minBytesPerSecond)});
+            std::to_string(m_limits.minBytesPerSecond),
+            {}});
         return;
     case TransferPace::Verdict::TooLong:
-        fail({QNetworkReply::TimeoutError, TransferProblem::TooLong, {}});
+        fail({QNetworkReply::TimeoutError, TransferProblem::TooLong, {}, {}});
         return;
     }
 }
@@ -205,6 +220,7 @@ void HttpDownload::fail(const TransferFailure& failure)
 void HttpDownload::finish()
 {
     reportProgress(true);
+    m_receiving = false;
     if (!m_part->flush()) {
         fail(partFailure());
         return;
@@ -213,8 +229,7 @@ void HttpDownload::finish()
     std::error_code error;
     std::filesystem::rename(partialFile(m_file), m_file, error);
     if (error) {
-        fail(
-            {error.value(), TransferProblem::CannotName, m_file.string() + ": " + error.message()});
+        fail({error.value(), TransferProblem::CannotName, m_file.string(), error.message()});
         return;
     }
     releaseTransfer();
@@ -224,6 +239,11 @@ void HttpDownload::finish()
 void HttpDownload::dropTransfer()
 {
     m_get.abort();
+    // However the body ends, the last figures count every byte that came, up to now.
+    if (m_receiving) {
+        m_receiving = false;
+        reportProgress(true);
+    }
     if (m_part) {
         m_part->close();
         m_part->remove();

@@ -33,7 +33,8 @@ public:
     // The time the limits on time are measured on: a steady clock unless a test moves one by hand.
     using Now = std::function<std::chrono::milliseconds()>;
 
-    explicit HttpDownload(DownloadLimits limits = {}, Now now = {});
+    // Without a `lookUp` the system looks names up.
+    explicit HttpDownload(DownloadLimits limits = {}, Now now = {}, HostLookup lookUp = {});
     ~HttpDownload() override;
 
     [[nodiscard]] bool running() const override { return m_get.running(); }
@@ -67,7 +68,10 @@ private:
     std::int64_t m_written = 0;
     std::int64_t m_announced = -1;
     std::filesystem::path m_file;
+    std::chrono::milliseconds m_startedAt {0};
     std::chrono::milliseconds m_receivingSince {0};
+    // The body is coming: its figures are to be reported at its end, however it ends.
+    bool m_receiving = false;
     std::chrono::milliseconds m_lastReport {0};
 };
 

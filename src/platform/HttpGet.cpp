@@ -2,14 +2,15 @@
 #include "platform/HttpGet.h"
 
 #include "platform/Browser.h"
+#include "platform/ConnectionRace.h"
+#include "platform/HttpRoute.h"
+#include "platform/HttpStatus.h"
 #include "platform/Log.h"
 
-#include <QHostAddress>
 #include <QMetaObject>
 #include <QNetworkReply>
 #include <QObject>
 #include <QSslSocket>
-#include <QTcpSocket>
 
 #include <algorithm>
 #include <array>
@@ -20,65 +21,33 @@ namespace {
 // The statuses that send the request on, when the head names where to.
 constexpr std::array kRedirects {301, 302, 303, 307, 308};
 
-QByteArray requestFor(const QUrl& address)
+// A failure to reach the proxy is the proxy's, not the server's.
+TransferFailure asProxyFailure(TransferFailure failure, const HttpRoute& route)
 {
-    QByteArray target = address.path(QUrl::FullyEncoded).toUtf8();
-    if (target.isEmpty()) {
-        target = "/";
+    if (failure.problem == TransferProblem::ConnectionRefused) {
+        failure.number = QNetworkReply::ProxyConnectionRefusedError;
+        failure.problem = TransferProblem::ProxyRefused;
+    } else if (failure.problem == TransferProblem::ServerNotFound) {
+        failure.number = QNetworkReply::ProxyNotFoundError;
+        failure.problem = TransferProblem::ProxyNotFound;
+        failure.detail = route.host.toStdString();
     }
-    if (address.hasQuery()) {
-        target += "?" + address.query(QUrl::FullyEncoded).toUtf8();
-    }
-    QByteArray host = address.host(QUrl::FullyEncoded).toUtf8();
-    if (host.contains(':')) {
-        host = "[" + host + "]";
-    }
-    if (address.port() != -1) {
-        host += ":" + QByteArray::number(address.port());
-    }
-    // Some sites answer no request that names no agent.
-    return "GET " + target + " HTTP/1.1\r\nHost: " + host
-        + "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
-}
-
-// The socket's error under the number that Qt's network access gives the same failure.
-TransferFailure failureOf(const QTcpSocket& socket, const QUrl& address)
-{
-    const std::string words = socket.errorString().toStdString();
-    switch (socket.error()) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return {QNetworkReply::ConnectionRefusedError, TransferProblem::ConnectionRefused, {}};
-    case QAbstractSocket::HostNotFoundError:
-        return {QNetworkReply::HostNotFoundError,
-            TransferProblem::ServerNotFound,
-            address.host().toStdString()};
-    case QAbstractSocket::SslHandshakeFailedError:
-    case QAbstractSocket::SslInternalError:
-    case QAbstractSocket::SslInvalidUserDataError:
-        return {
-            QNetworkReply::SslHandshakeFailedError, TransferProblem::SecureConnectionFailed, words};
-    case QAbstractSocket::SocketTimeoutError:
-        return {QNetworkReply::TimeoutError, TransferProblem::NetworkFailed, words};
-    case QAbstractSocket::ProxyConnectionRefusedError:
-        return {QNetworkReply::ProxyConnectionRefusedError, TransferProblem::NetworkFailed, words};
-    case QAbstractSocket::ProxyNotFoundError:
-        return {QNetworkReply::ProxyNotFoundError, TransferProblem::NetworkFailed, words};
-    default:
-        return {QNetworkReply::UnknownNetworkError, TransferProblem::NetworkFailed, words};
-    }
+    return failure;
 }
 
 } // namespace
 
-void HttpGet::DeleteLater::operator()(QObject* object) const
-{
-    object->deleteLater();
-}
-
-HttpGet::HttpGet(Handlers handlers, std::string localAddress, std::int64_t readBufferBytes)
+HttpGet::HttpGet(
+    Handlers handlers, std::string localAddress, std::int64_t readBufferBytes, HostLookup lookUp)
     : m_handlers(std::move(handlers))
-    , m_localAddress(std::move(localAddress))
     , m_buffer(static_cast<std::size_t>(std::max<std::int64_t>(readBufferBytes, 1)), '\0')
+    , m_route(std::make_unique<HttpRoute>())
+    , m_race(std::make_unique<ConnectionRace>(
+          ConnectionRace::Handlers {
+              [this](SocketPointer socket) { connectionMade(std::move(socket)); },
+              [this](const TransferFailure& failure) { connectionFailed(failure); }},
+          std::move(localAddress),
+          std::move(lookUp)))
 { }
 
 HttpGet::~HttpGet()
@@ -109,49 +78,56 @@ void HttpGet::connectTo(const QUrl& address)
     ++m_generation;
     m_reader = {};
     m_headDelivered = false;
+    m_bytesCame = false;
+    m_tunnelReply.clear();
     deliver(m_handlers.onConnecting);
-    const bool secure = address.scheme() == "https";
-    std::unique_ptr<QTcpSocket> socketMade = secure
-        ? std::unique_ptr<QTcpSocket>(std::make_unique<QSslSocket>())
-        : std::make_unique<QTcpSocket>();
-    m_socket.reset(socketMade.release());
+    *m_route = routeFor(address);
+    m_tunnelling = m_route->way == HttpRoute::Way::Tunnel;
+    m_race->start(m_route->host, m_route->port, m_route->socks);
+}
+
+void HttpGet::connectionMade(SocketPointer socket)
+{
+    m_socket = std::move(socket);
     m_connection = std::make_unique<QObject>();
-    QTcpSocket* socket = m_socket.get();
+    QSslSocket* made = m_socket.get();
     QObject* context = m_connection.get();
     // Qt reads no further ahead than this: a fast server waits for us.
-    socket->setReadBufferSize(static_cast<qint64>(m_buffer.size()));
-    if (!m_localAddress.empty()
-        && !socket->bind(QHostAddress(QString::fromStdString(m_localAddress)))) {
-        const TransferFailure failure {QNetworkReply::UnknownNetworkError,
-            TransferProblem::NetworkFailed,
-            "cannot leave from " + m_localAddress + ": " + socket->errorString().toStdString()};
-        QMetaObject::invokeMethod(
-            context, [this, failure] { fail(failure); }, Qt::QueuedConnection);
-        return;
-    }
-    QObject::connect(socket, &QTcpSocket::readyRead, context, [this] { readArrivals(); });
-    QObject::connect(socket, &QTcpSocket::errorOccurred, context, [this](auto error) {
+    made->setReadBufferSize(static_cast<qint64>(m_buffer.size()));
+    QObject::connect(made, &QSslSocket::readyRead, context, [this] { readArrivals(); });
+    QObject::connect(made, &QSslSocket::errorOccurred, context, [this](auto error) {
         if (error == QAbstractSocket::RemoteHostClosedError) {
             connectionClosed();
         } else {
             socketFailed();
         }
     });
-    QObject::connect(socket, &QTcpSocket::disconnected, context, [this] { connectionClosed(); });
-    const auto port = static_cast<quint16>(address.port(secure ? 443 : 80));
-    if (secure) {
-        auto* secureSocket = static_cast<QSslSocket*>(socket);
-        QObject::connect(secureSocket, &QSslSocket::encrypted, context, [this] { sendRequest(); });
-        secureSocket->connectToHostEncrypted(address.host(), port);
+    QObject::connect(made, &QSslSocket::disconnected, context, [this] { connectionClosed(); });
+    QObject::connect(made, &QSslSocket::encrypted, context, [this] { sendRequest(); });
+    if (m_tunnelling) {
+        made->write(tunnelRequestFor(m_address, *m_route));
+    } else if (m_address.scheme() == "https") {
+        startEncryption();
     } else {
-        QObject::connect(socket, &QTcpSocket::connected, context, [this] { sendRequest(); });
-        socket->connectToHost(address.host(), port);
+        sendRequest();
     }
+}
+
+void HttpGet::connectionFailed(TransferFailure failure)
+{
+    fail(m_route->throughProxy() ? asProxyFailure(std::move(failure), *m_route) : failure);
+}
+
+void HttpGet::startEncryption()
+{
+    // The certificate must be the server's name's, whichever address or tunnel reached it.
+    m_socket->setPeerVerifyName(m_address.host());
+    m_socket->startClientEncryption();
 }
 
 void HttpGet::sendRequest()
 {
-    m_socket->write(requestFor(m_address));
+    m_socket->write(requestFor(m_address, *m_route));
     deliver(m_handlers.onRequestSent);
 }
 
@@ -164,16 +140,50 @@ void HttpGet::readArrivals()
             return;
         }
         deliver(m_handlers.onBytes);
-        if (generation != m_generation
-            || !read(std::string_view(m_buffer.data(), static_cast<std::size_t>(got)))) {
+        const std::string_view bytes(m_buffer.data(), static_cast<std::size_t>(got));
+        if (generation != m_generation || !(m_tunnelling ? readTunnelReply(bytes) : read(bytes))) {
             return;
         }
     }
 }
 
+bool HttpGet::readTunnelReply(std::string_view bytes)
+{
+    m_tunnelReply.append(bytes.substr(0, kMaxReplyHeadBytes + 1 - m_tunnelReply.size()));
+    const auto reply = readReplyHead(m_tunnelReply);
+    if (!reply) {
+        return true;
+    }
+    if (!*reply) {
+        fail({QNetworkReply::ProxyConnectionRefusedError,
+            TransferProblem::UnreadableReply,
+            {},
+            "proxy: " + reply->error()});
+        return false;
+    }
+    const int status = reply->value().status;
+    if (!isSuccessStatus(status)) {
+        fail({status, TransferProblem::ProxyDenied, {}, {}});
+        return false;
+    }
+    // The server speaks first in no TLS: bytes past the proxy's answer are no tunnel's.
+    if (m_tunnelReply.size() != reply->value().size) {
+        fail({QNetworkReply::ProtocolFailure,
+            TransferProblem::UnreadableReply,
+            {},
+            "proxy: bytes after its answer"});
+        return false;
+    }
+    m_tunnelling = false;
+    m_tunnelReply.clear();
+    startEncryption();
+    return false;
+}
+
 bool HttpGet::read(std::string_view bytes)
 {
     const std::uint64_t generation = m_generation;
+    m_bytesCame = true;
     while (!bytes.empty()) {
         std::string_view body;
         bytes.remove_prefix(m_reader.take(bytes, body));
@@ -181,6 +191,7 @@ bool HttpGet::read(std::string_view bytes)
         if (stage == ReplyReader::Stage::Failed) {
             fail({QNetworkReply::ProtocolFailure,
                 TransferProblem::UnreadableReply,
+                {},
                 m_reader.error()});
             return false;
         }
@@ -213,11 +224,11 @@ bool HttpGet::headArrived()
     const QUrl target = m_address.resolved(QUrl(QString::fromStdString(head.location)));
     if (!isWebAddress(target.toString().toStdString())
         || (m_address.scheme() == "https" && target.scheme() != "https")) {
-        fail({QNetworkReply::InsecureRedirectError, TransferProblem::RedirectNotAllowed, {}});
+        fail({QNetworkReply::InsecureRedirectError, TransferProblem::RedirectNotAllowed, {}, {}});
         return false;
     }
     if (++m_redirects > kMaxRedirects) {
-        fail({QNetworkReply::TooManyRedirectsError, TransferProblem::TooManyRedirects, {}});
+        fail({QNetworkReply::TooManyRedirectsError, TransferProblem::TooManyRedirects, {}, {}});
         return false;
     }
     m_address = target;
@@ -233,7 +244,6 @@ void HttpGet::connectionClosed()
     if (generation != m_generation || !m_socket) {
         return;
     }
-    const bool headCame = m_reader.stage() != ReplyReader::Stage::Head;
     m_reader.closed();
     switch (m_reader.stage()) {
     case ReplyReader::Stage::Done:
@@ -243,9 +253,11 @@ void HttpGet::connectionClosed()
         cutShort();
         return;
     default:
+        // Bytes that made no head are a reply that cannot be read, not none.
         fail({QNetworkReply::RemoteHostClosedError,
-            headCame ? TransferProblem::UnreadableReply : TransferProblem::ConnectionClosed,
-            {}});
+            m_bytesCame ? TransferProblem::UnreadableReply : TransferProblem::ConnectionClosed,
+            {},
+            m_reader.error()});
         return;
     }
 }
@@ -253,7 +265,7 @@ void HttpGet::connectionClosed()
 void HttpGet::socketFailed()
 {
     if (m_reader.stage() != ReplyReader::Stage::Body) {
-        fail(failureOf(*m_socket, m_address));
+        fail(socketFailure(*m_socket, m_address.host()));
         return;
     }
     // A connection that breaks while the body comes cuts it, whatever its framing.
@@ -267,6 +279,7 @@ void HttpGet::socketFailed()
 void HttpGet::closeConnection()
 {
     ++m_generation;
+    m_race->abort();
     m_connection.reset();
     if (m_socket) {
         m_socket->abort();

@@ -3,10 +3,13 @@
 // One GET of a web address on a connection of its own, read on the calling thread by the game's
 // own bounded reader (HttpReply.h): whatever a server sends, no more than a head and a chunk line
 // is kept, and giving up closes the connection at once, so the next request starts afresh.
-// Redirects are followed as a browser does: to http or https only, never from https back to
-// http, at most kMaxRedirects times. The request asks for the body as it is, uncompressed, and
-// for the connection to close after the reply.
+// The connection races over the name's addresses (ConnectionRace.h) and takes the desktop's
+// proxy (HttpRoute.h). Redirects are followed as a browser does: to http or https only, never
+// from https back to http, at most kMaxRedirects times. The request asks for the body as it is,
+// uncompressed, and for the connection to close after the reply.
 
+#include "platform/DeleteLater.h"
+#include "platform/HostLookup.h"
 #include "platform/HttpReply.h"
 #include "platform/TransferFailure.h"
 
@@ -19,9 +22,11 @@
 #include <string_view>
 
 class QObject;
-class QTcpSocket;
 
 namespace corvandel::platform {
+
+class ConnectionRace;
+struct HttpRoute;
 
 class HttpGet
 {
@@ -49,8 +54,12 @@ public:
     };
 
     // With a `localAddress` ("127.0.0.2") the connections leave from that address of this
-    // machine. No more than `readBufferBytes` are read at a time.
-    HttpGet(Handlers handlers, std::string localAddress, std::int64_t readBufferBytes);
+    // machine. No more than `readBufferBytes` are read at a time. Without a `lookUp` the system
+    // looks names up.
+    HttpGet(Handlers handlers,
+        std::string localAddress,
+        std::int64_t readBufferBytes,
+        HostLookup lookUp = {});
     ~HttpGet();
     HttpGet(const HttpGet&) = delete;
     HttpGet& operator=(const HttpGet&) = delete;
@@ -64,14 +73,14 @@ public:
     void abort();
 
 private:
-    struct DeleteLater
-    {
-        void operator()(QObject* object) const;
-    };
-
     void connectTo(const QUrl& address);
+    void connectionMade(SocketPointer socket);
+    void connectionFailed(TransferFailure failure);
+    void startEncryption();
     void sendRequest();
     void readArrivals();
+    // Reads the proxy's answer to the tunnel's CONNECT; false once the request ended.
+    bool readTunnelReply(std::string_view bytes);
     // Reads what `bytes` brings; false once the request ended or moved on.
     bool read(std::string_view bytes);
     // Follows a redirect or hands the head over; false once the request ended or moved on.
@@ -84,18 +93,23 @@ private:
     void fail(const TransferFailure& failure);
 
     Handlers m_handlers;
-    std::string m_localAddress;
     std::string m_buffer;
     bool m_running = false;
     // Counts the requests and connections, so that a handler that ends one is noticed.
     std::uint64_t m_generation = 0;
     QUrl m_address;
+    std::unique_ptr<HttpRoute> m_route;
     int m_redirects = 0;
+    // The proxy's answer to CONNECT while it comes; the tunnel is open once it is empty again.
+    std::string m_tunnelReply;
+    bool m_tunnelling = false;
+    bool m_bytesCame = false;
     ReplyReader m_reader;
     bool m_headDelivered = false;
+    std::unique_ptr<ConnectionRace> m_race;
     // Context of the connection's signals: dropping it silences the connection.
     std::unique_ptr<QObject> m_connection;
-    std::unique_ptr<QTcpSocket, DeleteLater> m_socket;
+    SocketPointer m_socket;
 };
 
 } // namespace corvandel::platform

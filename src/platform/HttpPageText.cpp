@@ -81,9 +81,9 @@ struct RawPage
 class PageRead
 {
 public:
-    PageRead(const PageFetchLimits& limits, const std::string& localAddress)
+    PageRead(const PageFetchLimits& limits, const std::string& localAddress, HostLookup lookUp)
         : m_limits(limits)
-        , m_get(handlers(), localAddress, limits.readBufferBytes)
+        , m_get(handlers(), localAddress, limits.readBufferBytes, std::move(lookUp))
     {
         for (QTimer* timer : {&m_deadline, &m_idle}) {
             timer->setSingleShot(true);
@@ -121,10 +121,10 @@ private:
         handlers.onComplete = [this] { end({}); };
         handlers.onCutShort = [this] { end("page cut short"); };
         handlers.onFailure = [this](const TransferFailure& failure) {
-            // The log also keeps a detail that the player's text leaves out.
+            // The log also keeps the words that the player's text leaves out.
             const std::string text = transferFailureText(failure, false);
-            const bool told = text.find(failure.detail) != std::string::npos;
-            end("page not read (" + text + (told ? "" : ": " + failure.detail) + ")");
+            end("page not read (" + text
+                + (failure.logDetail.empty() ? "" : ": " + failure.logDetail) + ")");
         };
         return handlers;
     }
@@ -161,9 +161,10 @@ private:
 
 } // namespace
 
-HttpPageText::HttpPageText(PageFetchLimits limits, std::string localAddress)
+HttpPageText::HttpPageText(PageFetchLimits limits, std::string localAddress, HostLookup lookUp)
     : m_limits(limits)
     , m_localAddress(std::move(localAddress))
+    , m_lookUp(std::move(lookUp))
 { }
 
 std::string HttpPageText::fetchPageText(const std::string& url)
@@ -186,7 +187,7 @@ std::string HttpPageText::fetch(const std::string& url, const PageFetchLimits& l
         m_warnings.warn("no web address: " + loggedAddress(address));
         return "";
     }
-    const RawPage page = PageRead(limits, m_localAddress).run(address);
+    const RawPage page = PageRead(limits, m_localAddress, m_lookUp).run(address);
     if (!page.failure.empty()) {
         m_warnings.warn(page.failure + ": " + loggedAddress(address));
         return "";

@@ -5,6 +5,7 @@
 // at a time cannot hang the caller or fill its memory: no more than a small buffer is read ahead,
 // the fetch keeps no more than the cap, and giving up closes the connection at once.
 
+#include "platform/HostLookup.h"
 #include "platform/Log.h"
 #include "platform/PageText.h"
 
@@ -30,8 +31,10 @@ class HttpPageText final : public PageText
 {
 public:
     // With a `localAddress` ("127.0.0.2") every fetch leaves from that address of this machine,
-    // so that a second copy of the game on it is a player of its own to the lobby.
-    explicit HttpPageText(PageFetchLimits limits = {}, std::string localAddress = {});
+    // so that a second copy of the game on it is a player of its own to the lobby. Without a
+    // `lookUp` the system looks names up.
+    explicit HttpPageText(
+        PageFetchLimits limits = {}, std::string localAddress = {}, HostLookup lookUp = {});
 
     [[nodiscard]] std::string fetchPageText(const std::string& url) override;
     [[nodiscard]] std::string fetchPageTextWithin(
@@ -42,6 +45,7 @@ private:
 
     PageFetchLimits m_limits;
     std::string m_localAddress;
+    HostLookup m_lookUp;
     // A lobby or site that keeps failing is asked again and again: a run logs the first few.
     CappedWarnings m_warnings {"web pages"};
 };

@@ -163,18 +163,34 @@ void ReplyReader::closed()
 
 std::size_t ReplyReader::takeHead(std::string_view bytes)
 {
-    // The blank line may straddle the bytes that came before.
+    // Interim replies count against the same bound as the head that follows them, so that a
+    // stream of them ends as soon as an endless head would.
     const std::size_t before = m_headBytes.size();
+    const std::string_view offered = bytes.substr(0, kMaxReplyHeadBytes - m_interimBytes - before);
+    // Only up to the first blank line is copied, so that many small heads cost no more than one.
+    const std::size_t blank = offered.find("\r\n\r\n");
+    m_headBytes.append(offered.substr(0, blank == std::string_view::npos ? blank : blank + 4));
+    // The blank line may straddle the bytes that came before.
     const std::size_t from = before < 3 ? 0 : before - 3;
-    m_headBytes.append(bytes.substr(0, kMaxReplyHeadBytes - before));
     const std::size_t end = m_headBytes.find("\r\n\r\n", from);
+    if (end != std::string::npos) {
+        m_headBytes.resize(end + 4);
+    }
+    // A line ended by a line feed alone is no line of this reader: say so now, rather than
+    // wait for a blank line that never comes.
+    for (std::size_t at = m_headBytes.find('\n', before); at != std::string::npos;
+         at = m_headBytes.find('\n', at + 1)) {
+        if (at == 0 || m_headBytes[at - 1] != '\r') {
+            fail("bare line feed in the reply head");
+            return m_headBytes.size() - before;
+        }
+    }
     if (end == std::string::npos) {
-        if (m_headBytes.size() >= kMaxReplyHeadBytes) {
+        if (m_interimBytes + m_headBytes.size() >= kMaxReplyHeadBytes) {
             fail("reply head too long");
         }
         return m_headBytes.size() - before;
     }
-    m_headBytes.resize(end + 4);
     const std::size_t used = m_headBytes.size() - before;
     const auto head = readReplyHead(m_headBytes);
     m_headBytes.clear();
@@ -185,11 +201,15 @@ std::size_t ReplyReader::takeHead(std::string_view bytes)
     m_head = head->value();
     // An interim reply ("103 Early Hints") comes before the one that counts.
     if (m_head.status < 200 && m_head.status != 101) {
+        m_interimBytes += m_head.size;
         m_head = {};
         return used;
     }
     m_stage = Stage::Body;
-    if (m_head.chunked) {
+    if (m_head.status == 204 || m_head.status == 304) {
+        // These never have a body, whatever the head announces.
+        m_stage = Stage::Done;
+    } else if (m_head.chunked) {
         m_framing = Framing::Chunks;
     } else if (m_head.contentLength >= 0) {
         m_framing = Framing::Length;

@@ -56,7 +56,8 @@ public:
     // Reads from `bytes` up to the end of the head or of the next piece of the body, and gives
     // how many bytes it used; `body` is the piece of the body among them, if any. Bytes past the
     // body's end are left; so are all once the reply is done or failed. A head of an interim
-    // reply (1xx) is read and dropped: the reply that follows counts.
+    // reply (1xx) is read and dropped: the reply that follows counts, and all the heads together
+    // are bounded as one. A 204 or 304 reply has no body.
     [[nodiscard]] std::size_t take(std::string_view bytes, std::string_view& body);
     // The connection closed: a body with neither a length nor chunks ends here.
     void closed();
@@ -81,6 +82,8 @@ private:
 
     Stage m_stage = Stage::Head;
     std::string m_headBytes;
+    // The bytes of the interim replies read so far.
+    std::size_t m_interimBytes = 0;
     ReplyHead m_head;
     Framing m_framing = Framing::UntilClose;
     std::int64_t m_left = 0;

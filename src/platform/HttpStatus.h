@@ -10,4 +10,10 @@ namespace corvandel::platform {
     return status >= 200 && status <= 299;
 }
 
+// A success that brings a body: 204 and 205 never do.
+[[nodiscard]] constexpr bool bringsContent(int status)
+{
+    return isSuccessStatus(status) && status != 204 && status != 205;
+}
+
 } // namespace corvandel::platform

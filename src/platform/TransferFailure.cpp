@@ -11,7 +11,7 @@ namespace {
 struct Wording
 {
     TransferProblem problem;
-    // "%1" stands for the detail.
+    // "%1" stands for the detail, "%2" for the standard reason of the number.
     std::string_view english;
     std::string_view french;
 };
@@ -26,10 +26,30 @@ constexpr std::array kWordings {
     Wording {TransferProblem::ConnectionClosed,
         "the server closed the connection before its reply",
         "le serveur a fermé la connexion avant sa réponse"},
+    Wording {TransferProblem::TimedOut,
+        "the server did not answer in time",
+        "le serveur n'a pas répondu à temps"},
     Wording {TransferProblem::SecureConnectionFailed,
-        "the secure connection to the server failed (%1)",
-        "la connexion sécurisée au serveur a échoué (%1)"},
-    Wording {TransferProblem::NetworkFailed, "network error (%1)", "erreur de réseau (%1)"},
+        "the secure connection to the server failed",
+        "la connexion sécurisée au serveur a échoué"},
+    Wording {TransferProblem::CertificateUntrusted,
+        "the server's certificate is not from a trusted authority",
+        "le certificat du serveur ne vient pas d'une autorité de confiance"},
+    Wording {TransferProblem::CertificateWrongName,
+        "the server's certificate is for another name",
+        "le certificat du serveur est pour un autre nom"},
+    Wording {TransferProblem::CertificateOutOfDate,
+        "the server's certificate has expired or is not valid yet",
+        "le certificat du serveur a expiré ou n'est pas encore valide"},
+    Wording {TransferProblem::ProxyRefused,
+        "the proxy refuses the connection",
+        "le proxy refuse la connexion"},
+    Wording {
+        TransferProblem::ProxyNotFound, "the proxy %1 is not found", "le proxy %1 est introuvable"},
+    Wording {TransferProblem::ProxyDenied,
+        "the proxy does not let the request through (%2)",
+        "le proxy ne laisse pas passer la requête (%2)"},
+    Wording {TransferProblem::NetworkFailed, "network error", "erreur de réseau"},
     Wording {TransferProblem::UnreadableReply,
         "the server's reply cannot be read",
         "la réponse du serveur est illisible"},
@@ -39,10 +59,10 @@ constexpr std::array kWordings {
     Wording {TransferProblem::TooManyRedirects,
         "the server redirects too many times",
         "le serveur redirige trop de fois"},
-    Wording {TransferProblem::Refused, "%1", "%1"},
+    Wording {TransferProblem::Refused, "%2", "%2"},
     Wording {TransferProblem::Compressed,
-        "the server sends the download compressed (%1), though asked for it as it is",
-        "le serveur envoie le téléchargement compressé (%1) alors qu'il a été demandé tel quel"},
+        "the server sends the download compressed, though asked for it as it is",
+        "le serveur envoie le téléchargement compressé alors qu'il a été demandé tel quel"},
     Wording {TransferProblem::Unframed,
         "the server sends the download without its length",
         "le serveur envoie le téléchargement sans sa longueur"},
@@ -71,39 +91,97 @@ constexpr std::array kWordings {
         "impossible de nommer le téléchargement %1"},
 };
 
-// The same, for a detail from the server that a player could not read.
-constexpr std::array kWordingsWithoutServerWords {
-    Wording {TransferProblem::Refused, "refused by the server", "refusé par le serveur"},
-    Wording {TransferProblem::Compressed,
-        "the server sends the download compressed, though asked for it as it is",
-        "le serveur envoie le téléchargement compressé alors qu'il a été demandé tel quel"},
+struct Reason
+{
+    int status;
+    std::string_view english;
+    std::string_view french;
 };
 
-// The longest detail from a server shown: its words are its own, and may be long.
-constexpr std::size_t kLongestServerWords = 60;
+constexpr std::array kReasons {
+    Reason {204, "No Content", "Aucun contenu"},
+    Reason {205, "Reset Content", "Contenu réinitialisé"},
+    Reason {300, "Multiple Choices", "Choix multiples"},
+    Reason {301, "Moved Permanently", "Déplacé définitivement"},
+    Reason {302, "Found", "Déplacé temporairement"},
+    Reason {303, "See Other", "Voir ailleurs"},
+    Reason {304, "Not Modified", "Non modifié"},
+    Reason {305, "Use Proxy", "Passer par le proxy"},
+    Reason {307, "Temporary Redirect", "Redirection temporaire"},
+    Reason {308, "Permanent Redirect", "Redirection permanente"},
+    Reason {400, "Bad Request", "Requête incorrecte"},
+    Reason {401, "Unauthorized", "Authentification requise"},
+    Reason {402, "Payment Required", "Paiement requis"},
+    Reason {403, "Forbidden", "Accès interdit"},
+    Reason {404, "Not Found", "Introuvable"},
+    Reason {405, "Method Not Allowed", "Méthode non autorisée"},
+    Reason {406, "Not Acceptable", "Non acceptable"},
+    Reason {407, "Proxy Authentication Required", "Authentification par le proxy requise"},
+    Reason {408, "Request Timeout", "Délai de la requête dépassé"},
+    Reason {409, "Conflict", "Conflit"},
+    Reason {410, "Gone", "Disparu"},
+    Reason {411, "Length Required", "Longueur requise"},
+    Reason {412, "Precondition Failed", "Précondition non remplie"},
+    Reason {413, "Content Too Large", "Contenu trop volumineux"},
+    Reason {414, "URI Too Long", "Adresse trop longue"},
+    Reason {415, "Unsupported Media Type", "Type de contenu non pris en charge"},
+    Reason {416, "Range Not Satisfiable", "Plage non satisfaisable"},
+    Reason {417, "Expectation Failed", "Attente non satisfaite"},
+    Reason {421, "Misdirected Request", "Requête mal dirigée"},
+    Reason {422, "Unprocessable Content", "Contenu impossible à traiter"},
+    Reason {425, "Too Early", "Trop tôt"},
+    Reason {426, "Upgrade Required", "Mise à niveau requise"},
+    Reason {428, "Precondition Required", "Précondition requise"},
+    Reason {429, "Too Many Requests", "Trop de requêtes"},
+    Reason {431, "Request Header Fields Too Large", "En-têtes de la requête trop grands"},
+    Reason {451, "Unavailable For Legal Reasons", "Indisponible pour raisons légales"},
+    Reason {500, "Internal Server Error", "Erreur interne du serveur"},
+    Reason {501, "Not Implemented", "Non implémenté"},
+    Reason {502, "Bad Gateway", "Mauvaise passerelle"},
+    Reason {503, "Service Unavailable", "Service indisponible"},
+    Reason {504, "Gateway Timeout", "Délai de la passerelle dépassé"},
+    Reason {505, "HTTP Version Not Supported", "Version HTTP non prise en charge"},
+    Reason {507, "Insufficient Storage", "Espace insuffisant"},
+    Reason {508, "Loop Detected", "Boucle détectée"},
+    Reason {511, "Network Authentication Required", "Authentification réseau requise"},
+};
 
-// Printable ASCII words of a sensible length, or nothing.
-std::string serverWords(const std::string& words)
+// A status of no row, by its hundreds.
+constexpr std::array kClassReasons {
+    Reason {1, "Informational Reply", "Réponse d'information"},
+    Reason {2, "Success Without Content", "Succès sans contenu"},
+    Reason {3, "Redirection Without Address", "Redirection sans adresse"},
+    Reason {4, "Client Error", "Erreur du client"},
+    Reason {5, "Server Error", "Erreur du serveur"},
+};
+
+void fill(std::string& text, std::string_view slot, const std::string& value)
 {
-    const bool printable = std::ranges::all_of(words, [](char c) { return c >= ' ' && c <= '~'; });
-    return printable && words.size() <= kLongestServerWords ? words : std::string();
+    if (const std::size_t at = text.find(slot); at != std::string::npos) {
+        text.replace(at, slot.size(), value);
+    }
 }
 
 } // namespace
 
+std::string statusReason(int status, bool LanguageIsFrench)
+{
+    auto reason = std::ranges::find(kReasons, status, &Reason::status);
+    if (reason == kReasons.end()) {
+        reason = std::ranges::find(kClassReasons, status / 100, &Reason::status);
+        if (reason == kClassReasons.end()) {
+            return LanguageIsFrench ? "Statut inconnu" : "Unknown Status";
+        }
+    }
+    return std::string(LanguageIsFrench ? reason->french : reason->english);
+}
+
 std::string transferFailureText(const TransferFailure& failure, bool LanguageIsFrench)
 {
-    const auto withoutWords =
-        std::ranges::find(kWordingsWithoutServerWords, failure.problem, &Wording::problem);
-    const bool fromServer = withoutWords != kWordingsWithoutServerWords.end();
-    const std::string detail = fromServer ? serverWords(failure.detail) : failure.detail;
-    const Wording& wording = fromServer && detail.empty()
-        ? *withoutWords
-        : *std::ranges::find(kWordings, failure.problem, &Wording::problem);
+    const Wording& wording = *std::ranges::find(kWordings, failure.problem, &Wording::problem);
     std::string text(LanguageIsFrench ? wording.french : wording.english);
-    if (const std::size_t slot = text.find("%1"); slot != std::string::npos) {
-        text.replace(slot, 2, detail);
-    }
+    fill(text, "%1", failure.detail);
+    fill(text, "%2", statusReason(failure.number, LanguageIsFrench));
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "updater/UpdaterTexts.h"
 #include "windows/frmUpdate.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace corvandel::updater {
@@ -113,6 +114,7 @@ void UpdateDownload::StartCopy()
     UpdaterOpening& opening = m_context.opening;
     opening.transferOpen = true;
     opening.LastTransferState.reset();
+    m_elapsedAtLastProgress.reset();
     const std::filesystem::path file = opening.Destination / texts::kUpdateFile.in(french());
     if (const auto failure = m_context.download.start(opening.Soorce, file)) {
         onError(*failure);
@@ -156,6 +158,7 @@ void UpdateDownload::onProgress(const platform::DownloadProgress& progress)
         return;
     }
     windows::frmUpdate& form = m_context.form;
+    m_elapsedAtLastProgress = progress.elapsed;
     // A server that does not announce the size shows what has come so far.
     const std::int64_t size =
         progress.bytesTotal >= 0 ? progress.bytesTotal : progress.bytesReceived;
@@ -175,6 +178,7 @@ void UpdateDownload::onComplete()
     windows::frmUpdate& form = m_context.form;
     InfoAdd("Telechargement terminé...");
     form.TimerCNT.setEnabled(false);
+    showElapsedAtTheEnd();
     setStatusLine(true, texts::kComplete.in(french()));
     setStatusLine(false, texts::kSeeUpdatesFolder.in(french()));
     form.LabelX1.setCaption(texts::kInstallHeading.in(french()));
@@ -193,6 +197,7 @@ void UpdateDownload::onInterrupted()
 {
     windows::frmUpdate& form = m_context.form;
     InfoAdd("Telechargement incomplet ou interrompu par l'utilisateur...");
+    showElapsedAtTheEnd();
     setStatusLine(true, texts::kInterrupted.in(french()));
     form.LabelEtat2.setTag(kInterruptedTag);
     setStatusLine(false, texts::kDownloadFromSite.in(french()));
@@ -206,7 +211,21 @@ void UpdateDownload::onError(const platform::TransferFailure& failure)
     setStatusLine(true,
         texts::kError.in(french()) + number + platform::transferFailureText(failure, french()));
     setStatusLine(false, texts::kNotSuccessful.in(french()));
+    showElapsedAtTheEnd();
     cmdStop_Click();
+}
+
+void UpdateDownload::showElapsedAtTheEnd()
+{
+    if (!m_elapsedAtLastProgress) {
+        return;
+    }
+    UpdaterOpening& opening = m_context.opening;
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(*m_elapsedAtLastProgress).count();
+    opening.lblTime = elapsedText(static_cast<std::int32_t>(
+        std::min<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::max())));
+    m_context.form.sbStatus.setPanelText(4, opening.lblTime);
 }
 
 void UpdateDownload::TimerCNT_Timer()

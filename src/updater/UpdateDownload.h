@@ -7,8 +7,10 @@
 
 #include "platform/Download.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,8 @@ private:
     void onComplete();
     void onInterrupted();
     void onError(const platform::TransferFailure& failure);
+    // At a transfer's end the status bar's time is the transfer's own, not the last tick's.
+    void showElapsedAtTheEnd();
     void TimerCNT_Timer();
     // Cancels whatever still runs; also after a completion or an error.
     void cmdStop_Click();
@@ -70,6 +74,8 @@ private:
     [[nodiscard]] bool french() const;
 
     Context m_context;
+    // The time since the transfer started, as its last progress report gave it.
+    std::optional<std::chrono::milliseconds> m_elapsedAtLastProgress;
 };
 
 } // namespace corvandel::updater

@@ -141,6 +141,8 @@ TEST_P(DownloadCutTest, TransferCutShortIsInterruptedAtOnceAndLeavesNoFile)
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"interrupted"});
     EXPECT_EQ(reports.events, (std::vector<std::string> {"connecting", "connected", "receiving"}));
+    // The last figures count every byte that came before the cut, however soon it came.
+    EXPECT_EQ(reports.last.bytesReceived, 50000);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
 }
@@ -296,7 +298,7 @@ constexpr DownloadBoundRow kDownloadBounds[] = {
         0ms,
         1000ms,
         QNetworkReply::ProtocolFailure,
-        "the server sends the download compressed (gzip), though asked for it as it is",
+        "the server sends the download compressed, though asked for it as it is",
         "Content-Encoding: gzip\r\n"},
     {"EndlessHeadIsRefusedAtItsBound",
         200,

@@ -35,7 +35,14 @@ constexpr ReplyRow kReplies[] = {
         "text/plain",
         "4.80"},
     {"PageEndedByTheClose", "HTTP/1.0 200 OK\r\n\r\nhello", Stage::Done, false, 200, "", "hello"},
-    {"StatusLineWithoutAReason", "HTTP/1.0 204\r\n\r\n", Stage::Done, false, 204, "", ""},
+    {"StatusLineWithoutAReason", "HTTP/1.0 404\r\n\r\n", Stage::Done, false, 404, "", ""},
+    {"NoContentEndsAtItsHeadWhateverItAnnounces",
+        "HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\nhello",
+        Stage::Done,
+        true,
+        204,
+        "",
+        ""},
     {"BytesPastTheLengthAreLeft",
         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhello",
         Stage::Done,
@@ -204,7 +211,11 @@ constexpr RefusalRow kRefusals[] = {
     {"BareLineBreakInAHeaderLine",
         "HTTP/1.1 200 OK\r\nContent-Type: text/html\nContent-Encoding: gzip\r\n\r\nx",
         true,
-        "bad reply header line"},
+        "bare line feed in the reply head"},
+    {"BareLineFeedsOnly",
+        "HTTP/1.1 200 OK\nContent-Length: 2\n\nhi",
+        true,
+        "bare line feed in the reply head"},
     {"LineWithoutAColon", "HTTP/1.1 200 OK\r\nnonsense\r\n\r\nx", true, "bad reply header line"},
     {"TwoDifferentLengths",
         "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nxy",
@@ -323,6 +334,34 @@ TEST(HttpReplyTest, EndlessHeadIsRefusedAtItsBoundAndNoMoreIsTaken)
     EXPECT_EQ(reader.stage(), Stage::Failed);
     EXPECT_EQ(reader.error(), "reply head too long");
     EXPECT_EQ(taken, kMaxReplyHeadBytes);
+}
+
+TEST(HttpReplyTest, EndlessInterimRepliesAreRefusedAtTheHeadsBound)
+{
+    ReplyReader reader;
+    std::string flood;
+    while (flood.size() < 4 * kMaxReplyHeadBytes) {
+        flood += "HTTP/1.1 100 Continue\r\n\r\n";
+    }
+    std::size_t taken = 0;
+    while (taken < flood.size() && reader.stage() == Stage::Head) {
+        std::string_view body;
+        taken += reader.take(std::string_view(flood).substr(taken, 4096), body);
+    }
+    EXPECT_EQ(reader.stage(), Stage::Failed);
+    EXPECT_EQ(reader.error(), "reply head too long");
+    EXPECT_LE(taken, kMaxReplyHeadBytes);
+}
+
+TEST(HttpReplyTest, AFewInterimRepliesStillLetTheReplyThrough)
+{
+    const Read read =
+        readReply("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n"
+                  "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi",
+            kWhole);
+    EXPECT_EQ(read.stage, Stage::Done);
+    EXPECT_EQ(read.head.status, 200);
+    EXPECT_EQ(read.body, "hi");
 }
 
 TEST(HttpReplyTest, EndlessChunkLinesAreRefusedAtTheirBound)

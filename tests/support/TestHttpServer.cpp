@@ -269,7 +269,11 @@ void TestHttpServer::startReply(
     if (reply.delivery == Delivery::Silent) {
         return;
     }
-    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status)
+    if (reply.delivery == Delivery::EndlessInterim) {
+        return;
+    }
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " "
+        + (reply.reason.empty() ? reasonPhrase(reply.status) : reply.reason)
         + "\r\nContent-Type: " + reply.contentType + "\r\n";
     if (!location.empty()) {
         head += "Location: " + location + "\r\n";
@@ -282,6 +286,7 @@ void TestHttpServer::startReply(
     switch (reply.delivery) {
     case Delivery::Complete:
     case Delivery::CutShort:
+    case Delivery::BareLineFeeds:
         head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
         connection.closeWhenSent = true;
         break;
@@ -300,7 +305,14 @@ void TestHttpServer::startReply(
         break;
     }
     connection.pending = head + "Connection: close\r\n\r\n";
-    if (reply.delivery == Delivery::Complete || reply.delivery == Delivery::Unframed) {
+    if (reply.delivery == Delivery::BareLineFeeds) {
+        for (auto end = connection.pending.find("\r\n"); end != std::string::npos;
+             end = connection.pending.find("\r\n", end)) {
+            connection.pending.erase(end, 1);
+        }
+    }
+    if (reply.delivery == Delivery::Complete || reply.delivery == Delivery::Unframed
+        || reply.delivery == Delivery::BareLineFeeds) {
         connection.pending += reply.body;
     } else if (reply.delivery == Delivery::CutShort) {
         connection.pending += reply.body.substr(0, reply.body.size() / 2);
@@ -327,6 +339,10 @@ void TestHttpServer::sendMore(Connection& connection)
             } else if (connection.delivery == Delivery::HugeAnnounced
                 || connection.delivery == Delivery::EndlessHead) {
                 connection.pending = std::string(kStreamChunk, 'x');
+            } else if (connection.delivery == Delivery::EndlessInterim) {
+                while (connection.pending.size() < kStreamChunk) {
+                    connection.pending += "HTTP/1.1 100 Continue\r\n\r\n";
+                }
             } else if (connection.delivery == Delivery::Drip
                 || connection.delivery == Delivery::HeadDrip) {
                 const auto now = std::chrono::steady_clock::now();

@@ -34,6 +34,8 @@ public:
         HeadDrip, // a status line, then one header line of one byte every dripInterval, never
                   // ending
         ChunkedCutShort, // a chunked body's first half as one chunk, then closes without the last
+        EndlessInterim, // "100 Continue" replies, one after another, as fast as they go, for ever
+        BareLineFeeds, // the whole reply with its length, its lines ended by line feeds alone
     };
     struct Reply
     {
@@ -45,6 +47,8 @@ public:
         // More lines for the head, each ending in "\r\n".
         std::string headLines {};
         std::int64_t announced = std::int64_t {10} * 1024 * 1024 * 1024;
+        // The words after the status; the usual ones when empty.
+        std::string reason {};
     };
     // One connection as the server saw it.
     struct Stream

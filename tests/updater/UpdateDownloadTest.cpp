@@ -253,12 +253,12 @@ TEST_F(UpdateDownloadTest, ErrorShowsItsNumberAndTextAndStopLeadsToRestart)
 {
     startDownload(false);
     receive();
-    download.fail({404, platform::TransferProblem::Refused, "Not Found"});
+    download.fail({404, platform::TransferProblem::Refused, {}, "\"Gone fishing\""});
 
     EXPECT_EQ(form.LabelEtat1.caption(), "Error: 404 - Not Found");
     EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
     EXPECT_EQ(form.LblUpdater.caption(), "Stop");
-    EXPECT_NE(opening().Infos.find("Erreur : 404 - Not Found\r\n"), std::string::npos);
+    EXPECT_NE(opening().Infos.find("Erreur : 404 - Introuvable\r\n"), std::string::npos);
 
     ASSERT_TRUE(forms::click(form.LblUpdater));
     EXPECT_EQ(form.LblUpdater.caption(), "Restart");
@@ -270,7 +270,7 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
 {
     startDownload(true);
     receive();
-    download.fail({4, platform::TransferProblem::Stalled, {}});
+    download.fail({4, platform::TransferProblem::Stalled, {}, {}});
     EXPECT_EQ(form.LabelEtat1.caption(), "Erreur: 4 - rien n'est venu du serveur à temps");
     EXPECT_EQ(form.LabelEtat2.caption(), "Le transfert de Rideror-Corvandel.zip a échoué");
 
@@ -282,18 +282,41 @@ TEST_F(UpdateDownloadTest, FrenchErrorAndInterruption)
     EXPECT_EQ(form.LabelEtat2.caption(), "Click ici pour voir site web et télécharger mise-à-jour");
 }
 
+// However the transfer ends, the status bar's time is its own, not the last tick's, which runs
+// up to a second late.
+TEST_F(UpdateDownloadTest, EndShowsTheTransfersOwnElapsedTime)
+{
+    startDownload(false);
+    receive();
+    rig.advance(1000ms);
+    download.reportProgress({5'000'000, 5'000'000, 2'000'000, 2700ms});
+    EXPECT_EQ(form.sbStatus.panelText(4), "00 : 00") << "the tick's time while it runs";
+    download.complete("program");
+    EXPECT_EQ(form.sbStatus.panelText(4), "00 : 02");
+    EXPECT_EQ(form.sbStatus.panelText(2), "5000000/5000000 (2,000 KB/s)");
+}
+
+TEST_F(UpdateDownloadTest, InterruptionShowsTheTransfersOwnElapsedTime)
+{
+    startDownload(true);
+    receive();
+    download.reportProgress({64'000, 5'000'000, 32'000, 61'500ms});
+    download.interrupt();
+    EXPECT_EQ(form.sbStatus.panelText(4), "01 : 01");
+    EXPECT_EQ(form.sbStatus.panelText(2), "5000000/64000 (32 KO/s)");
+}
+
 TEST_F(UpdateDownloadTest, TransferThatCannotStartIsShownAsAnError)
 {
     download.setStartFailure(platform::TransferFailure {
-        13, platform::TransferProblem::CannotMakeFolder, "/data/Updates: Permission denied"});
+        13, platform::TransferProblem::CannotMakeFolder, "/data/Updates", "Permission denied"});
     pages.setPage(testing::kVersionPageUrl, "Version 4.80");
     rig.open();
     rig.verify();
     ASSERT_TRUE(forms::click(form.LblUpdater));
 
     EXPECT_TRUE(download.started().empty());
-    EXPECT_EQ(form.LabelEtat1.caption(),
-        "Error: 13 - cannot make the folder /data/Updates: Permission denied");
+    EXPECT_EQ(form.LabelEtat1.caption(), "Error: 13 - cannot make the folder /data/Updates");
     EXPECT_EQ(form.LabelEtat2.caption(), "transfer of CorvandelCribbage.exe not successful");
     EXPECT_EQ(form.LblUpdater.caption(), "Stop");
     EXPECT_TRUE(form.LblUpdater.enabled());
@@ -374,7 +397,7 @@ TEST_P(UpdateDownloadStatusLinesTest, LongMessagesShowWhole)
     startDownload(row.french);
     receive();
     if (row.failed) {
-        download.fail({row.number, row.problem, std::string(row.detail)});
+        download.fail({row.number, row.problem, std::string(row.detail), {}});
     } else {
         download.interrupt();
     }
