@@ -8,6 +8,7 @@
 
 #include "forms/qt/ModalWindowKeeper.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QRegion>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace corvandel::forms {
 class Desktop;
@@ -39,9 +41,19 @@ public:
 
     // Brings the widgets in step with the model now (it also happens after every change).
     void sync();
+    // The icon every window shows in taskbars and window switchers, from now on.
+    void setWindowIcon(const QIcon& icon);
 
 private:
     void noteChange(const Window* window, const QRect& area);
+    void queueSync();
+    // While a window over a full-screen window has the focus, the full-screen window stands
+    // above the desktop's panels; once the focus is back on it, or in another program, it goes
+    // back to the window manager's own layers.
+    void keepFullScreenAboveDocks(const QWindow* focus);
+    // Raises the top shown window that takes the focus and asks for it to be active; with
+    // `takeFocus`, it also takes the keyboard focus at once.
+    void activateTop(const std::vector<WindowWidget*>& shown, bool takeFocus);
     // The shown widget of the nearest window that the window is shown over, through owners
     // that are hidden.
     QWidget* shownOver(const Window& window) const;
@@ -53,6 +65,11 @@ private:
     std::map<const Window*, QRegion> m_changed;
     bool m_desktopChanged = false;
     bool m_syncQueued = false;
+    // A window that had the focus went away: the window under it asks for the focus back, or
+    // the window manager may hand it to another program.
+    bool m_focusLeft = false;
+    bool m_aboveDocks = false;
+    QIcon m_windowIcon;
     ModalWindowKeeper m_modalWindowKeeper;
 };
 
