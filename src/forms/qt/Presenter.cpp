@@ -35,8 +35,7 @@ Presenter::Presenter(Desktop& desktop)
         }
         std::erase(m_stacking, found->second.get());
         if (found->second->isVisible() && found->second->isActiveWindow()) {
-            m_focusLeft = true;
-            queueSync();
+            activateTop(m_stacking, true);
         }
         // The window may go from inside its own widget's event: let Qt free the widget later.
         found->second.release()->windowGone();
@@ -120,17 +119,19 @@ void Presenter::sync()
     if (activate) {
         activateTop(shown, false);
     }
+    // Some window managers (icewm) give the focus of a closing window to the program that had
+    // it before, not to the window it stood over, and leave a request for it unanswered: the
+    // window under it takes the focus before it goes.
+    const bool focusLeaves = std::any_of(hidden.begin(), hidden.end(), [](const QWidget* widget) {
+        return widget->isVisible() && widget->isActiveWindow();
+    });
+    if (focusLeaves && !activate) {
+        activateTop(shown, true);
+    }
     // Last: a window that hides as another shows (the splash giving way to the start window)
     // leaves the focus to a window already there, not to nobody until the new one is active.
-    bool focusLeft = std::exchange(m_focusLeft, false);
     for (WindowWidget* widget : hidden) {
-        focusLeft = focusLeft || (widget->isVisible() && widget->isActiveWindow());
         widget->hide();
-    }
-    // Some window managers (icewm) give the focus of a closing window to the program that had
-    // it before, not to the window it stood over, and leave a request for it unanswered.
-    if (focusLeft && !activate) {
-        activateTop(shown, true);
     }
 }
 
@@ -144,24 +145,18 @@ void Presenter::setWindowIcon(const QIcon& icon)
 
 void Presenter::keepFullScreenAboveDocks(const QWindow* focus)
 {
-    std::vector<WindowWidget*> fullScreen;
-    bool focusOnFullScreen = false;
-    for (auto& [window, widget] : m_widgets) {
-        if (window->fullScreen() && !window->staysBeneath() && widget->isVisible()) {
-            fullScreen.push_back(widget.get());
-            focusOnFullScreen = focusOnFullScreen || widget->windowHandle() == focus;
-        }
-    }
-    const bool above = focus != nullptr && !focusOnFullScreen;
-    if (above == m_aboveDocks) {
-        return;
-    }
+    // Asked again at every change of the focus: a window may have gone full screen meanwhile.
+    const bool above = focus != nullptr;
+    const bool givesWay = m_aboveDocks && !above;
     m_aboveDocks = above;
-    for (WindowWidget* widget : fullScreen) {
+    for (auto& [window, widget] : m_widgets) {
+        if (!window->fullScreen() || window->staysBeneath() || !widget->isVisible()) {
+            continue;
+        }
         keepAboveDocks(*widget->windowHandle(), above);
-        // A window another program mapped meanwhile went under it: the program's windows give
-        // way to the one the player chose.
-        if (focus == nullptr) {
+        // A window that another program mapped meanwhile went under it: the program's windows
+        // give way to the one the player chose.
+        if (givesWay) {
             widget->lower();
         }
     }
@@ -203,11 +198,6 @@ void Presenter::noteChange(const Window* window, const QRect& area)
             region += area;
         }
     }
-    queueSync();
-}
-
-void Presenter::queueSync()
-{
     if (!m_syncQueued) {
         m_syncQueued = true;
         QMetaObject::invokeMethod(

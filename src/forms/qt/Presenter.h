@@ -46,10 +46,9 @@ public:
 
 private:
     void noteChange(const Window* window, const QRect& area);
-    void queueSync();
-    // While a window over a full-screen window has the focus, the full-screen window stands
-    // above the desktop's panels; once the focus is back on it, or in another program, it goes
-    // back to the window manager's own layers.
+    // While the program has the focus, its full-screen windows stand above the desktop's panels,
+    // also while a window shown over them is the active one; once another program has the
+    // focus, they go back beneath the panels and under that program's windows.
     void keepFullScreenAboveDocks(const QWindow* focus);
     // Raises the top shown window that takes the focus and asks for it to be active; with
     // `takeFocus`, it also takes the keyboard focus at once.
@@ -65,9 +64,6 @@ private:
     std::map<const Window*, QRegion> m_changed;
     bool m_desktopChanged = false;
     bool m_syncQueued = false;
-    // A window that had the focus went away: the window under it asks for the focus back, or
-    // the window manager may hand it to another program.
-    bool m_focusLeft = false;
     bool m_aboveDocks = false;
     QIcon m_windowIcon;
     ModalWindowKeeper m_modalWindowKeeper;

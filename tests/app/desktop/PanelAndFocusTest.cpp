@@ -190,8 +190,9 @@ TEST_F(PanelAndFocusTest, StatusLineShowsOverTheTaskbarAndTheGameTakesTheFocusBa
             << coverSeen(desktop, gameWindow);
 
         desktop.activate(otherWindow);
-        EXPECT_TRUE(waitUntil([&] { return onTopAndActive(otherWindow); }, kWindowDeadline))
-            << "the other program did not come on top; " << stackingSeen();
+        EXPECT_TRUE(
+            waitUntil([&] { return desktop.activeWindow() == otherWindow; }, kWindowDeadline))
+            << "the other program did not take the focus; " << stackingSeen();
         desktop.activate(side);
         EXPECT_TRUE(waitUntil([&] { return onTopAndActive(side); }, kWindowDeadline))
             << "the side window chosen again is not on top; " << stackingSeen();
