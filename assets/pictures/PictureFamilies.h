@@ -26,5 +26,6 @@ void addPegPictures(TaskList& tasks);
 void addDigitPictures(TaskList& tasks);
 void addQuitAndLobbyPictures(TaskList& tasks);
 void addUpdaterPictures(TaskList& tasks);
+void addWindowIcons(TaskList& tasks);
 
 } // namespace corvandel::assets

@@ -58,6 +58,7 @@ TaskList allTasks()
     addDigitPictures(tasks);
     addQuitAndLobbyPictures(tasks);
     addUpdaterPictures(tasks);
+    addWindowIcons(tasks);
     return tasks;
 }
 

@@ -2,13 +2,37 @@
 #include "app/Program.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <string>
 
 namespace corvandel::app {
+
+namespace {
+
+// The game's own icon, drawn at each size a desktop asks for.
+QIcon windowIcon(const platform::Resources& resources)
+{
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64}) {
+        const auto bytes = resources.ReadResource("WINDOWICON" + std::to_string(side));
+        if (bytes) {
+            icon.addPixmap(QPixmap::fromImage(
+                QImage::fromData(bytes->data(), static_cast<int>(bytes->size()))));
+        }
+    }
+    return icon;
+}
+
+} // namespace
 
 Program::Program(PlatformServices services)
     : m_game(std::move(services))
     , m_presenter(m_game.desktop())
 {
+    m_presenter.setWindowIcon(windowIcon(m_game.resources()));
     // The services moved into the game: the scheduler tells which time it runs on.
     if (!m_game.scheduler().runsOnVirtualTime()) {
         m_driver = std::make_unique<forms::qt::SchedulerDriver>(m_game.scheduler());

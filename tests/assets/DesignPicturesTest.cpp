@@ -157,5 +157,20 @@ TEST(DesignPictures, SkinButtonsAreEmbedded)
     EXPECT_TRUE(writeContactSheet("design-SkinButtons.png", sheet));
 }
 
+TEST(DesignPictures, WindowIconAtEachSizeDesktopsAskFor)
+{
+    std::vector<QImage> sheet;
+    for (const int side : {16, 32, 48, 64}) {
+        expectPicture("WINDOWICON" + std::to_string(side), {side, side}, sheet);
+        if (sheet.empty() || sheet.back().width() != side) {
+            continue;
+        }
+        // Round corners show the panel under them; the card in the middle is opaque.
+        EXPECT_EQ(sheet.back().pixelColor(0, 0).alpha(), 0) << side;
+        EXPECT_EQ(sheet.back().pixelColor(side / 2, side / 2).alpha(), 255) << side;
+    }
+    EXPECT_TRUE(writeContactSheet("design-WindowIcon.png", sheet));
+}
+
 } // namespace
 } // namespace corvandel::assets::testing

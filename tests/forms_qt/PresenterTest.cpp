@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
 #include <QTemporaryDir>
@@ -176,6 +178,29 @@ TEST_F(PresenterTest, WindowKeptOutOfTheTaskBarIsAToolWindow)
     EXPECT_TRUE(presenter->widgetFor(dialog)->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(presenter->widgetFor(dialog)->isVisible());
     EXPECT_FALSE(presenter->widgetFor(window)->windowFlags().testFlag(Qt::Tool));
+}
+
+TEST_F(PresenterTest, WindowIconIsOnEveryWindowShownBeforeAndAfterItIsSet)
+{
+    window.show();
+    presenter->sync();
+    QPixmap small(16, 16);
+    small.fill(Qt::red);
+    QPixmap large(64, 64);
+    large.fill(Qt::blue);
+    QIcon icon;
+    icon.addPixmap(small);
+    icon.addPixmap(large);
+    presenter->setWindowIcon(icon);
+    dialog.show();
+    presenter->sync();
+
+    for (const Window* shown : {&window, &dialog}) {
+        QWidget* widget = presenter->widgetFor(*shown);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->windowIcon().availableSizes(), QList<QSize>({{16, 16}, {64, 64}}))
+            << shown->name();
+    }
 }
 
 TEST_F(PresenterTest, MousePressOnTheWidgetReachesTheModelControl)

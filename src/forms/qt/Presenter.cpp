@@ -4,8 +4,11 @@
 #include "forms/Desktop.h"
 #include "forms/Window.h"
 #include "forms/qt/WindowWidget.h"
+#include "forms/qt/X11Requests.h"
 
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -31,9 +34,15 @@ Presenter::Presenter(Desktop& desktop)
             return;
         }
         std::erase(m_stacking, found->second.get());
+        if (found->second->isVisible() && found->second->isActiveWindow()) {
+            activateTop(m_stacking, true);
+        }
         // The window may go from inside its own widget's event: let Qt free the widget later.
         found->second.release()->windowGone();
         m_widgets.erase(found);
+    });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        keepFullScreenAboveDocks(focus);
     });
     sync();
 }
@@ -81,6 +90,7 @@ void Presenter::sync()
         bool mapped = false;
         if (found == m_widgets.end()) {
             found = m_widgets.emplace(window, std::make_unique<WindowWidget>(*window)).first;
+            found->second->setWindowIcon(m_windowIcon);
             m_modalWindowKeeper.watch(*found->second);
             mapped = found->second->syncFromModel(QRegion(), over);
         } else if (const auto change = changed.find(window); change != changed.end()) {
@@ -107,17 +117,63 @@ void Presenter::sync()
         m_stacking = shown;
     }
     if (activate) {
-        const auto top = std::find_if(shown.rbegin(), shown.rend(), [](const WindowWidget* widget) {
-            return !widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
-        });
-        if (top != shown.rend()) {
-            (*top)->activateWindow();
-        }
+        activateTop(shown, false);
+    }
+    // Some window managers (icewm) give the focus of a closing window to the program that had
+    // it before, not to the window it stood over, and leave a request for it unanswered: the
+    // window under it takes the focus before it goes.
+    const bool focusLeaves = std::any_of(hidden.begin(), hidden.end(), [](const QWidget* widget) {
+        return widget->isVisible() && widget->isActiveWindow();
+    });
+    if (focusLeaves && !activate) {
+        activateTop(shown, true);
     }
     // Last: a window that hides as another shows (the splash giving way to the start window)
     // leaves the focus to a window already there, not to nobody until the new one is active.
     for (WindowWidget* widget : hidden) {
         widget->hide();
+    }
+}
+
+void Presenter::setWindowIcon(const QIcon& icon)
+{
+    m_windowIcon = icon;
+    for (auto& [window, widget] : m_widgets) {
+        widget->setWindowIcon(icon);
+    }
+}
+
+void Presenter::keepFullScreenAboveDocks(const QWindow* focus)
+{
+    // Asked again at every change of the focus: a window may have gone full screen meanwhile.
+    const bool above = focus != nullptr;
+    const bool givesWay = m_aboveDocks && !above;
+    m_aboveDocks = above;
+    for (auto& [window, widget] : m_widgets) {
+        if (!window->fullScreen() || window->staysBeneath() || !widget->isVisible()) {
+            continue;
+        }
+        keepAboveDocks(*widget->windowHandle(), above);
+        // A window that another program mapped meanwhile went under it: the program's windows
+        // give way to the one the player chose.
+        if (givesWay) {
+            widget->lower();
+        }
+    }
+}
+
+void Presenter::activateTop(const std::vector<WindowWidget*>& shown, bool takeFocus)
+{
+    const auto top = std::find_if(shown.rbegin(), shown.rend(), [](const WindowWidget* widget) {
+        return !widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    });
+    if (top == shown.rend()) {
+        return;
+    }
+    (*top)->raise();
+    (*top)->activateWindow();
+    if (takeFocus) {
+        takeInputFocus(*(*top)->windowHandle());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "forms/qt/ModalWindowKeeper.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QRegion>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace corvandel::forms {
 class Desktop;
@@ -39,9 +41,18 @@ public:
 
     // Brings the widgets in step with the model now (it also happens after every change).
     void sync();
+    // The icon every window shows in taskbars and window switchers, from now on.
+    void setWindowIcon(const QIcon& icon);
 
 private:
     void noteChange(const Window* window, const QRect& area);
+    // While the program has the focus, its full-screen windows stand above the desktop's panels,
+    // also while a window shown over them is the active one; once another program has the
+    // focus, they go back beneath the panels and under that program's windows.
+    void keepFullScreenAboveDocks(const QWindow* focus);
+    // Raises the top shown window that takes the focus and asks for it to be active; with
+    // `takeFocus`, it also takes the keyboard focus at once.
+    void activateTop(const std::vector<WindowWidget*>& shown, bool takeFocus);
     // The shown widget of the nearest window that the window is shown over, through owners
     // that are hidden.
     QWidget* shownOver(const Window& window) const;
@@ -53,6 +64,8 @@ private:
     std::map<const Window*, QRegion> m_changed;
     bool m_desktopChanged = false;
     bool m_syncQueued = false;
+    bool m_aboveDocks = false;
+    QIcon m_windowIcon;
     ModalWindowKeeper m_modalWindowKeeper;
 };
 

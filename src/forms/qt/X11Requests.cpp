@@ -43,6 +43,35 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
     return reply ? reply->atom : xcb_atom_t {XCB_ATOM_NONE};
 }
 
+// Sends the window manager a request about the window, as a client message to the root window;
+// false where there is no X11 window manager to ask.
+bool askWindowManager(QWindow& window, std::string_view type, std::uint32_t value)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    if (!tree) {
+        return false;
+    }
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atomNamed(connection, type);
+    request.data.data32[0] = value;
+    xcb_send_event(connection,
+        0,
+        tree->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    return true;
+}
+
 } // namespace
 
 void keepOutOfTaskbars(QWindow& window)
@@ -82,31 +111,29 @@ void keepOutOfTaskbars(QWindow& window)
 
 bool minimiseAsItStands(QWindow& window)
 {
-    xcb_connection_t* const connection = x11Connection();
-    if (connection == nullptr) {
-        return false;
-    }
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const ReplyPtr<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
-    if (!tree) {
-        return false;
-    }
     // The ICCCM's request, with its iconic state.
     constexpr std::uint32_t kIconicState = 3;
-    xcb_client_message_event_t request {};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = atomNamed(connection, "WM_CHANGE_STATE");
-    request.data.data32[0] = kIconicState;
-    xcb_send_event(connection,
-        0,
-        tree->root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&request));
+    return askWindowManager(window, "WM_CHANGE_STATE", kIconicState);
+}
+
+void keepAboveDocks(QWindow& window, bool above)
+{
+    constexpr std::uint32_t kNormalLayer = 4;
+    constexpr std::uint32_t kAboveDockLayer = 10;
+    (void)askWindowManager(window, "_WIN_LAYER", above ? kAboveDockLayer : kNormalLayer);
+}
+
+void takeInputFocus(QWindow& window)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr || !window.isExposed()) {
+        return;
+    }
+    xcb_set_input_focus(connection,
+        XCB_INPUT_FOCUS_PARENT,
+        static_cast<xcb_window_t>(window.winId()),
+        XCB_CURRENT_TIME);
     xcb_flush(connection);
-    return true;
 }
 
 } // namespace corvandel::forms::qt

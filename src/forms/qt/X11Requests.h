@@ -19,4 +19,14 @@ void keepOutOfTaskbars(QWindow& window);
 // again as it minimises it, and icewm shows a window that asks for it.
 [[nodiscard]] bool minimiseAsItStands(QWindow& window);
 
+// Asks the window manager to keep a full-screen window above the desktop's panels, or to let it
+// go back beneath them, by the layer request of the older GNOME hints. icewm puts its taskbar
+// over a full-screen window as soon as another window is active, even one that stands over it,
+// but honours this request; window managers that know no such request ignore it.
+void keepAboveDocks(QWindow& window, bool above);
+
+// Gives the window the keyboard focus directly. icewm answers a program's request to activate
+// its window by flashing its taskbar button only, but follows the focus where it goes.
+void takeInputFocus(QWindow& window);
+
 } // namespace corvandel::forms::qt

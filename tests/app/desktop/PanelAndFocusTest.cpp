@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program under icewm, whose taskbar stands along the bottom of the screen: while a side
+// window is open over the full-screen game window, the game's status line still shows above the
+// taskbar; and when the player switches to another program, back to the side window, and closes
+// it, the game window, not the other program, ends on top with the focus, its status line shown.
+
+#include "GamePlaces.h"
+#include "GameProcess.h"
+#include "ScreenCover.h"
+#include "VirtualScreen.h"
+#include "platform/Settings.h"
+#include "support/Deadline.h"
+#include "support/TestOutput.h"
+
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A namespace of its own: the folder's files build as one unit, each with its own constants.
+namespace corvandel::testing::panelandfocus {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Ten times what each takes on an idle machine: the program's start-up with its splash, and a
+// window manager's answer to a window mapped, raised or closed.
+constexpr auto kStartUpDeadline = 300s;
+constexpr auto kWindowDeadline = 20s;
+
+constexpr const char* kGameTitle = "Cribbage Corvandel";
+// A panel that covered the status line would show there as it shows on the bare desktop.
+constexpr double kMostOfTheBareDesktop = 0.5;
+
+struct SideWindowRow
+{
+    const char* name;
+    std::array<Input, 2> open;
+    Input close;
+    const char* title;
+};
+
+constexpr std::array kSideWindows {
+    SideWindowRow {"Statistics", {kOptions, kStatistics}, kStatisticsCloseBox, "Cribbage Scores"},
+    SideWindowRow {
+        "Instructions", {kOptions, kInstructions}, kInstructionsCloseBox, "Instructions Cribbage"},
+    SideWindowRow {"OwnPictureChooser", {kOptions, kBackgrounds}, kChooserCloseBox, "Backgrounds"},
+};
+
+class PanelAndFocusTest : public ::testing::Test
+{
+protected:
+    PanelAndFocusTest()
+        : desktop(kScreenWidth, kScreenHeight, "icewm")
+    { }
+
+    [[nodiscard]] XWindow top() const
+    {
+        const std::vector<XWindow> stacking = desktop.clientStacking();
+        return stacking.empty() ? 0 : stacking.back();
+    }
+
+    [[nodiscard]] bool onTopAndActive(XWindow window) const
+    {
+        return window != 0 && top() == window && desktop.activeWindow() == window;
+    }
+
+    [[nodiscard]] XWindow titledOnTopAndActive(const std::string& title) const
+    {
+        const XWindow shown = top();
+        return shown != 0 && desktop.title(shown) == title && desktop.activeWindow() == shown
+            ? shown
+            : 0;
+    }
+
+    [[nodiscard]] std::string stackingSeen() const
+    {
+        std::ostringstream seen;
+        seen << "stacking, bottom to top:";
+        for (const XWindow window : desktop.clientStacking()) {
+            seen << " [0x" << std::hex << window << std::dec << " \"" << desktop.title(window)
+                 << "\"]";
+        }
+        seen << "; active 0x" << std::hex << desktop.activeWindow();
+        return seen.str();
+    }
+
+    // The status line's place on the screen: the play area covers it from its top left corner.
+    [[nodiscard]] static QRect statusLine()
+    {
+        return QRect(28, kScreenHeight - 16, kScreenWidth - 56, 15);
+    }
+
+    // Whether the status line shows the game's pixels rather than the desktop's (its taskbar);
+    // the screen is left to look at under `shotName`.
+    [[nodiscard]] bool statusLineShows(const std::string& shotName) const
+    {
+        const QImage screen = desktop.screenshot();
+        if (screen.isNull()) {
+            return false;
+        }
+        (void)screen.save(
+            QString::fromStdString(testOutputPath("desktop-panel-" + shotName + ".png")));
+        return shareAlike(screen, bareDesktop, statusLine()) < kMostOfTheBareDesktop;
+    }
+
+    // Up to the game window covering the screen, on top with the focus.
+    void startTheGame()
+    {
+        ASSERT_EQ(desktop.problem(), "") << "the test needs its own screen with icewm";
+        ASSERT_TRUE(waitUntil([&] { return !desktop.panels().empty(); }, kWindowDeadline))
+            << "icewm shows no taskbar";
+        bareDesktop = desktop.screenshot();
+        ASSERT_FALSE(bareDesktop.isNull()) << "xwd could not read the screen (x11-apps)";
+        game = std::make_unique<GameProcess>(desktop, platform::Settings {});
+        ASSERT_EQ(game->problem(), "");
+        ASSERT_TRUE(waitUntil(
+            [&] { return (gameWindow = titledOnTopAndActive(kGameTitle)) != 0; }, kStartUpDeadline))
+            << "the start window never came up on top; " << stackingSeen();
+        // The start window takes clicks some time after it shows: agree, then PLAY, on one
+        // place, until the game window covers the screen.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                desktop.give(kAgreeThenPlay);
+                return waitUntil(
+                    [&] { return desktop.geometry(gameWindow).width() == kScreenWidth; }, 1s);
+            },
+            kStartUpDeadline))
+            << "the game window never covered the screen; " << stackingSeen();
+        ASSERT_TRUE(waitUntil([&] { return onTopAndActive(gameWindow); }, kWindowDeadline))
+            << stackingSeen();
+    }
+
+    [[nodiscard]] XWindow openSideWindow(const SideWindowRow& row) const
+    {
+        for (const Input& input : row.open) {
+            desktop.give(input);
+        }
+        XWindow side = 0;
+        EXPECT_TRUE(waitUntil(
+            [&] { return (side = titledOnTopAndActive(row.title)) != 0; }, kWindowDeadline))
+            << "\"" << row.title << "\" is not the top, active window; " << stackingSeen();
+        return side;
+    }
+
+    VirtualScreen desktop;
+    QImage bareDesktop;
+    std::unique_ptr<GameProcess> game;
+    XWindow gameWindow = 0;
+};
+
+TEST_F(PanelAndFocusTest, StatusLineShowsOverTheTaskbarAndTheGameTakesTheFocusBack)
+{
+    startTheGame();
+    if (HasFatalFailure()) {
+        return;
+    }
+    // Another program of the desktop, which the player switches to.
+    QProcess other;
+    other.setProcessEnvironment(desktop.environment());
+    other.start("xclock", {"-title", "Other Program", "-geometry", "200x200+100+100"});
+    ASSERT_TRUE(other.waitForStarted(10000)) << "xclock (x11-apps) did not start";
+    XWindow otherWindow = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::vector<XWindow> shown = desktop.shownWindowsTitled("Other Program");
+            otherWindow = shown.empty() ? 0 : shown.front();
+            return otherWindow != 0;
+        },
+        kWindowDeadline));
+    desktop.activate(gameWindow);
+    ASSERT_TRUE(waitUntil([&] { return onTopAndActive(gameWindow); }, kWindowDeadline))
+        << stackingSeen();
+
+    for (const SideWindowRow& row : kSideWindows) {
+        SCOPED_TRACE(row.name);
+        const XWindow side = openSideWindow(row);
+        if (side == 0) {
+            continue;
+        }
+        EXPECT_TRUE(waitUntil(
+            [&] { return statusLineShows(std::string(row.name) + "-open"); }, kWindowDeadline))
+            << "the taskbar covers the status line while the side window is open; "
+            << coverSeen(desktop, gameWindow);
+
+        desktop.activate(otherWindow);
+        EXPECT_TRUE(
+            waitUntil([&] { return desktop.activeWindow() == otherWindow; }, kWindowDeadline))
+            << "the other program did not take the focus; " << stackingSeen();
+        desktop.activate(side);
+        EXPECT_TRUE(waitUntil([&] { return onTopAndActive(side); }, kWindowDeadline))
+            << "the side window chosen again is not on top; " << stackingSeen();
+        EXPECT_TRUE(
+            waitUntil([&] { return statusLineShows(std::string(row.name) + "-chosen-again"); },
+                kWindowDeadline))
+            << coverSeen(desktop, gameWindow);
+
+        desktop.give(row.close);
+        EXPECT_TRUE(waitUntil([&] { return onTopAndActive(gameWindow); }, kWindowDeadline))
+            << "closing the side window left another window on top or active; " << stackingSeen();
+        EXPECT_TRUE(waitUntil(
+            [&] { return statusLineShows(std::string(row.name) + "-closed"); }, kWindowDeadline))
+            << coverSeen(desktop, gameWindow);
+    }
+
+    other.kill();
+    other.waitForFinished(10000);
+    desktop.give(kGameCloseBox);
+    EXPECT_TRUE(game->endsWithinCleanly(60s)) << "the quit countdown did not end the program";
+}
+
+} // namespace
+} // namespace corvandel::testing::panelandfocus
