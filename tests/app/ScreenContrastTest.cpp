@@ -5,7 +5,9 @@
 // each step every text a window shows is painted with and without its text, and its ink, as
 // antialiasing leaves it, is measured against the pixels it covers: the median over the ink on
 // the darker half of its ground and over the ink on the lighter half both reach 4.5 to 1, or 3 to
-// 1 for large text.
+// 1 for large text. The captions over the cards and the table's pictures reach it as well against
+// the pixels right beside their strokes, but for the tenth where they read least: thin lines that
+// cross the letters count.
 
 #include "app/testing/ScreenTour.h"
 #include "app/testing/WindowTexts.h"
@@ -94,6 +96,10 @@ const std::vector<StepTexts> kTourSteps {
     onTheTable("once more", {"Lblinfo2"}),
 };
 
+// The captions laid over the cards and the table's pictures, whose ground may be crossed by
+// lines of another lightness: their ink also reads against the pixels right beside its strokes.
+const std::set<std::string> kReadBesideTheStrokes {"LblGOPlyr", "LblGOPC"};
+
 struct TourRow
 {
     ColourSet set;
@@ -140,7 +146,9 @@ std::string describeInk(const TextReading& reading)
     forms::PrintTo(text.ground, &out);
     out << ": its ink reads " << text.inkOnDarkerGround
         << " to 1 on the darker half of its ground, " << text.inkOnLighterGround
-        << " to 1 on the lighter half; needs " << forms::neededContrast(text.font);
+        << " to 1 on the lighter half, " << text.inkBesideStrokes
+        << " to 1 on the pixels right beside its strokes; needs "
+        << forms::neededContrast(text.font);
     return out.str();
 }
 
@@ -158,6 +166,9 @@ TEST_P(ScreenContrastTest, TheInkReadsOnThePixelsUnderIt)
         const double needed = forms::neededContrast(text.font);
         EXPECT_GE(std::min(text.inkOnDarkerGround, text.inkOnLighterGround), needed)
             << describeInk(reading);
+        if (kReadBesideTheStrokes.contains(row.control)) {
+            EXPECT_GE(text.inkBesideStrokes, needed) << describeInk(reading);
+        }
     }
     EXPECT_GT(readings, 0) << "the text never showed at this step";
 }

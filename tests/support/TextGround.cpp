@@ -156,6 +156,89 @@ private:
     bool m_shows = false;
 };
 
+// The pixels right beside a text's strokes: untouched by the glyphs, and at most kRingPx pixels
+// across or down from the body of a letter.
+class StrokeRing
+{
+public:
+    static constexpr int kRingPx = 3;
+
+    StrokeRing(int width, int height)
+        : m_width(width)
+        , m_height(height)
+        , m_ink(static_cast<std::size_t>(width * height), false)
+    { }
+
+    void addInk(int x, int y, QRgb shown)
+    {
+        m_ink[index(x, y)] = true;
+        m_inkColours.push_back(colourOf(shown));
+    }
+
+    // The tenth lowest percent of the ink's contrast against the ring's pixels: those that the
+    // text painted black and painted white leaves the same, as the window shows them.
+    [[nodiscard]] double lowContrast(const QImage& inBlack, const QImage& inWhite)
+    {
+        if (m_inkColours.empty()) {
+            return 0.0;
+        }
+        const auto middle =
+            m_inkColours.begin() + static_cast<std::ptrdiff_t>(m_inkColours.size() / 2);
+        std::ranges::nth_element(m_inkColours, middle, {}, forms::relativeLuminance);
+        const forms::Colour ink = *middle;
+        const std::vector<bool> near = nearInk();
+        std::vector<double> contrasts;
+        for (int y = 0; y < m_height; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                if (near[index(x, y)] && inBlack.pixel(x, y) == inWhite.pixel(x, y)) {
+                    contrasts.push_back(forms::contrastRatio(ink, colourOf(inBlack.pixel(x, y))));
+                }
+            }
+        }
+        if (contrasts.empty()) {
+            return 0.0;
+        }
+        const auto tenth = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() / 10);
+        std::ranges::nth_element(contrasts, tenth);
+        return *tenth;
+    }
+
+private:
+    [[nodiscard]] std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y * m_width + x);
+    }
+
+    // The ink spread kRingPx pixels each way: along the rows, then down the columns.
+    [[nodiscard]] std::vector<bool> nearInk() const
+    {
+        std::vector<bool> across(m_ink.size(), false);
+        for (int y = 0; y < m_height; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                for (int dx = -kRingPx; dx <= kRingPx && !across[index(x, y)]; ++dx) {
+                    const int from = x + dx;
+                    across[index(x, y)] = from >= 0 && from < m_width && m_ink[index(from, y)];
+                }
+            }
+        }
+        std::vector<bool> near(m_ink.size(), false);
+        for (int y = 0; y < m_height; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                for (int dy = -kRingPx; dy <= kRingPx && !near[index(x, y)]; ++dy) {
+                    const int from = y + dy;
+                    near[index(x, y)] = from >= 0 && from < m_height && across[index(x, from)];
+                }
+            }
+        }
+        return near;
+    }
+
+    int m_width;
+    int m_height;
+    std::vector<bool> m_ink;
+    std::vector<forms::Colour> m_inkColours;
+};
+
 } // namespace
 
 std::optional<TextGround> textGround(forms::Control& control)
@@ -186,6 +269,7 @@ std::optional<TextGround> textGround(forms::Control& control)
 
     QRect box;
     InkPixels ink;
+    StrokeRing ring(area.width(), area.height());
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
             const QRgb black = inBlack.pixel(x, y);
@@ -194,7 +278,9 @@ std::optional<TextGround> textGround(forms::Control& control)
                 box = box.united(QRect(x, y, 1, 1));
             }
             if (InkPixels::isInk(black, white)) {
-                ink.add(shownIn(text->foreColor, black, white), behind.pixel(x, y));
+                const QRgb shown = shownIn(text->foreColor, black, white);
+                ink.add(shown, behind.pixel(x, y));
+                ring.addInk(x, y, shown);
             }
         }
     }
@@ -233,7 +319,8 @@ std::optional<TextGround> textGround(forms::Control& control)
         stripe,
         text->font,
         onDarker,
-        onLighter};
+        onLighter,
+        ring.lowContrast(inBlack, inWhite)};
 }
 
 } // namespace corvandel::testing

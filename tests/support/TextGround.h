@@ -34,6 +34,11 @@ struct TextGround
     // player sees it; a text across two grounds shows each ground's reading in one half.
     double inkOnDarkerGround = 0.0;
     double inkOnLighterGround = 0.0;
+    // The contrast of the ink (its pixel of median luminance) against the pixels right beside its
+    // strokes, where the glyphs leave the window's paint untouched: a ring a few pixels wide
+    // around and inside the letters, plate or outline included. The tenth lowest percent, so
+    // that thin lines of another lightness crossing the letters count.
+    double inkBesideStrokes = 0.0;
 };
 
 // For a label, text box, option button or check box whose text the window shows; none for other
