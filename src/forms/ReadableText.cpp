@@ -74,7 +74,7 @@ std::optional<ReadingGround> ReadingGround::of(std::span<const Colour> pixels)
 
 std::optional<ReadingGround> ReadingGround::withThinLines(std::span<const Colour> pixels)
 {
-    return ofShares(pixels, {2, 5, 50, 95, 98});
+    return ofShares(pixels, {2, 2, 50, 98, 98});
 }
 
 std::optional<ReadingGround> ReadingGround::ofShares(

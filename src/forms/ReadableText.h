@@ -38,8 +38,8 @@ public:
     explicit ReadingGround(Colour plain);
     // None when there is no pixel.
     [[nodiscard]] static std::optional<ReadingGround> of(std::span<const Colour> pixels);
-    // The same, its quarters and tenths taken a twentieth and a fiftieth of the way in from the
-    // ends: thin lines of another lightness crossing a text count, as they do beside its strokes.
+    // The same, its quarters and tenths taken a fiftieth of the way in from the ends: thin lines
+    // of another lightness crossing a text count, as they do beside its strokes.
     [[nodiscard]] static std::optional<ReadingGround> withThinLines(std::span<const Colour> pixels);
 
     [[nodiscard]] Colour median() const { return m_shares[2]; }
