@@ -3,6 +3,7 @@
 
 #include "engine/GameEnd.h"
 #include "engine/HandCounter.h"
+#include "engine/LetteringBand.h"
 #include "engine/NewDeal.h"
 #include "engine/PegBoard.h"
 #include "engine/TableContext.h"
@@ -228,9 +229,10 @@ void Show::showCount()
     forms::Image& totalPicture = player ? table.ImgWinPlyr : table.ImgWinPC;
     captionPicture.move(bar.left(), bar.top());
     totalPicture.move(bar.left(), bar.top());
-    const forms::Colour shade = c.services.pictures.HighlightShade();
-    bar.setBackColor(shade);
-    bar.setForeColor(shade);
+    const forms::Colour band = bandUnderLettering(
+        c.services.pictures.HighlightShade(), {captionPicture.picture(), totalPicture.picture()});
+    bar.setBackColor(band);
+    bar.setForeColor(band);
     bar.setVisible(true);
     captionPicture.setVisible(true);
     totalPicture.setVisible(true);
