@@ -4,6 +4,7 @@
 #include "engine/CardBank.h"
 #include "engine/HandCounter.h"
 #include "engine/TableContext.h"
+#include "forms/Contrast.h"
 #include "windows/Form1Table.h"
 
 namespace corvandel::engine {
@@ -87,6 +88,22 @@ void resetShowLabels(TableContext& context)
     table.LblJackCrib.setCaption(jack);
     table.LblMarathonXmsg.setCaption(
         context.text("Points will be tabulated here", "Les pointages seront inscrits ici"));
+}
+
+void haloWhereDigitsShow(windows::Form1Table& table)
+{
+    for (forms::Label* label : table.scoreDetailTexts()) {
+        const QRect lines = label->textBounds(label->rectInWindow());
+        bool crosses = false;
+        for (const forms::Image* digit : {&table.ImgPts311, &table.ImgPts312}) {
+            crosses = crosses || (digit->visible() && digit->rectInWindow().intersects(lines));
+        }
+        const bool lightLetters = forms::relativeLuminance(label->foreColor())
+            >= forms::relativeLuminance(forms::rgb(128, 128, 128));
+        label->setHalo(crosses
+                ? std::optional(lightLetters ? forms::colours::kBlack : forms::colours::kWhite)
+                : std::nullopt);
+    }
 }
 
 void showCountDigits(TableContext& context, int count)

@@ -8,6 +8,10 @@
 
 #include <array>
 
+namespace corvandel::windows {
+struct Form1Table;
+} // namespace corvandel::windows
+
 namespace corvandel::engine {
 
 struct TableContext;
@@ -22,6 +26,9 @@ void resetShowLabels(TableContext& context);
 // The play's count digits in the score details, whole and in front of the labels: one digit at
 // 720, or two at 120 and 1320 (twips).
 void showCountDigits(TableContext& context, int count);
+// The score details' labels whose lines cross a shown count digit read on a halo of the end
+// opposite their letters; the others lose theirs.
+void haloWhereDigitsShow(windows::Form1Table& table);
 // The card of a hand slot, from its rank and suit word.
 common::Card playerCard(const TableContext& context, int slot);
 common::Card computerCard(const TableContext& context, int slot);

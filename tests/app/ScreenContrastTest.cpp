@@ -88,10 +88,12 @@ const std::vector<StepTexts> kTourSteps {
     {"Game", "the play, Play", {"LblGOPlyr"}},
     {"Game", "the play, Playing", {"LblGOPC"}},
     {"Game", "the play, GO", {"LblGOPlyr", "LblGOPC"}},
-    onTheTable("the show, a hand counted", {"LblAnnouncePts"}),
-    onTheTable("the show, the crib counted", {"LblAnnouncePts"}),
+    // The show's big digits, drawn whole behind the breakdown.
+    onTheTable("the show, a hand counted", {"LblAnnouncePts", "ImgPts311"}),
+    onTheTable("the show, the crib counted", {"LblAnnouncePts", "ImgPts311"}),
     // "Begin Dealing Out Cards When Ready".
-    onTheTable("the deal prompt", {"LblAnnouncePts", "LblDiscardNfo", "Lblinfo2", "LblBrasser"}),
+    onTheTable("the deal prompt",
+        {"LblAnnouncePts", "LblDiscardNfo", "Lblinfo2", "LblBrasser", "ImgPts311"}),
     onTheTable("the game's end", {"LblAnnouncePts", "LblWinner", "LblNewGame"}),
     onTheTable("once more", {"Lblinfo2"}),
 };
@@ -99,6 +101,21 @@ const std::vector<StepTexts> kTourSteps {
 // The captions laid over the cards and the table's pictures, whose ground may be crossed by
 // lines of another lightness: their ink also reads against the pixels right beside its strokes.
 const std::set<std::string> kReadBesideTheStrokes {"LblGOPlyr", "LblGOPC"};
+// So do the show's big digit and the breakdown labels in front of it, while the show's count
+// stands (the play's count digits stand in front of the labels, whole).
+const std::set<std::string> kShowSteps {
+    "the show, a hand counted", "the show, the crib counted", "the deal prompt"};
+const std::set<std::string> kReadBesideTheShowsDigit = [] {
+    std::set<std::string> names {"ImgPts311"};
+    names.insert(kScoreDetailTexts.begin(), kScoreDetailTexts.end());
+    return names;
+}();
+
+bool readBesideTheStrokes(const std::string& step, const std::string& control)
+{
+    return kReadBesideTheStrokes.contains(control)
+        || (kShowSteps.contains(step) && kReadBesideTheShowsDigit.contains(control));
+}
 
 struct TourRow
 {
@@ -166,7 +183,7 @@ TEST_P(ScreenContrastTest, TheInkReadsOnThePixelsUnderIt)
         const double needed = forms::neededContrast(text.font);
         EXPECT_GE(std::min(text.inkOnDarkerGround, text.inkOnLighterGround), needed)
             << describeInk(reading);
-        if (kReadBesideTheStrokes.contains(row.control)) {
+        if (readBesideTheStrokes(row.step, row.control)) {
             EXPECT_GE(text.inkBesideStrokes, needed) << describeInk(reading);
         }
     }

@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace corvandel::testing {
 namespace {
@@ -133,6 +134,22 @@ private:
     std::set<std::string> m_painted;
 };
 
+// The show's big digit on its own ground: the breakdown labels in front of it are read apart.
+void readTheShowsDigit(TextReader& reader, windows::Form1Table& table, const std::string& step)
+{
+    std::vector<forms::Label*> hidden;
+    for (forms::Label* label : table.scoreDetailTexts()) {
+        if (label->visible()) {
+            label->setVisible(false);
+            hidden.push_back(label);
+        }
+    }
+    reader.readDrawings(step, "Game", {&table.ImgPts311});
+    for (forms::Label* label : hidden) {
+        label->setVisible(true);
+    }
+}
+
 void playTheGame(TextReader& reader, TestApp& game, pictures::ColourSet set)
 {
     windows::Form1& form1 = game->form1();
@@ -151,6 +168,9 @@ void playTheGame(TextReader& reader, TestApp& game, pictures::ColourSet set)
             if (!reached.contains(step.name) && step.reached(s, form1.table)) {
                 reached.insert(step.name);
                 reader.read(step.name, "Game", form1);
+                if (counting(s, form1.table)) {
+                    readTheShowsDigit(reader, form1.table, step.name);
+                }
                 paintTheTable(game, set, step.name);
             }
         }

@@ -3,6 +3,7 @@
 
 #include "forms/CheckBox.h"
 #include "forms/Contrast.h"
+#include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
@@ -37,9 +38,12 @@ template <typename T> TextControl describe(const T& control, std::optional<forms
 std::optional<TextControl> describe(const forms::Control& control)
 {
     if (const auto* label = dynamic_cast<const forms::Label*>(&control)) {
-        // A plate under the caption is the caption's ground, as an opaque back is.
+        // A plate under the caption is the caption's ground, as an opaque back is; so is a halo
+        // around its letters.
         const bool opaque = label->backStyle() == forms::BackStyle::Opaque;
-        return describe(*label, opaque ? std::optional(label->backColor()) : label->plate());
+        return describe(*label,
+            opaque ? std::optional(label->backColor())
+                   : (label->plate() ? label->plate() : label->halo()));
     }
     if (const auto* box = dynamic_cast<const forms::TextBox*>(&control)) {
         return describe(*box, box->backColor());
@@ -175,9 +179,11 @@ public:
         m_inkColours.push_back(colourOf(shown));
     }
 
-    // The tenth lowest percent of the ink's contrast against the ring's pixels: those that the
-    // text painted black and painted white leaves the same, as the window shows them.
-    [[nodiscard]] double lowContrast(const QImage& inBlack, const QImage& inWhite)
+    // The tenth lowest percent of the ink's contrast against the ring's pixels of `painted` (the
+    // window as it shows them) where `untouched(x, y)`: where the text or drawing leaves the
+    // window's paint as it is.
+    template <typename Untouched>
+    [[nodiscard]] double lowContrast(const QImage& painted, Untouched untouched)
     {
         if (m_inkColours.empty()) {
             return 0.0;
@@ -190,8 +196,8 @@ public:
         std::vector<double> contrasts;
         for (int y = 0; y < m_height; ++y) {
             for (int x = 0; x < m_width; ++x) {
-                if (near[index(x, y)] && inBlack.pixel(x, y) == inWhite.pixel(x, y)) {
-                    contrasts.push_back(forms::contrastRatio(ink, colourOf(inBlack.pixel(x, y))));
+                if (near[index(x, y)] && untouched(x, y)) {
+                    contrasts.push_back(forms::contrastRatio(ink, colourOf(painted.pixel(x, y))));
                 }
             }
         }
@@ -320,7 +326,68 @@ std::optional<TextGround> textGround(forms::Control& control)
         text->font,
         onDarker,
         onLighter,
-        ring.lowContrast(inBlack, inWhite)};
+        ring.lowContrast(
+            inBlack, [&](int x, int y) { return inBlack.pixel(x, y) == inWhite.pixel(x, y); })};
+}
+
+std::optional<TextGround> drawingGround(forms::Image& drawing)
+{
+    forms::Image* const image = &drawing;
+    if (!drawing.shown() || !drawing.picture() || drawing.picture()->image().isNull()) {
+        return std::nullopt;
+    }
+    const forms::Window& window = drawing.window();
+    const QRect windowRect(0, 0, window.width().pixels().value, window.height().pixels().value);
+    const QRect area = drawing.areaInWindow().intersected(windowRect);
+    if (area.isEmpty()) {
+        return std::nullopt;
+    }
+    const QImage shown = paintArea(window, area);
+    drawing.setVisible(false);
+    const QImage behind = paintArea(window, area);
+    drawing.setVisible(true);
+
+    // The picture's pixels that are three quarters opaque or more: the body of its strokes, as
+    // for a text's ink.
+    const QImage& picture = image->picture()->image();
+    const QRect place = image->rectInWindow();
+    const double scaleX = image->stretch() ? double(picture.width()) / place.width() : 1.0;
+    const double scaleY = image->stretch() ? double(picture.height()) / place.height() : 1.0;
+    const auto opaque = [&](int x, int y) {
+        const int px = static_cast<int>((x + area.left() - place.left() + 0.5) * scaleX);
+        const int py = static_cast<int>((y + area.top() - place.top() + 0.5) * scaleY);
+        return px >= 0 && py >= 0 && px < picture.width() && py < picture.height()
+            && qAlpha(picture.pixel(px, py)) >= 192;
+    };
+    QRect box;
+    InkPixels ink;
+    StrokeRing ring(area.width(), area.height());
+    std::vector<forms::Colour> inkColours;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (opaque(x, y) && shown.pixel(x, y) != behind.pixel(x, y)) {
+                box = box.united(QRect(x, y, 1, 1));
+                ink.add(shown.pixel(x, y), behind.pixel(x, y));
+                ring.addInk(x, y, shown.pixel(x, y));
+                inkColours.push_back(colourOf(shown.pixel(x, y)));
+            }
+        }
+    }
+    if (box.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto [onDarker, onLighter] = ink.mediansByGround();
+    const auto middle = inkColours.begin() + static_cast<std::ptrdiff_t>(inkColours.size() / 2);
+    std::ranges::nth_element(inkColours, middle, {}, forms::relativeLuminance);
+    return TextGround {box.translated(area.topLeft()),
+        *middle,
+        colourOf(behind.pixel(box.center().x(), box.center().y())),
+        colourOf(behind.pixel(box.center().x(), box.center().y())),
+        forms::Font {"Arial", 48, true},
+        onDarker,
+        onLighter,
+        ring.lowContrast(
+            shown, [&](int x, int y) { return shown.pixel(x, y) == behind.pixel(x, y); })};
 }
 
 } // namespace corvandel::testing

@@ -13,6 +13,7 @@
 
 namespace corvandel::forms {
 class Control;
+class Image;
 } // namespace corvandel::forms
 
 namespace corvandel::testing {
@@ -48,5 +49,10 @@ struct TextGround
 // label, without the label; the ink as shown is the text's colour blended between the black and
 // the white paint, as the painter blends it.
 [[nodiscard]] std::optional<TextGround> textGround(forms::Control& control);
+
+// The same for the drawing of a shown image, such as a big digit: its ink is where its picture
+// is three quarters opaque or more, measured against those pixels without it and against the
+// pixels right beside its strokes; it counts as large type.
+[[nodiscard]] std::optional<TextGround> drawingGround(forms::Image& drawing);
 
 } // namespace corvandel::testing
