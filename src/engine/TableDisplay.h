@@ -6,7 +6,10 @@
 #include "common/Card.h"
 #include "common/Side.h"
 
+#include <QRect>
+
 #include <array>
+#include <vector>
 
 namespace corvandel::windows {
 struct Form1Table;
@@ -29,6 +32,13 @@ void showCountDigits(TableContext& context, int count);
 // The score details' labels whose lines cross a shown count digit read on a halo of the end
 // opposite their letters; the others lose theirs.
 void haloWhereDigitsShow(windows::Form1Table& table);
+// The corner indices (rank and suit, top left and bottom right) of the cards shown in the
+// player's frame, the deck pile's included, in the window's pixels.
+[[nodiscard]] std::vector<QRect> playerCardIndices(windows::Form1Table& table);
+// The prompt over the player's cards, moved up or down the least from where it stands so that its
+// plate covers no card's corner index nor the Discard or DEAL button; where no place in the frame
+// is clear it stays.
+void placePromptClearOfCards(windows::Form1Table& table);
 // The card of a hand slot, from its rank and suit word.
 common::Card playerCard(const TableContext& context, int slot);
 common::Card computerCard(const TableContext& context, int slot);

@@ -157,6 +157,12 @@ void Label::setHalo(std::optional<Colour> colour)
     }
 }
 
+QRect Label::plateInWindow() const
+{
+    const QRect area = rectInWindow();
+    return plateAround(textBounds(area), area);
+}
+
 void Label::setWidth(Length width)
 {
     Control::setWidth(width);

@@ -76,6 +76,9 @@ public:
     // Where the caption's lines lie for the label's place `area`, wherever the label stands in its
     // window; empty without a caption.
     QRect textBounds(const QRect& area) const;
+    // Where a plate under the caption lies in the window, as painted now (whether or not the
+    // label has one).
+    [[nodiscard]] QRect plateInWindow() const;
     // The font the caption is drawn in for the label's place `area`: its own, or the type it
     // shrinks to.
     Font shownFont(const QRect& area) const;
