@@ -70,6 +70,14 @@ void setForeColor(forms::Control& control, forms::Colour colour)
     }
 }
 
+// The part of the control's area that its window shows.
+QRect areaShown(const forms::Control& control)
+{
+    const forms::Window& window = control.window();
+    return control.areaInWindow().intersected(
+        QRect(0, 0, window.width().pixels().value, window.height().pixels().value));
+}
+
 QImage paintArea(const forms::Window& window, const QRect& area)
 {
     QImage image(area.size(), QImage::Format_RGB32);
@@ -254,8 +262,7 @@ std::optional<TextGround> textGround(forms::Control& control)
         return std::nullopt;
     }
     const forms::Window& window = control.window();
-    const QRect windowRect(0, 0, window.width().pixels().value, window.height().pixels().value);
-    const QRect area = control.areaInWindow().intersected(windowRect);
+    const QRect area = areaShown(control);
     if (area.isEmpty()) {
         return std::nullopt;
     }
@@ -332,13 +339,11 @@ std::optional<TextGround> textGround(forms::Control& control)
 
 std::optional<TextGround> drawingGround(forms::Image& drawing)
 {
-    forms::Image* const image = &drawing;
     if (!drawing.shown() || !drawing.picture() || drawing.picture()->image().isNull()) {
         return std::nullopt;
     }
     const forms::Window& window = drawing.window();
-    const QRect windowRect(0, 0, window.width().pixels().value, window.height().pixels().value);
-    const QRect area = drawing.areaInWindow().intersected(windowRect);
+    const QRect area = areaShown(drawing);
     if (area.isEmpty()) {
         return std::nullopt;
     }
@@ -349,10 +354,10 @@ std::optional<TextGround> drawingGround(forms::Image& drawing)
 
     // The picture's pixels that are three quarters opaque or more: the body of its strokes, as
     // for a text's ink.
-    const QImage& picture = image->picture()->image();
-    const QRect place = image->rectInWindow();
-    const double scaleX = image->stretch() ? double(picture.width()) / place.width() : 1.0;
-    const double scaleY = image->stretch() ? double(picture.height()) / place.height() : 1.0;
+    const QImage& picture = drawing.picture()->image();
+    const QRect place = drawing.rectInWindow();
+    const double scaleX = drawing.stretch() ? double(picture.width()) / place.width() : 1.0;
+    const double scaleY = drawing.stretch() ? double(picture.height()) / place.height() : 1.0;
     const auto opaque = [&](int x, int y) {
         const int px = static_cast<int>((x + area.left() - place.left() + 0.5) * scaleX);
         const int py = static_cast<int>((y + area.top() - place.top() + 0.5) * scaleY);
