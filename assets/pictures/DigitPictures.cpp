@@ -26,13 +26,15 @@ struct DigitSet
     QColor colour;
 };
 
+// Light enough to stand out at 3 to 1 or more on the deep panels they lie on, whole behind the
+// show's breakdown.
 const std::array<DigitSet, 8> kDigitSets {{
     {"ImgNumBlue", QColor(40, 110, 230)},
     {"ImgNumGreen", QColor(40, 170, 60)},
     {"ImgNumOrng", QColor(240, 130, 30)},
     {"ImgNumPink", QColor(228, 80, 170)},
-    {"ImgNumPurple", QColor(130, 60, 210)},
-    {"ImgNumRed", QColor(210, 30, 40)},
+    {"ImgNumPurple", QColor(165, 110, 245)},
+    {"ImgNumRed", QColor(240, 80, 80)},
     {"ImgNumWhite", QColor(236, 236, 240)},
     {"ImgNumGold", QColor(222, 178, 50)},
 }};
@@ -54,7 +56,7 @@ QImage digit(int value, const QColor& colour)
     place.scale(std::min(scale, 1.0), std::min(scale, 1.0));
     place.translate(-bounds.center().x(), -bounds.center().y());
     const QPainterPath glyph = place.map(path);
-    painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(glyph);
     return image;

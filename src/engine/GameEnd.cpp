@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameEnd.h"
 
+#include "engine/LetteringBand.h"
 #include "engine/StatisticsFile.h"
 #include "engine/TableContext.h"
 #include "windows/Form1.h"
@@ -340,9 +341,10 @@ void GameEnd::showWinnerPicture(int shownCards)
     forms::Image& image = computerWon ? table.ImgWinPC : table.ImgWinPlyr;
     image.move(label.left(), label.top());
     image.setVisible(true);
-    const forms::Colour shade = c.services.pictures.HighlightShade();
-    label.setBackColor(shade);
-    label.setForeColor(shade);
+    const forms::Colour band =
+        bandUnderLettering(c.services.pictures.HighlightShade(), {image.picture()});
+    label.setBackColor(band);
+    label.setForeColor(band);
 }
 
 void GameEnd::recordStatistics()

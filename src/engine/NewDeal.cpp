@@ -100,6 +100,7 @@ void NewDeal::StartNewDeal()
     s.ShowStep = 0;
     table.ImgPts311.setVisible(false);
     table.ImgPts312.setVisible(false);
+    haloWhereDigitsShow(table);
     table.ImgPts311.bringToFront();
     table.ImgPts312.bringToFront();
 

@@ -3,6 +3,7 @@
 
 #include "engine/GameEnd.h"
 #include "engine/HandCounter.h"
+#include "engine/LetteringBand.h"
 #include "engine/NewDeal.h"
 #include "engine/PegBoard.h"
 #include "engine/TableContext.h"
@@ -20,9 +21,6 @@ namespace {
 
 using common::Side;
 using forms::Twips;
-
-// How much of the show's big digits shows through to the breakdown labels in front of them.
-constexpr double kDigitsBehindTheLabels = 0.3;
 
 std::string points(int value)
 {
@@ -77,6 +75,7 @@ void Show::NextShowStep()
     c.services.options.hideCribOptions();
     table.ImgPts311.setVisible(false);
     table.ImgPts312.setVisible(false);
+    haloWhereDigitsShow(table);
     for (int slot = 1; slot <= 4; ++slot) {
         table.ImgHandCardPC[slot].move(
             Twips {kKeptCardLefts[static_cast<std::size_t>(slot - 1)]}, Twips {0});
@@ -228,9 +227,10 @@ void Show::showCount()
     forms::Image& totalPicture = player ? table.ImgWinPlyr : table.ImgWinPC;
     captionPicture.move(bar.left(), bar.top());
     totalPicture.move(bar.left(), bar.top());
-    const forms::Colour shade = c.services.pictures.HighlightShade();
-    bar.setBackColor(shade);
-    bar.setForeColor(shade);
+    const forms::Colour band = bandUnderLettering(
+        c.services.pictures.HighlightShade(), {captionPicture.picture(), totalPicture.picture()});
+    bar.setBackColor(band);
+    bar.setForeColor(band);
     bar.setVisible(true);
     captionPicture.setVisible(true);
     totalPicture.setVisible(true);
@@ -257,13 +257,14 @@ void Show::showCount()
         table.ImgPts311.setVisible(true);
         table.ImgPts312.setVisible(true);
     }
-    // Behind the breakdown labels, yet above the panel's background picture; faint, so that the
-    // labels read over them.
+    // Behind the breakdown labels, yet above the panel's background picture, drawn whole so that
+    // the count is seen; the labels crossing them read on a halo.
     for (forms::Image* digit : {&table.ImgPts311, &table.ImgPts312}) {
-        digit->setOpacity(kDigitsBehindTheLabels);
+        digit->setOpacity(1.0);
         digit->sendToBack();
     }
     table.ImgHilitesBack.sendToBack();
+    haloWhereDigitsShow(table);
 
     s.PendingPoints = 0;
     if (s.PlayStage == PlayStage::HandTotals) {

@@ -2,6 +2,7 @@
 #include "engine/TableContext.h"
 
 #include "common/RandomSource.h"
+#include "engine/TableDisplay.h"
 #include "windows/Form1.h"
 
 #include <utility>
@@ -63,6 +64,7 @@ void TableContext::promptStatusLine(std::string_view keep) const
 
 void TableContext::pulse(std::string_view keep) const
 {
+    placePromptClearOfCards(table);
     services.layout.setPulseKeep(keep);
     services.layout.PulseStatusMessage();
 }

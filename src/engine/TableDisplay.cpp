@@ -4,7 +4,11 @@
 #include "engine/CardBank.h"
 #include "engine/HandCounter.h"
 #include "engine/TableContext.h"
+#include "forms/Contrast.h"
 #include "windows/Form1Table.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace corvandel::engine {
 namespace {
@@ -87,6 +91,81 @@ void resetShowLabels(TableContext& context)
     table.LblJackCrib.setCaption(jack);
     table.LblMarathonXmsg.setCaption(
         context.text("Points will be tabulated here", "Les pointages seront inscrits ici"));
+}
+
+void haloWhereDigitsShow(windows::Form1Table& table)
+{
+    for (forms::Label* label : table.scoreDetailTexts()) {
+        const QRect lines = label->textBounds(label->rectInWindow());
+        bool crosses = false;
+        for (const forms::Image* digit : {&table.ImgPts311, &table.ImgPts312}) {
+            crosses = crosses || (digit->visible() && digit->rectInWindow().intersects(lines));
+        }
+        const bool lightLetters = forms::relativeLuminance(label->foreColor())
+            >= forms::relativeLuminance(forms::rgb(128, 128, 128));
+        label->setHalo(crosses
+                ? std::optional(lightLetters ? forms::colours::kBlack : forms::colours::kWhite)
+                : std::nullopt);
+    }
+}
+
+std::vector<QRect> playerCardIndices(windows::Form1Table& table)
+{
+    // A card's rank and suit take about a quarter of its width and two fifths of its height.
+    constexpr double kIndexWidth = 0.25;
+    constexpr double kIndexHeight = 0.4;
+    std::vector<const forms::Image*> cards {&table.imgDeckBackPlayer};
+    for (int slot = 1; slot <= 6; ++slot) {
+        cards.push_back(&table.ImgPlyrCard[slot]);
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+        cards.push_back(&table.ImgHandCardPlyr[slot]);
+        cards.push_back(&table.ImgPlyrCardPlayed[slot]);
+    }
+    std::vector<QRect> indices;
+    for (const forms::Image* card : cards) {
+        if (!card->shown()) {
+            continue;
+        }
+        const QRect place = card->rectInWindow();
+        const QSize index(static_cast<int>(place.width() * kIndexWidth),
+            static_cast<int>(place.height() * kIndexHeight));
+        indices.emplace_back(place.topLeft(), index);
+        indices.emplace_back(place.bottomRight() - QPoint(index.width(), index.height()), index);
+    }
+    return indices;
+}
+
+void placePromptClearOfCards(windows::Form1Table& table)
+{
+    forms::Label& prompt = table.LblDiscardNfo;
+    std::vector<QRect> indices = playerCardIndices(table);
+    // Nor over the Discard or DEAL button beside the cards.
+    if (table.ImgDiscard.shown()) {
+        indices.push_back(table.ImgDiscard.rectInWindow());
+    }
+    const auto clear = [&] {
+        const QRect plate = prompt.plateInWindow();
+        return std::ranges::none_of(
+            indices, [&plate](const QRect& index) { return index.intersects(plate); });
+    };
+    if (clear()) {
+        return;
+    }
+    const int standing = prompt.top().pixels().value;
+    const int lowest =
+        table.FramePlayerCards.height().pixels().value - prompt.height().pixels().value;
+    for (int shift = 1; shift <= std::max(standing, lowest - standing) + 1; ++shift) {
+        for (const int top : {standing - shift, standing + shift}) {
+            if (top >= -1 && top <= lowest) {
+                prompt.setTop(forms::Pixels {top});
+                if (clear()) {
+                    return;
+                }
+            }
+        }
+    }
+    prompt.setTop(forms::Pixels {standing});
 }
 
 void showCountDigits(TableContext& context, int count)

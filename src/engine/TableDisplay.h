@@ -6,7 +6,14 @@
 #include "common/Card.h"
 #include "common/Side.h"
 
+#include <QRect>
+
 #include <array>
+#include <vector>
+
+namespace corvandel::windows {
+struct Form1Table;
+} // namespace corvandel::windows
 
 namespace corvandel::engine {
 
@@ -22,6 +29,16 @@ void resetShowLabels(TableContext& context);
 // The play's count digits in the score details, whole and in front of the labels: one digit at
 // 720, or two at 120 and 1320 (twips).
 void showCountDigits(TableContext& context, int count);
+// The score details' labels whose lines cross a shown count digit read on a halo of the end
+// opposite their letters; the others lose theirs.
+void haloWhereDigitsShow(windows::Form1Table& table);
+// The corner indices (rank and suit, top left and bottom right) of the cards shown in the
+// player's frame, the deck pile's included, in the window's pixels.
+[[nodiscard]] std::vector<QRect> playerCardIndices(windows::Form1Table& table);
+// The prompt over the player's cards, moved up or down the least from where it stands so that its
+// plate covers no card's corner index nor the Discard or DEAL button; where no place in the frame
+// is clear it stays.
+void placePromptClearOfCards(windows::Form1Table& table);
 // The card of a hand slot, from its rank and suit word.
 common::Card playerCard(const TableContext& context, int slot);
 common::Card computerCard(const TableContext& context, int slot);

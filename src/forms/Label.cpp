@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace corvandel::forms {
@@ -148,6 +149,20 @@ void Label::setPlate(std::optional<Colour> colour)
     }
 }
 
+void Label::setHalo(std::optional<Colour> colour)
+{
+    if (colour != m_halo) {
+        m_halo = colour;
+        changed();
+    }
+}
+
+QRect Label::plateInWindow() const
+{
+    const QRect area = rectInWindow();
+    return plateAround(textBounds(area), area);
+}
+
 void Label::setWidth(Length width)
 {
     Control::setWidth(width);
@@ -167,17 +182,37 @@ void Label::paint(QPainter& painter, const QRect& area) const
     if (m_plate) {
         drawPlate(painter, textBounds(area), area, *m_plate);
     }
-    if (wraps()) {
-        drawText(painter,
-            textArea(area),
-            m_caption,
-            shownFont(area),
-            m_foreColor,
-            m_alignment,
-            m_wrapped);
-    } else {
-        drawText(painter, textArea(area), m_caption, m_font, m_foreColor, m_alignment, false);
+    const QRect text = textArea(area);
+    const auto drawCaption = [&](const QRect& place, Colour colour) {
+        if (wraps()) {
+            drawText(painter, place, m_caption, shownFont(area), colour, m_alignment, m_wrapped);
+        } else {
+            drawText(painter, place, m_caption, m_font, colour, m_alignment, false);
+        }
+    };
+    if (m_halo) {
+        // The caption in the halo's colour, shifted round each way by up to two pixels.
+        constexpr std::array<QPoint, 12> kRim {{{-1, -1},
+            {0, -1},
+            {1, -1},
+            {-1, 0},
+            {1, 0},
+            {-1, 1},
+            {0, 1},
+            {1, 1},
+            {-2, 0},
+            {2, 0},
+            {0, -2},
+            {0, 2}}};
+        for (const QPoint shift : kRim) {
+            painter.save();
+            painter.setClipRect(area, Qt::IntersectClip);
+            painter.translate(shift);
+            drawCaption(text, *m_halo);
+            painter.restore();
+        }
     }
+    drawCaption(text, m_foreColor);
 }
 
 QRect Label::textArea(const QRect& area) const

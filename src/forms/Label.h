@@ -4,7 +4,8 @@
 // optional border, and AutoSize to fit the caption (growing down when WordWrap is set). A label
 // of fixed size breaks its caption over its width, and may shrink its type until the caption's
 // lines fit its height. A transparent label may lay a plate under its caption's lines: a ground
-// of one colour for a caption over things no colour alone reads on.
+// of one colour for a caption over things no colour alone reads on; or a halo around its letters
+// alone, for a caption over a drawing that should still show between them.
 
 #include "forms/Colour.h"
 #include "forms/Control.h"
@@ -36,6 +37,7 @@ public:
     bool shrinkToFit() const { return m_shrinkToFit; }
     BorderStyle borderStyle() const { return m_borderStyle; }
     const std::optional<Colour>& plate() const { return m_plate; }
+    const std::optional<Colour>& halo() const { return m_halo; }
     bool isGraphical() const override { return true; }
 
     void setCaption(std::string caption);
@@ -58,6 +60,8 @@ public:
     void setBorderStyle(BorderStyle style);
     // A rounded plate of `colour` just around the caption's lines; none takes it away.
     void setPlate(std::optional<Colour> colour);
+    // A rim of `colour` two pixels wide around each letter; none takes it away.
+    void setHalo(std::optional<Colour> colour);
     void setWidth(Length width) override;
 
     void paint(QPainter& painter, const QRect& area) const override;
@@ -72,6 +76,9 @@ public:
     // Where the caption's lines lie for the label's place `area`, wherever the label stands in its
     // window; empty without a caption.
     QRect textBounds(const QRect& area) const;
+    // Where a plate under the caption lies in the window, as painted now (whether or not the
+    // label has one).
+    [[nodiscard]] QRect plateInWindow() const;
     // The font the caption is drawn in for the label's place `area`: its own, or the type it
     // shrinks to.
     Font shownFont(const QRect& area) const;
@@ -107,6 +114,7 @@ private:
     bool m_shrinkToFit = false;
     BorderStyle m_borderStyle = BorderStyle::None;
     std::optional<Colour> m_plate;
+    std::optional<Colour> m_halo;
     // The caption's lines from the last paint.
     mutable WrappedLines m_wrapped;
     // The last answer of textBounds and what it was laid out from: a skin change asks again for

@@ -123,13 +123,18 @@ void drawText(QPainter& painter,
     });
 }
 
+QRect plateAround(const QRect& lines, const QRect& area)
+{
+    // Room around the letters.
+    constexpr int kMarginPx = 3;
+    return lines.adjusted(-kMarginPx, -kMarginPx, kMarginPx, kMarginPx).intersected(area);
+}
+
 void drawPlate(QPainter& painter, const QRect& lines, const QRect& area, Colour colour)
 {
-    // Room around the letters, and the rounding of the plate's corners.
-    constexpr int kMarginPx = 3;
+    // The rounding of the plate's corners.
     constexpr double kCornerPx = 4.0;
-    const QRect plate =
-        lines.adjusted(-kMarginPx, -kMarginPx, kMarginPx, kMarginPx).intersected(area);
+    const QRect plate = plateAround(lines, area);
     if (plate.isEmpty()) {
         return;
     }

@@ -49,6 +49,8 @@ QRect textBounds(const QRect& area,
 // A plate of one colour with rounded corners just around a text's lines (`lines`, as
 // textBounds() gives them), kept inside the text's rectangle `area`.
 void drawPlate(QPainter& painter, const QRect& lines, const QRect& area, Colour colour);
+// Where drawPlate() lays that plate.
+[[nodiscard]] QRect plateAround(const QRect& lines, const QRect& area);
 
 // A single-pixel line around the inside of a rectangle.
 void drawSingleBorder(QPainter& painter, const QRect& area, Colour colour);

@@ -69,6 +69,17 @@ ReadingGround::ReadingGround(const std::array<Colour, 5>& shares)
 
 std::optional<ReadingGround> ReadingGround::of(std::span<const Colour> pixels)
 {
+    return ofShares(pixels, {10, 25, 50, 75, 90});
+}
+
+std::optional<ReadingGround> ReadingGround::withThinLines(std::span<const Colour> pixels)
+{
+    return ofShares(pixels, {2, 2, 50, 98, 98});
+}
+
+std::optional<ReadingGround> ReadingGround::ofShares(
+    std::span<const Colour> pixels, const std::array<std::size_t, 5>& hundredths)
+{
     if (pixels.empty()) {
         return std::nullopt;
     }
@@ -82,13 +93,14 @@ std::optional<ReadingGround> ReadingGround::of(std::span<const Colour> pixels)
     for (const Colour pixel : pixels) {
         byLuminance.push_back({relativeLuminance(pixel), pixel});
     }
-    const auto nth = [&](std::size_t twentieths) {
+    std::array<Colour, 5> shares;
+    for (std::size_t share = 0; share < shares.size(); ++share) {
         const auto at = byLuminance.begin()
-            + static_cast<std::ptrdiff_t>(twentieths * (byLuminance.size() - 1) / 20);
+            + static_cast<std::ptrdiff_t>(hundredths[share] * (byLuminance.size() - 1) / 100);
         std::ranges::nth_element(byLuminance, at, {}, &Pixel::luminance);
-        return at->colour;
-    };
-    return ReadingGround({nth(2), nth(5), nth(10), nth(15), nth(18)});
+        shares[share] = at->colour;
+    }
+    return ReadingGround(shares);
 }
 
 Colour ReadingGround::readable(Colour wanted, const Font& font) const
@@ -201,8 +213,8 @@ bool containersShown(const Control& control)
     return true;
 }
 
-// What the window shows under the caption's lines of `text`, the text itself left out; none
-// where a frame holding it is hidden.
+// What the window shows under the caption's lines of `text`, the text itself left out, thin
+// lines included; none where a frame holding it is hidden.
 std::optional<ReadingGround> groundShown(const Label& text)
 {
     if (!containersShown(text)) {
@@ -219,7 +231,15 @@ std::optional<ReadingGround> groundShown(const Label& text)
     painter.translate(-area.topLeft());
     paintWindowArea(window, painter, area, &text);
     painter.end();
-    return sampledGround(image, image.rect());
+    // Every pixel: a line one pixel thin crossing the letters is what sampling would step over.
+    std::vector<Colour> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width() * area.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            addOpaque(pixels, image.pixel(x, y));
+        }
+    }
+    return ReadingGround::withThinLines(pixels);
 }
 
 } // namespace

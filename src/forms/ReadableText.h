@@ -38,6 +38,9 @@ public:
     explicit ReadingGround(Colour plain);
     // None when there is no pixel.
     [[nodiscard]] static std::optional<ReadingGround> of(std::span<const Colour> pixels);
+    // The same, its quarters and tenths taken a fiftieth of the way in from the ends: thin lines
+    // of another lightness crossing a text count, as they do beside its strokes.
+    [[nodiscard]] static std::optional<ReadingGround> withThinLines(std::span<const Colour> pixels);
 
     [[nodiscard]] Colour median() const { return m_shares[2]; }
     [[nodiscard]] Colour darkerQuarter() const { return m_shares[1]; }
@@ -53,7 +56,12 @@ public:
 private:
     explicit ReadingGround(const std::array<Colour, 5>& shares);
 
-    // A tenth, a quarter, half, three quarters and nine tenths of the way up.
+    // The pixels at these shares of the way up from the darkest, in hundredths.
+    static std::optional<ReadingGround> ofShares(
+        std::span<const Colour> pixels, const std::array<std::size_t, 5>& hundredths);
+
+    // A tenth, a quarter, half, three quarters and nine tenths of the way up (or nearer the
+    // ends, with thin lines).
     std::array<Colour, 5> m_shares;
 };
 
@@ -84,10 +92,11 @@ void showReadable(TextBox& box, Colour wanted);
 [[nodiscard]] Colour groundForText(Colour ground, Colour text, const Font& font);
 // The colour a text in `font` shows for `wanted` on the plain `ground`.
 [[nodiscard]] Colour readableColour(Colour wanted, Colour ground, const Font& font);
-// What the caption of `text` reads on as its window shows it now, `text` left out: where that
-// splits, `text` gets a plate under its caption, of the ground's darker quarter as deep as
-// groundForText() makes it for white letters, and the plate is its ground; elsewhere a plate it
-// had comes off. None where the window shows nothing there, or a frame holding `text` is hidden.
+// What the caption of `text` reads on as its window shows it now, `text` left out, every pixel
+// of it with its thin lines: where that splits, `text` gets a plate under its caption, of the
+// ground's darker quarter as deep as groundForText() makes it for white letters, and the plate is
+// its ground; elsewhere a plate it had comes off. None where the window shows nothing there, or a
+// frame holding `text` is hidden.
 [[nodiscard]] std::optional<ReadingGround> readingGroundOf(Label& text);
 
 } // namespace corvandel::forms

@@ -5,7 +5,9 @@
 // each step every text a window shows is painted with and without its text, and its ink, as
 // antialiasing leaves it, is measured against the pixels it covers: the median over the ink on
 // the darker half of its ground and over the ink on the lighter half both reach 4.5 to 1, or 3 to
-// 1 for large text.
+// 1 for large text. The captions over the cards and the table's pictures reach it as well against
+// the pixels right beside their strokes, but for the tenth where they read least: thin lines that
+// cross the letters count.
 
 #include "app/testing/ScreenTour.h"
 #include "app/testing/WindowTexts.h"
@@ -86,13 +88,34 @@ const std::vector<StepTexts> kTourSteps {
     {"Game", "the play, Play", {"LblGOPlyr"}},
     {"Game", "the play, Playing", {"LblGOPC"}},
     {"Game", "the play, GO", {"LblGOPlyr", "LblGOPC"}},
-    onTheTable("the show, a hand counted", {"LblAnnouncePts"}),
-    onTheTable("the show, the crib counted", {"LblAnnouncePts"}),
+    // The show's big digits, drawn whole behind the breakdown.
+    onTheTable("the show, a hand counted", {"LblAnnouncePts", "ImgPts311"}),
+    onTheTable("the show, the crib counted", {"LblAnnouncePts", "ImgPts311"}),
     // "Begin Dealing Out Cards When Ready".
-    onTheTable("the deal prompt", {"LblAnnouncePts", "LblDiscardNfo", "Lblinfo2", "LblBrasser"}),
+    onTheTable("the deal prompt",
+        {"LblAnnouncePts", "LblDiscardNfo", "Lblinfo2", "LblBrasser", "ImgPts311"}),
     onTheTable("the game's end", {"LblAnnouncePts", "LblWinner", "LblNewGame"}),
     onTheTable("once more", {"Lblinfo2"}),
 };
+
+// The captions laid over the cards and the table's pictures, whose ground may be crossed by
+// lines of another lightness: their ink also reads against the pixels right beside its strokes.
+const std::set<std::string> kReadBesideTheStrokes {"LblGOPlyr", "LblGOPC"};
+// So do the show's big digit and the breakdown labels in front of it, while the show's count
+// stands (the play's count digits stand in front of the labels, whole).
+const std::set<std::string> kShowSteps {
+    "the show, a hand counted", "the show, the crib counted", "the deal prompt"};
+const std::set<std::string> kReadBesideTheShowsDigit = [] {
+    std::set<std::string> names {"ImgPts311"};
+    names.insert(kScoreDetailTexts.begin(), kScoreDetailTexts.end());
+    return names;
+}();
+
+bool readBesideTheStrokes(const std::string& step, const std::string& control)
+{
+    return kReadBesideTheStrokes.contains(control)
+        || (kShowSteps.contains(step) && kReadBesideTheShowsDigit.contains(control));
+}
 
 struct TourRow
 {
@@ -140,7 +163,9 @@ std::string describeInk(const TextReading& reading)
     forms::PrintTo(text.ground, &out);
     out << ": its ink reads " << text.inkOnDarkerGround
         << " to 1 on the darker half of its ground, " << text.inkOnLighterGround
-        << " to 1 on the lighter half; needs " << forms::neededContrast(text.font);
+        << " to 1 on the lighter half, " << text.inkBesideStrokes
+        << " to 1 on the pixels right beside its strokes; needs "
+        << forms::neededContrast(text.font);
     return out.str();
 }
 
@@ -158,6 +183,9 @@ TEST_P(ScreenContrastTest, TheInkReadsOnThePixelsUnderIt)
         const double needed = forms::neededContrast(text.font);
         EXPECT_GE(std::min(text.inkOnDarkerGround, text.inkOnLighterGround), needed)
             << describeInk(reading);
+        if (readBesideTheStrokes(row.step, row.control)) {
+            EXPECT_GE(text.inkBesideStrokes, needed) << describeInk(reading);
+        }
     }
     EXPECT_GT(readings, 0) << "the text never showed at this step";
 }

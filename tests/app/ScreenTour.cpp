@@ -6,16 +6,21 @@
 #include "app/testing/WindowReads.h"
 #include "engine/HandCounter.h"
 #include "forms/Input.h"
+#include "forms/WindowPainter.h"
 #include "support/TestApp.h"
+#include "support/TestOutput.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace corvandel::testing {
 namespace {
@@ -88,27 +93,64 @@ constexpr std::array<GameStep, 12> kGameSteps {{
         }},
 }};
 
+// The game window at a step of the tour, left under the build folder for people to look at:
+// "tour-Green-the-play-GO.png".
+void paintTheTable(TestApp& game, pictures::ColourSet set, const std::string& step)
+{
+    std::string name = "tour-" + std::string(pictures::colourSetWord(set)) + "-";
+    for (const char c : step) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            name += c;
+        } else if (name.back() != '-') {
+            name += '-';
+        }
+    }
+    EXPECT_TRUE(forms::paintWindow(game->form1())
+                    .save(QString::fromStdString(testOutputPath(name + ".png"))));
+}
+
 // The captions beside the cards, read each time one shows or a card comes down beside it: its
 // step is named by its caption.
 class CaptionWatch
 {
 public:
-    void read(TextReader& reader, TestApp& game)
+    void read(TextReader& reader, TestApp& game, pictures::ColourSet set)
     {
         windows::Form1Table& table = game->form1().table;
         const int laid = game->engine().play.PlaySequenceLength;
         for (forms::Label* caption : {&table.LblGOPlyr, &table.LblGOPC}) {
             if (caption->shown() && m_seen.emplace(caption, caption->caption(), laid).second) {
-                reader.read("the play, " + caption->caption(), "Game", {caption});
+                const std::string step = "the play, " + caption->caption();
+                reader.read(step, "Game", {caption});
+                if (m_painted.insert(caption->name() + step).second) {
+                    paintTheTable(game, set, step + (caption == &table.LblGOPC ? " PC" : ""));
+                }
             }
         }
     }
 
 private:
     std::set<std::tuple<const forms::Label*, std::string, int>> m_seen;
+    std::set<std::string> m_painted;
 };
 
-void playTheGame(TextReader& reader, TestApp& game)
+// The show's big digit on its own ground: the breakdown labels in front of it are read apart.
+void readTheShowsDigit(TextReader& reader, windows::Form1Table& table, const std::string& step)
+{
+    std::vector<forms::Label*> hidden;
+    for (forms::Label* label : table.scoreDetailTexts()) {
+        if (label->visible()) {
+            label->setVisible(false);
+            hidden.push_back(label);
+        }
+    }
+    reader.readDrawings(step, "Game", {&table.ImgPts311});
+    for (forms::Label* label : hidden) {
+        label->setVisible(true);
+    }
+}
+
+void playTheGame(TextReader& reader, TestApp& game, pictures::ColourSet set)
 {
     windows::Form1& form1 = game->form1();
     windows::Form1Options& options = form1.options;
@@ -126,9 +168,13 @@ void playTheGame(TextReader& reader, TestApp& game)
             if (!reached.contains(step.name) && step.reached(s, form1.table)) {
                 reached.insert(step.name);
                 reader.read(step.name, "Game", form1);
+                if (counting(s, form1.table)) {
+                    readTheShowsDigit(reader, form1.table, step.name);
+                }
+                paintTheTable(game, set, step.name);
             }
         }
-        captions.read(reader, game);
+        captions.read(reader, game, set);
         if (reached.contains("the game's end")) {
             ASSERT_TRUE(forms::click(form1.table.LblNewGame));
             reader.read("once more", "Game", form1);
@@ -161,7 +207,7 @@ std::vector<TextReading> tourTheScreens(pictures::ColourSet set)
     readChooser(reader, game);
     readUpdater(reader, game, false);
     readLobby(reader, game);
-    playTheGame(reader, game);
+    playTheGame(reader, game, set);
     return readings;
 }
 

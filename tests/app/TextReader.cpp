@@ -5,6 +5,7 @@
 #include "app/testing/StartupSkinScript.h"
 #include "forms/Container.h"
 #include "forms/Control.h"
+#include "forms/Image.h"
 #include "forms/Window.h"
 #include "support/TestApp.h"
 
@@ -39,6 +40,17 @@ void TextReader::read(const std::string& state,
     for (forms::Control* control : controls) {
         if (const std::optional<TextGround> ground = textGround(*control)) {
             add(state, window, *control, *ground);
+        }
+    }
+}
+
+void TextReader::readDrawings(const std::string& state,
+    const std::string& window,
+    std::initializer_list<forms::Image*> drawings)
+{
+    for (forms::Image* drawing : drawings) {
+        if (const std::optional<TextGround> ground = drawingGround(*drawing)) {
+            add(state, window, *drawing, *ground);
         }
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The throws into the crib: right clicks, take-backs, Discard, the computer's throw after it.
 
+#include "engine/TableDisplay.h"
 #include "forms/Input.h"
 #include "rig/TableRig.h"
 #include "rig/TableScenario.h"
@@ -77,7 +78,8 @@ TEST_F(CribThrowsTest, ATakenBackThrowMakesRoomForAnotherAndTheCribGetsTheLastTw
     EXPECT_EQ(table.ImgPlyrCardPlayed[4].left(), forms::Length(4840_tw));
     EXPECT_TRUE(table.LblDiscard.visible());
     EXPECT_EQ(table.LblDiscard.left(), forms::Length(3940_tw));
-    EXPECT_EQ(table.LblDiscardNfo.top(), forms::Length(-20_tw));
+    // Asked to the frame's top, the prompt goes down from there to clear the thrown cards' corners.
+    EXPECT_GT(table.LblDiscardNfo.top().pixels().value, forms::Length(-20_tw).pixels().value);
     EXPECT_EQ(table.LblDiscardNfo.caption(),
         "Right-Click on a Discard to change your mind and Keep the Card");
 
@@ -201,6 +203,48 @@ TEST_F(CribThrowsTest, ThrowsAreRefusedBeforeTheDealEndsAndAfterTheDiscard)
     EXPECT_EQ(m_rig.state().PlayerThrow1, 2);
     EXPECT_EQ(m_rig.state().PlayerThrow2, 4);
 }
+
+// The prompt over the player's cards hides no rank or suit in a corner of a card: neither the
+// throw prompt beside the dealt hand and deck, nor the keep hint over the two thrown cards.
+class ThrowPromptPlaceTest : public CribThrowsTest, public ::testing::WithParamInterface<Side>
+{
+protected:
+    void expectPromptClearOfCards(const char* moment)
+    {
+        windows::Form1Table& table = m_rig.table();
+        const std::vector<QRect> indices = engine::playerCardIndices(table);
+        ASSERT_GE(indices.size(), 8U) << moment << ": the cards in the player's frame";
+        const QRect plate = table.LblDiscardNfo.plateInWindow();
+        ASSERT_FALSE(plate.isEmpty()) << moment;
+        for (const QRect& index : indices) {
+            EXPECT_FALSE(index.intersects(plate))
+                << moment << ": the prompt \"" << table.LblDiscardNfo.caption()
+                << "\" covers a card's corner";
+        }
+        const QRect frame = table.FramePlayerCards.rectInWindow();
+        EXPECT_TRUE(frame.contains(plate.center())) << moment << ": the prompt stays in its frame";
+    }
+};
+
+TEST_P(ThrowPromptPlaceTest, ThePromptsPlateCoversNoCardsCorner)
+{
+    dealWithDealer(GetParam());
+    expectPromptClearOfCards("the throw prompt");
+    ASSERT_TRUE(forms::rightClick(dealt(5)));
+    ASSERT_TRUE(forms::rightClick(dealt(11)));
+    ASSERT_TRUE(m_rig.table().LblDiscard.visible());
+    EXPECT_EQ(m_rig.table().LblDiscardNfo.caption(),
+        "Right-Click on a Discard to change your mind and Keep the Card");
+    expectPromptClearOfCards("the keep hint");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dealers,
+    ThrowPromptPlaceTest,
+    ::testing::Values(Side::Player, Side::Computer),
+    [](const ::testing::TestParamInfo<Side>& info) {
+        return info.param == Side::Player ? std::string("PlayerDeals")
+                                          : std::string("ComputerDeals");
+    });
 
 } // namespace
 } // namespace corvandel::testing

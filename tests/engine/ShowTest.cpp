@@ -250,7 +250,7 @@ std::ptrdiff_t paintPlace(const windows::Form1Table& table, const forms::Control
 
 // The play's count stands whole in front of the score details; the show's total lies faintly
 // behind its breakdown, above the panel's picture, so that every label reads over it.
-TEST_F(ShowTest, TheShowsDigitsLieFaintlyBehindTheBreakdownThePlaysStandInFront)
+TEST_F(ShowTest, TheShowsDigitsLieWholeBehindTheBreakdownThePlaysStandInFront)
 {
     windows::Form1Table& table = m_rig.table();
     const std::array<forms::Label*, 13> breakdown = table.scoreDetailTexts();
@@ -268,13 +268,21 @@ TEST_F(ShowTest, TheShowsDigitsLieFaintlyBehindTheBreakdownThePlaysStandInFront)
     // The player's 29: two digits.
     ASSERT_TRUE(table.ImgPts311.visible() && table.ImgPts312.visible());
     for (const forms::Image* digit : {&table.ImgPts311, &table.ImgPts312}) {
-        EXPECT_LE(digit->opacity(), 0.5) << digit->name();
+        EXPECT_EQ(digit->opacity(), 1.0) << digit->name() << " is drawn whole";
         EXPECT_GT(paintPlace(table, *digit), paintPlace(table, table.ImgHilitesBack));
         for (const forms::Label* label : breakdown) {
             EXPECT_LT(paintPlace(table, *digit), paintPlace(table, *label))
                 << digit->name() << " and " << label->name();
         }
     }
+    // The labels whose lines cross a digit read on a halo; the others have none.
+    for (const forms::Label* label : breakdown) {
+        const QRect lines = label->textBounds(label->rectInWindow());
+        const bool crosses = table.ImgPts311.rectInWindow().intersects(lines)
+            || table.ImgPts312.rectInWindow().intersects(lines);
+        EXPECT_EQ(label->halo().has_value(), crosses) << label->name();
+    }
+    EXPECT_TRUE(table.Lbl15s.halo()) << "the left column crosses the tens";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dealers, ShowTest, ::testing::ValuesIn(kShows), [](const auto& info) {

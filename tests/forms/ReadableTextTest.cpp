@@ -242,6 +242,32 @@ TEST_F(ReadableTextTest, ACaptionHalfOnACardHalfOnTheClothLiesOnAPlate)
     EXPECT_EQ(caption.foreColor(), colours::kBlack);
 }
 
+TEST_F(ReadableTextTest, ACaptionCrossedByThinPaleLinesLiesOnAPlate)
+{
+    // A deep cloth crossed every twenty-fourth row by a pale line one pixel thin: no colour reads both
+    // on the cloth and where the lines cross the letters.
+    QImage lined(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < lined.height(); ++y) {
+        for (int x = 0; x < lined.width(); ++x) {
+            lined.setPixel(x, y, y % 24 == 0 ? qRgb(150, 220, 150) : qRgb(8, 20, 8));
+        }
+    }
+    ground.setPicture(Picture::fromImage(lined));
+    Label caption {window, "caption"};
+    caption.setBackStyle(BackStyle::Transparent);
+    caption.setFont(Font {"Arial", 16, true});
+    caption.move(10_px, 10_px, 120_px, 30_px);
+    caption.setCaption("GO");
+    showReadableWhereShown(caption, colours::kBlack);
+    ASSERT_TRUE(caption.plate()) << "the lines cross the letters";
+    EXPECT_GE(contrastRatio(caption.foreColor(), *caption.plate()), 4.5);
+
+    // On the cloth alone, the caption needs none.
+    ground.setPicture(plain(QColor(8, 20, 8)));
+    showReadableWhereShown(caption, colours::kBlack);
+    EXPECT_FALSE(caption.plate());
+}
+
 TEST_F(ReadableTextTest, ATextInAHiddenFrameKeepsItsColour)
 {
     window.setBackColor(rgb(10, 20, 40));

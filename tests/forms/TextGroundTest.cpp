@@ -145,6 +145,32 @@ TEST_F(TextGroundTest, APlateUnderTheCaptionIsItsGround)
     EXPECT_GT(ground->inkOnLighterGround, 7.0) << "the yellow half lies under the plate";
 }
 
+TEST_F(TextGroundTest, ThinLinesCrossingTheLettersShowBesideTheStrokes)
+{
+    // White letters on the dark blue, crossed every fourth row by a pale line one pixel thin: the
+    // median of the ground misses the lines, the pixels beside the strokes do not.
+    QImage lined(100, 50, QImage::Format_RGB32);
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            lined.setPixel(x, y, y % 4 == 0 ? qRgb(200, 200, 220) : qRgb(0, 0, 96));
+        }
+    }
+    picture.setPicture(forms::Picture::fromImage(lined));
+    label.setForeColor(forms::colours::kWhite);
+    label.move(4_px, 10_px, 90_px, 20_px);
+    label.setCaption("GO GO");
+    const std::optional<TextGround> ground = textGround(label);
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->ground, forms::rgb(0, 0, 96));
+    EXPECT_LT(ground->inkBesideStrokes, 2.0);
+
+    // On a plate the ring is the plate.
+    label.setPlate(forms::rgb(0, 0, 96));
+    const std::optional<TextGround> plated = textGround(label);
+    ASSERT_TRUE(plated);
+    EXPECT_GT(plated->inkBesideStrokes, 7.0);
+}
+
 TEST_F(TextGroundTest, TextInItsGroundsOwnColourShowsNothing)
 {
     label.setBackStyle(forms::BackStyle::Opaque);

@@ -3,6 +3,7 @@
 
 #include "forms/CheckBox.h"
 #include "forms/Contrast.h"
+#include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
@@ -37,9 +38,12 @@ template <typename T> TextControl describe(const T& control, std::optional<forms
 std::optional<TextControl> describe(const forms::Control& control)
 {
     if (const auto* label = dynamic_cast<const forms::Label*>(&control)) {
-        // A plate under the caption is the caption's ground, as an opaque back is.
+        // A plate under the caption is the caption's ground, as an opaque back is; so is a halo
+        // around its letters.
         const bool opaque = label->backStyle() == forms::BackStyle::Opaque;
-        return describe(*label, opaque ? std::optional(label->backColor()) : label->plate());
+        return describe(*label,
+            opaque ? std::optional(label->backColor())
+                   : (label->plate() ? label->plate() : label->halo()));
     }
     if (const auto* box = dynamic_cast<const forms::TextBox*>(&control)) {
         return describe(*box, box->backColor());
@@ -64,6 +68,14 @@ void setForeColor(forms::Control& control, forms::Colour colour)
     } else if (auto* check = dynamic_cast<forms::CheckBox*>(&control)) {
         check->setForeColor(colour);
     }
+}
+
+// The part of the control's area that its window shows.
+QRect areaShown(const forms::Control& control)
+{
+    const forms::Window& window = control.window();
+    return control.areaInWindow().intersected(
+        QRect(0, 0, window.width().pixels().value, window.height().pixels().value));
 }
 
 QImage paintArea(const forms::Window& window, const QRect& area)
@@ -156,6 +168,91 @@ private:
     bool m_shows = false;
 };
 
+// The pixels right beside a text's strokes: untouched by the glyphs, and at most kRingPx pixels
+// across or down from the body of a letter.
+class StrokeRing
+{
+public:
+    static constexpr int kRingPx = 3;
+
+    StrokeRing(int width, int height)
+        : m_width(width)
+        , m_height(height)
+        , m_ink(static_cast<std::size_t>(width * height), false)
+    { }
+
+    void addInk(int x, int y, QRgb shown)
+    {
+        m_ink[index(x, y)] = true;
+        m_inkColours.push_back(colourOf(shown));
+    }
+
+    // The tenth lowest percent of the ink's contrast against the ring's pixels of `painted` (the
+    // window as it shows them) where `untouched(x, y)`: where the text or drawing leaves the
+    // window's paint as it is.
+    template <typename Untouched>
+    [[nodiscard]] double lowContrast(const QImage& painted, Untouched untouched)
+    {
+        if (m_inkColours.empty()) {
+            return 0.0;
+        }
+        const auto middle =
+            m_inkColours.begin() + static_cast<std::ptrdiff_t>(m_inkColours.size() / 2);
+        std::ranges::nth_element(m_inkColours, middle, {}, forms::relativeLuminance);
+        const forms::Colour ink = *middle;
+        const std::vector<bool> near = nearInk();
+        std::vector<double> contrasts;
+        for (int y = 0; y < m_height; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                if (near[index(x, y)] && untouched(x, y)) {
+                    contrasts.push_back(forms::contrastRatio(ink, colourOf(painted.pixel(x, y))));
+                }
+            }
+        }
+        if (contrasts.empty()) {
+            return 0.0;
+        }
+        const auto tenth = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() / 10);
+        std::ranges::nth_element(contrasts, tenth);
+        return *tenth;
+    }
+
+private:
+    [[nodiscard]] std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y * m_width + x);
+    }
+
+    // The ink spread kRingPx pixels each way: along the rows, then down the columns.
+    [[nodiscard]] std::vector<bool> nearInk() const
+    {
+        std::vector<bool> across(m_ink.size(), false);
+        for (int y = 0; y < m_height; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                for (int dx = -kRingPx; dx <= kRingPx && !across[index(x, y)]; ++dx) {
+                    const int from = x + dx;
+                    across[index(x, y)] = from >= 0 && from < m_width && m_ink[index(from, y)];
+                }
+            }
+        }
+        std::vector<bool> near(m_ink.size(), false);
+        for (int y = 0; y < m_height; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                for (int dy = -kRingPx; dy <= kRingPx && !near[index(x, y)]; ++dy) {
+                    const int from = y + dy;
+                    near[index(x, y)] = from >= 0 && from < m_height && across[index(x, from)];
+                }
+            }
+        }
+        return near;
+    }
+
+    int m_width;
+    int m_height;
+    std::vector<bool> m_ink;
+    std::vector<forms::Colour> m_inkColours;
+};
+
 } // namespace
 
 std::optional<TextGround> textGround(forms::Control& control)
@@ -165,8 +262,7 @@ std::optional<TextGround> textGround(forms::Control& control)
         return std::nullopt;
     }
     const forms::Window& window = control.window();
-    const QRect windowRect(0, 0, window.width().pixels().value, window.height().pixels().value);
-    const QRect area = control.areaInWindow().intersected(windowRect);
+    const QRect area = areaShown(control);
     if (area.isEmpty()) {
         return std::nullopt;
     }
@@ -186,6 +282,7 @@ std::optional<TextGround> textGround(forms::Control& control)
 
     QRect box;
     InkPixels ink;
+    StrokeRing ring(area.width(), area.height());
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
             const QRgb black = inBlack.pixel(x, y);
@@ -194,7 +291,9 @@ std::optional<TextGround> textGround(forms::Control& control)
                 box = box.united(QRect(x, y, 1, 1));
             }
             if (InkPixels::isInk(black, white)) {
-                ink.add(shownIn(text->foreColor, black, white), behind.pixel(x, y));
+                const QRgb shown = shownIn(text->foreColor, black, white);
+                ink.add(shown, behind.pixel(x, y));
+                ring.addInk(x, y, shown);
             }
         }
     }
@@ -233,7 +332,67 @@ std::optional<TextGround> textGround(forms::Control& control)
         stripe,
         text->font,
         onDarker,
-        onLighter};
+        onLighter,
+        ring.lowContrast(
+            inBlack, [&](int x, int y) { return inBlack.pixel(x, y) == inWhite.pixel(x, y); })};
+}
+
+std::optional<TextGround> drawingGround(forms::Image& drawing)
+{
+    if (!drawing.shown() || !drawing.picture() || drawing.picture()->image().isNull()) {
+        return std::nullopt;
+    }
+    const forms::Window& window = drawing.window();
+    const QRect area = areaShown(drawing);
+    if (area.isEmpty()) {
+        return std::nullopt;
+    }
+    const QImage shown = paintArea(window, area);
+    drawing.setVisible(false);
+    const QImage behind = paintArea(window, area);
+    drawing.setVisible(true);
+
+    // The picture's pixels that are three quarters opaque or more: the body of its strokes, as
+    // for a text's ink.
+    const QImage& picture = drawing.picture()->image();
+    const QRect place = drawing.rectInWindow();
+    const double scaleX = drawing.stretch() ? double(picture.width()) / place.width() : 1.0;
+    const double scaleY = drawing.stretch() ? double(picture.height()) / place.height() : 1.0;
+    const auto opaque = [&](int x, int y) {
+        const int px = static_cast<int>((x + area.left() - place.left() + 0.5) * scaleX);
+        const int py = static_cast<int>((y + area.top() - place.top() + 0.5) * scaleY);
+        return px >= 0 && py >= 0 && px < picture.width() && py < picture.height()
+            && qAlpha(picture.pixel(px, py)) >= 192;
+    };
+    QRect box;
+    InkPixels ink;
+    StrokeRing ring(area.width(), area.height());
+    std::vector<forms::Colour> inkColours;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (opaque(x, y) && shown.pixel(x, y) != behind.pixel(x, y)) {
+                box = box.united(QRect(x, y, 1, 1));
+                ink.add(shown.pixel(x, y), behind.pixel(x, y));
+                ring.addInk(x, y, shown.pixel(x, y));
+                inkColours.push_back(colourOf(shown.pixel(x, y)));
+            }
+        }
+    }
+    if (box.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto [onDarker, onLighter] = ink.mediansByGround();
+    const auto middle = inkColours.begin() + static_cast<std::ptrdiff_t>(inkColours.size() / 2);
+    std::ranges::nth_element(inkColours, middle, {}, forms::relativeLuminance);
+    return TextGround {box.translated(area.topLeft()),
+        *middle,
+        colourOf(behind.pixel(box.center().x(), box.center().y())),
+        colourOf(behind.pixel(box.center().x(), box.center().y())),
+        forms::Font {"Arial", 48, true},
+        onDarker,
+        onLighter,
+        ring.lowContrast(
+            shown, [&](int x, int y) { return shown.pixel(x, y) == behind.pixel(x, y); })};
 }
 
 } // namespace corvandel::testing

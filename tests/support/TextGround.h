@@ -13,6 +13,7 @@
 
 namespace corvandel::forms {
 class Control;
+class Image;
 } // namespace corvandel::forms
 
 namespace corvandel::testing {
@@ -34,6 +35,11 @@ struct TextGround
     // player sees it; a text across two grounds shows each ground's reading in one half.
     double inkOnDarkerGround = 0.0;
     double inkOnLighterGround = 0.0;
+    // The contrast of the ink (its pixel of median luminance) against the pixels right beside its
+    // strokes, where the glyphs leave the window's paint untouched: a ring a few pixels wide
+    // around and inside the letters, plate or outline included. The tenth lowest percent, so
+    // that thin lines of another lightness crossing the letters count.
+    double inkBesideStrokes = 0.0;
 };
 
 // For a label, text box, option button or check box whose text the window shows; none for other
@@ -43,5 +49,10 @@ struct TextGround
 // label, without the label; the ink as shown is the text's colour blended between the black and
 // the white paint, as the painter blends it.
 [[nodiscard]] std::optional<TextGround> textGround(forms::Control& control);
+
+// The same for the drawing of a shown image, such as a big digit: its ink is where its picture
+// is three quarters opaque or more, measured against those pixels without it and against the
+// pixels right beside its strokes; it counts as large type.
+[[nodiscard]] std::optional<TextGround> drawingGround(forms::Image& drawing);
 
 } // namespace corvandel::testing

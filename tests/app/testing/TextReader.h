@@ -20,6 +20,7 @@
 namespace corvandel::forms {
 class Container;
 class Control;
+class Image;
 } // namespace corvandel::forms
 
 namespace corvandel::testing {
@@ -51,6 +52,11 @@ public:
     void read(const std::string& state,
         const std::string& window,
         std::initializer_list<forms::Control*> controls);
+
+    // The drawings of these shown images (a big digit), read as large type.
+    void readDrawings(const std::string& state,
+        const std::string& window,
+        std::initializer_list<forms::Image*> drawings);
 
 private:
     void add(const std::string& state,
