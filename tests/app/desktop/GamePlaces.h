@@ -6,6 +6,8 @@
 
 #include "VirtualScreen.h"
 
+#include <QRect>
+
 namespace corvandel::testing {
 
 inline constexpr int kScreenWidth = 1024;
@@ -24,6 +26,10 @@ inline constexpr Input kVerifyRecentVersion = clickAt(426, 340);
 inline constexpr Input kGameCloseBox = clickAt(1012, 9);
 inline constexpr Input kQuitCancel = clickAt(426, 407);
 inline constexpr Input kWindowSystemClose = pressKeys("alt+F4");
+// The game window's own panels, which show on the screen only: the options menu (the same on
+// every screen), and the quit countdown.
+inline constexpr QRect kOptionsMenu {20, 20, 115, 201};
+inline constexpr QRect kQuitCountdown {394, 352, 65, 65};
 // The close boxes of the side screens.
 inline constexpr Input kStatisticsCloseBox = clickAt(590, 219);
 inline constexpr Input kInstructionsCloseBox = clickAt(763, 114);
@@ -50,6 +56,12 @@ inline constexpr Input kPcContinue = clickAt(492, 411);
 constexpr Input agreeThenPlayOn(int width, int height)
 {
     return clickAt(width / 2, kAgreeThenPlay.y - (kScreenHeight - height) / 2);
+}
+
+// Where the agreement, and then PLAY in its place, show around the place clicked.
+constexpr QRect agreementAround(const Input& agreeThenPlay)
+{
+    return {agreeThenPlay.x - 30, agreeThenPlay.y - 8, 60, 16};
 }
 
 constexpr Input backdropCornerOn(int height)
