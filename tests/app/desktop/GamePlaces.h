@@ -41,6 +41,9 @@ inline constexpr Input kBackdropCorner = clickAt(10, 700);
 inline constexpr Input kLanguageLink = clickAt(511, 499);
 // Where the terms' agreement and then PLAY stand, one over the other.
 inline constexpr Input kAgreeThenPlay = clickAt(512, 458);
+// The agreement's words, and PLAY in their place: two clicks apart, never one double click.
+inline constexpr Input kAgreeToTheTerms = clickAt(420, 454);
+inline constexpr Input kPlay = clickAt(512, 462);
 // The lobby's name box, its Find Opponent button, the first opponent, and the request panel's
 // buttons: ACCEPT, PLAY NOW and, after a lost link, PC continue.
 inline constexpr Input kLobbyName = clickAt(338, 453);
@@ -53,15 +56,10 @@ inline constexpr Input kPcContinue = clickAt(492, 411);
 
 // The game window's options and their entries stand at the top left of the play area, which
 // covers any screen of 800 x 600 or 1024 x 768 from its top left corner.
-constexpr Input agreeThenPlayOn(int width, int height)
+// The start window stands in the middle of any screen.
+constexpr Input onTheStartWindow(const Input& place, int width, int height)
 {
-    return clickAt(width / 2, kAgreeThenPlay.y - (kScreenHeight - height) / 2);
-}
-
-// Where the agreement, and then PLAY in its place, show around the place clicked.
-constexpr QRect agreementAround(const Input& agreeThenPlay)
-{
-    return {agreeThenPlay.x - 30, agreeThenPlay.y - 8, 60, 16};
+    return clickAt(place.x - (kScreenWidth - width) / 2, place.y - (kScreenHeight - height) / 2);
 }
 
 constexpr Input backdropCornerOn(int height)

@@ -13,14 +13,13 @@
 #include "GamePlaces.h"
 #include "GameProcess.h"
 #include "ScreenCover.h"
+#include "ScreenLooks.h"
 #include "VirtualScreen.h"
 #include "platform/Settings.h"
-#include "support/Deadline.h"
 #include "support/LobbyServerProcess.h"
 #include "support/LoopbackPort.h"
 #include "support/TestOutput.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -184,53 +183,8 @@ constexpr Walk kWalks[] {
 
 constexpr const char* kStartWindowTitle = "Cribbage Corvandel";
 constexpr const char* kSplashTitle = "About Cribbage";
-// Less than this share of a place alike in two screenshots: what shows there changed.
-constexpr double kMostOfAPlace = 0.5;
-// How long a state may take to come on a machine busy with other work, ten times and more what
-// it takes on a quiet one: a window or panel shown or closed, the focus given.
-constexpr auto kStateDeadline = 30s;
 // The about box closes itself on its own timer of a few seconds.
 constexpr auto kAboutBoxClosingDeadline = 90s;
-// As windows map and unmap, a window manager may leave no window active for a moment, which the
-// player never sees.
-constexpr auto kFocusBlink = 5s;
-
-// Looks at the screen now and then until `holds` (each look runs X tools, which the program
-// under test needs the processor for).
-bool eventually(
-    const std::function<bool()>& holds, std::chrono::milliseconds deadline = kStateDeadline)
-{
-    QElapsedTimer sinceLastLook;
-    return waitUntil(
-        [&] {
-            if (sinceLastLook.isValid() && sinceLastLook.elapsed() < 200) {
-                return false;
-            }
-            sinceLastLook.restart();
-            return holds();
-        },
-        deadline);
-}
-
-// True when `holds` at every look during `period`.
-bool throughout(const std::function<bool()>& holds, std::chrono::milliseconds period)
-{
-    bool held = true;
-    (void)eventually(
-        [&] {
-            held = held && holds();
-            return !held;
-        },
-        period);
-    return held;
-}
-
-// Whether most of `place` shows something else now than in `before`.
-bool changedAt(const VirtualScreen& screen, const QImage& before, const QRect& place)
-{
-    const QImage now = screen.screenshot();
-    return !now.isNull() && !before.isNull() && shareAlike(now, before, place) < kMostOfAPlace;
-}
 
 class WindowManagerTest : public ::testing::TestWithParam<Walk>
 {
@@ -246,18 +200,7 @@ protected:
     [[nodiscard]] int width() const { return GetParam().desktop.width; }
     [[nodiscard]] int height() const { return GetParam().desktop.height; }
 
-    // The active window once any focus blink is over; 0 when none comes.
-    [[nodiscard]] XWindow activeWindow() const
-    {
-        XWindow active = 0;
-        (void)eventually(
-            [&] {
-                active = desktop.activeWindow();
-                return active != 0;
-            },
-            kFocusBlink);
-        return active;
-    }
+    [[nodiscard]] XWindow activeWindow() const { return settledActiveWindow(desktop); }
 
     [[nodiscard]] XWindow top() const
     {
@@ -272,8 +215,7 @@ protected:
 
     [[nodiscard]] bool titledOnTopAndActive(const std::string& title) const
     {
-        const XWindow active = activeWindow();
-        return active != 0 && top() == active && desktop.title(active) == title;
+        return corvandel::testing::titledOnTopAndActive(desktop, title);
     }
 
     [[nodiscard]] std::string stackingSeen() const { return desktop.stackingSeen(); }
@@ -315,25 +257,6 @@ protected:
     [[nodiscard]] std::string gameTitle() const
     {
         return GetParam().french ? "Rideror Corvandel" : "Cribbage Corvandel";
-    }
-
-    // Agrees to the terms, waits for PLAY to take the agreement's place and presses it; true
-    // once the game window covers the screen.
-    static bool pressPlay(const VirtualScreen& screen,
-        const std::function<int()>& gameWidth,
-        const Input& agreeThenPlay = kAgreeThenPlay,
-        int screenWidth = kScreenWidth)
-    {
-        const QImage before = screen.screenshot();
-        screen.give(agreeThenPlay);
-        const bool playShown =
-            eventually([&] { return changedAt(screen, before, agreementAround(agreeThenPlay)); });
-        EXPECT_TRUE(playShown) << "PLAY never took the agreement's place";
-        if (!playShown) {
-            return false;
-        }
-        screen.give(agreeThenPlay);
-        return eventually([&] { return gameWidth() == screenWidth; }, 120s);
     }
 
     // The status line's place on the screen: the play area covers it from its top left corner.
@@ -540,7 +463,7 @@ protected:
         };
         ASSERT_TRUE(eventually([&] { return peerGame().height() == kStartWindowHeight; }, 180s))
             << "the opponent's start window never showed";
-        ASSERT_TRUE(pressPlay(peerSide, [&] { return peerGame().width(); }))
+        ASSERT_TRUE(pressPlay(peerSide, peerGame, kScreenWidth, kScreenHeight))
             << "the opponent's game window never covered its screen";
         const std::array lobbySteps {kOpenOptions, kOpenCribOptions, Step {kFindInternetOpponent}};
         ASSERT_TRUE(open(peerSide, lobbySteps, "Online Opponents"));
@@ -624,10 +547,7 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
         ASSERT_TRUE(eventually([&] { return desktop.title(gameWindow) == gameTitle(); }));
     }
     ASSERT_TRUE(pressPlay(
-        desktop,
-        [&] { return desktop.geometry(gameWindow).width(); },
-        agreeThenPlayOn(width(), height()),
-        width()))
+        desktop, [&] { return desktop.geometry(gameWindow); }, width(), height()))
         << "the game window never covered the screen; " << stackingSeen();
     EXPECT_TRUE(eventually([&] { return onTopAndActive(gameWindow); })) << stackingSeen();
     checkTheGameWindowCoversTheScreen();
