@@ -77,7 +77,26 @@ bool Control::enabledWithContainers() const
 
 bool Control::receivesInput() const
 {
-    return shown() && enabledWithContainers() && window().receivesInput();
+    if (!shown() || !enabledWithContainers()) {
+        return false;
+    }
+    const Window& own = window();
+    return own.receivesInput() || (answersWhileWindowDisabled() && !own.shutOut());
+}
+
+bool Control::answersWhileWindowDisabled() const
+{
+    if (m_answersWhileWindowDisabled) {
+        return true;
+    }
+    const Control* parent = m_container.asControl();
+    return parent != nullptr && parent->answersWhileWindowDisabled();
+}
+
+void Control::setAnswersWhileWindowDisabled(bool answers)
+{
+    m_answersWhileWindowDisabled = answers;
+    window().markStateChanged();
 }
 
 bool Control::hasFocus() const

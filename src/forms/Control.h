@@ -53,8 +53,11 @@ public:
     // Enabled here and in every container up to the window.
     bool enabledWithContainers() const;
     // Whether a mouse event at this control's place can reach it now: shown, enabled with its
-    // containers, in an enabled window that no other window's modal state shuts out.
+    // containers, in an enabled window that no other window's modal state shuts out; a control
+    // that answers while its window is disabled needs only the last.
     bool receivesInput() const;
+    // Set here or on a container of it.
+    bool answersWhileWindowDisabled() const;
     // Labels, images, shapes and lines: drawn on their container, always below other controls.
     virtual bool isGraphical() const { return false; }
     // Shapes and lines have no mouse events: the pointer reaches what lies under them.
@@ -75,6 +78,9 @@ public:
     void setEnabled(bool enabled);
     void setTag(std::string tag);
     void setToolTipText(std::string text);
+    // A control that must answer the player whatever the program is busy with (a way out of it):
+    // it and what it holds take input while their window is disabled.
+    void setAnswersWhileWindowDisabled(bool answers);
     // Front or back of its container's z-order (of its layer: graphical or not).
     void bringToFront();
     void sendToBack();
@@ -117,6 +123,7 @@ private:
     Rect m_rect;
     bool m_visible = true;
     bool m_enabled = true;
+    bool m_answersWhileWindowDisabled = false;
     std::string m_tag;
     std::string m_toolTipText;
 };

@@ -140,10 +140,10 @@ void Desktop::post(Handler work)
 
 void Desktop::pointerPress(Window& window, Point point, MouseButton button)
 {
-    if (!window.receivesInput()) {
+    const Target target = targetAt(window, point);
+    if (!reaches(target)) {
         return;
     }
-    const Target target = targetAt(window, point);
     if (target.control != nullptr && target.control->takesFocus() && !moveFocus(*target.control)) {
         return;
     }
@@ -155,10 +155,10 @@ void Desktop::pointerPress(Window& window, Point point, MouseButton button)
 
 void Desktop::pointerDoublePress(Window& window, Point point, MouseButton button)
 {
-    if (!window.receivesInput()) {
+    const Target target = targetAt(window, point);
+    if (!reaches(target)) {
         return;
     }
-    const Target target = targetAt(window, point);
     m_pressed = target;
     m_pressedButton = button;
     m_pressWasDouble = true;
@@ -171,7 +171,7 @@ void Desktop::pointerRelease(Window& window, Point point, MouseButton button)
     const bool wasDouble = m_pressWasDouble;
     m_pressed = Target {};
     m_pressWasDouble = false;
-    if (pressed.window != &window || !window.receivesInput()) {
+    if (pressed.window != &window || !reaches(pressed)) {
         return;
     }
     if (pressed.control != nullptr && !pressed.control->receivesInput()) {
@@ -186,11 +186,11 @@ void Desktop::pointerRelease(Window& window, Point point, MouseButton button)
 
 void Desktop::pointerMove(Window& window, Point point)
 {
-    if (!window.receivesInput()) {
-        return;
-    }
     const bool dragging = m_pressed.window == &window;
     const Target target = dragging ? m_pressed : targetAt(window, point);
+    if (!reaches(target)) {
+        return;
+    }
     const MouseEvent event {
         dragging ? m_pressedButton : MouseButton::None, relativeTo(target.control, point)};
     if (target.control != nullptr) {
@@ -331,6 +331,17 @@ void Desktop::forgetControl(const Control& control)
 Desktop::Target Desktop::targetAt(Window& window, Point point) const
 {
     return Target {&window, controlAt(window, point)};
+}
+
+bool Desktop::reaches(const Target& target) const
+{
+    return target.window->receivesInput()
+        || (target.control != nullptr && target.control->receivesInput());
+}
+
+bool Desktop::takesPointerAt(Window& window, Point point) const
+{
+    return reaches(targetAt(window, point));
 }
 
 void Desktop::deliverDown(Target target, const MouseEvent& event)

@@ -44,6 +44,8 @@ public:
     // there that takes the mouse, or nullptr for the window itself (also when that control, or
     // a container of it, is disabled: the window then takes the event).
     Control* controlAt(const Window& window, Point point) const;
+    // Whether a mouse event at that point reaches the window or a control of it now.
+    bool takesPointerAt(Window& window, Point point) const;
 
     void setScreenSize(Pixels width, Pixels height);
 
@@ -102,6 +104,9 @@ private:
     };
 
     Target targetAt(Window& window, Point point) const;
+    // An enabled window takes the pointer anywhere; a disabled one only on the controls that
+    // answer while it is disabled.
+    bool reaches(const Target& target) const;
     void deliverDown(Target target, const MouseEvent& event);
     void deliverUp(Target target, const MouseEvent& event);
     void deliverClick(Target target, MouseButton button, bool doubleClick);

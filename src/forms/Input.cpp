@@ -69,7 +69,7 @@ bool moveMouse(Control& control)
 
 bool clickAt(Window& window, Point point, MouseButton button)
 {
-    if (!window.receivesInput()) {
+    if (!window.desktop().takesPointerAt(window, point)) {
         return false;
     }
     Desktop& desktop = window.desktop();
@@ -80,7 +80,7 @@ bool clickAt(Window& window, Point point, MouseButton button)
 
 bool doubleClickAt(Window& window, Point point, MouseButton button)
 {
-    if (!window.receivesInput()) {
+    if (!window.desktop().takesPointerAt(window, point)) {
         return false;
     }
     Desktop& desktop = window.desktop();
@@ -93,7 +93,7 @@ bool doubleClickAt(Window& window, Point point, MouseButton button)
 
 bool moveMouseAt(Window& window, Point point)
 {
-    if (!window.receivesInput()) {
+    if (!window.desktop().takesPointerAt(window, point)) {
         return false;
     }
     window.desktop().pointerMove(window, point);

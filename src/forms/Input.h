@@ -29,7 +29,7 @@ bool doubleClick(Control& control, MouseButton button = MouseButton::Left);
 bool rightClick(Control& control);
 bool moveMouse(Control& control);
 
-// The same at a point of a window (window coordinates); false when the window takes no input.
+// The same at a point of a window (window coordinates); false when nothing there takes input.
 bool clickAt(Window& window, Point point, MouseButton button = MouseButton::Left);
 bool doubleClickAt(Window& window, Point point, MouseButton button = MouseButton::Left);
 bool moveMouseAt(Window& window, Point point);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Timer.h"
 
+#include "forms/Control.h"
 #include "forms/Desktop.h"
 #include "forms/Scheduler.h"
 #include "forms/Window.h"
@@ -48,6 +49,10 @@ void Timer::setEnabled(bool enabled)
 
 void Timer::fire()
 {
+    if (m_belongsTo != nullptr && !m_belongsTo->shown()) {
+        setEnabled(false);
+        return;
+    }
     if (onTimer) {
         m_desktop.runHandler(onTimer);
     }

@@ -13,6 +13,7 @@
 
 namespace corvandel::forms {
 
+class Control;
 class Desktop;
 class Window;
 
@@ -35,6 +36,10 @@ public:
     void setInterval(Milliseconds interval);
     // Enabling restarts the countdown, even when it was already enabled.
     void setEnabled(bool enabled);
+    // The timer belongs to what `shows` shows: a tick that comes once it no longer shows (hidden,
+    // or its window hidden) switches the timer off instead of running onTimer, so that nothing
+    // acts on a screen that has given way to another.
+    void belongTo(const Control& shows) { m_belongsTo = &shows; }
 
     // The Timer event.
     std::function<void()> onTimer;
@@ -49,6 +54,7 @@ private:
     // None for a timer of the desktop.
     Window* m_window;
     std::string m_name;
+    const Control* m_belongsTo = nullptr;
     Milliseconds m_interval {0};
     bool m_enabled = true;
 };

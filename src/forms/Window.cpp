@@ -29,11 +29,16 @@ Window::~Window()
 
 bool Window::receivesInput() const
 {
-    if (!m_loaded || !m_visible || !m_enabled) {
-        return false;
+    return m_enabled && !shutOut();
+}
+
+bool Window::shutOut() const
+{
+    if (!m_loaded || !m_visible) {
+        return true;
     }
     const Window* modal = m_desktop.modalWindow();
-    return modal == nullptr || modal == this;
+    return modal != nullptr && modal != this;
 }
 
 bool Window::isModal() const

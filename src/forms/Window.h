@@ -37,6 +37,9 @@ public:
     bool enabled() const { return m_enabled; }
     // Shown, enabled, and not shut out by another window shown modally.
     bool receivesInput() const;
+    // Not loaded, hidden, or shut out by another window shown modally: nothing in it can take
+    // input, enabled or not.
+    bool shutOut() const;
     bool isModal() const;
     // The window it was last shown over, which the window system keeps beneath it; nullptr for
     // a window shown on its own.

@@ -113,6 +113,9 @@ AboutBox::AboutBox(ShellState& state,
     windows::Form2About& about = m_form2.about;
     m_form1.options.LblAboutPix.onClick = [this] { LblAboutPix_Click(); };
     about.TimerAbout.onTimer = [this] { TimerAbout_Timer(); };
+    // Its ticks swap the credits and close the box: once the box has given way (to the updater,
+    // or the panel window to another screen), they would act on a screen the player opened.
+    about.TimerAbout.belongTo(about.FrameAbout);
     about.LabelGetVer.onClick = [this] { LabelGetVer_Click(); };
     about.LblWebsitehome.onClick = [this] { openWebPage(m_form2.about.LblWebsitehome, kHomePage); };
     about.LblSupport.onClick = [this] { openWebPage(m_form2.about.LblSupport, kContributionPage); };
@@ -178,6 +181,7 @@ AboutBox::~AboutBox()
 void AboutBox::LblAboutPix_Click()
 {
     windows::Form2About& about = m_form2.about;
+    const bool alreadyShown = about.FrameAbout.shown();
     m_form1.setEnabled(false);
     m_form1.options.FrameOptions.setVisible(false);
     setBoldWhenDifferent(m_form1.options.LblAboutPix, false);
@@ -230,7 +234,9 @@ void AboutBox::LblAboutPix_Click()
     m_form2.setEnabled(true);
     m_form2.bringToFront();
 
-    if (!about.TimerAbout.running()) {
+    // A box opened again while it shows keeps its count; a timer left from a box that gave way
+    // before its end counts anew for this one.
+    if (!about.TimerAbout.running() || !alreadyShown) {
         about.TimerAbout.setInterval(std::chrono::milliseconds {3500});
         about.TimerAbout.setEnabled(true);
     }

@@ -85,11 +85,12 @@ void QuitCountdown::ImgCloseWndw2_Click()
 
     const auto draw = static_cast<std::size_t>(m_services.random.roll(6) - 1);
     forms::Label& status = m_form1.table.Lblinfo2;
-    // A hidden status line still holds its last words, which Cancel must not bring back.
-    m_quit.SavedInfoLine = status.visible() ? status.caption() : std::string();
-    status.setCaption(
-        std::string(m_state.LanguageIsFrench ? kFrenchMessages[kFrenchByDraw[draw]]
-                                             : kEnglishMessages[kEnglishByDraw[draw]]));
+    m_quit.SavedInfoLine = status.caption();
+    m_quit.savedInfoColour = status.foreColor();
+    m_quit.savedInfoVisible = status.visible();
+    m_quit.quitWords = m_state.LanguageIsFrench ? kFrenchMessages[kFrenchByDraw[draw]]
+                                                : kEnglishMessages[kEnglishByDraw[draw]];
+    status.setCaption(m_quit.quitWords);
     windows::colourStatusLine(m_form1, forms::colours::kBlack);
     status.setVisible(true);
 
@@ -123,9 +124,8 @@ void QuitCountdown::ImgCloseWndw2_Click()
 void QuitCountdown::TimerEndMe_Timer()
 {
     windows::Form1Quit& panel = m_form1.quit;
-    // The countdown counts only the seconds the player can answer it: it holds while a window
-    // shown over the game, or the game window waiting on the other player, keeps Cancel out of
-    // reach.
+    // Cancel answers while the game window is disabled; the countdown holds only while a window
+    // shown modally over the game keeps it out of reach.
     if (!panel.LblCancel.receivesInput()) {
         return;
     }
@@ -166,16 +166,22 @@ void QuitCountdown::LblCancel_Click()
     panel.FrameQuit.setVisible(false);
     panel.FrameQuit.setTop(500_px);
     setBoldWhenDifferent(panel.LblCancel, false);
-    // A running status pulse keeps the status line to itself.
-    if (!m_form1.layout.TimerNotAllow.running()) {
-        forms::Label& status = m_form1.table.Lblinfo2;
-        if (m_quit.SavedInfoLine.empty()) {
-            status.setVisible(false);
-        } else {
-            status.setCaption(m_quit.SavedInfoLine);
-        }
-    }
+    restoreStatusLine();
     m_quit.SavedInfoLine.clear();
+    m_quit.quitWords.clear();
+}
+
+// The line the player saw before the close box, unless the game has put a message of its own
+// there since; a pulse that ended meanwhile keeps the line hidden.
+void QuitCountdown::restoreStatusLine()
+{
+    forms::Label& status = m_form1.table.Lblinfo2;
+    if (status.caption() != m_quit.quitWords) {
+        return;
+    }
+    status.setCaption(m_quit.SavedInfoLine);
+    status.setForeColor(m_quit.savedInfoColour);
+    status.setVisible(m_quit.savedInfoVisible && !m_quit.SavedInfoLine.empty() && status.visible());
 }
 
 // The quit goes on whatever the lobby answers, and waits for it a few seconds at most.

@@ -5,6 +5,8 @@
 // cancel it. At its end the player is taken off the online lobby when listed there, and QuitAll
 // ends the program.
 
+#include "forms/Colour.h"
+
 #include <chrono>
 #include <string>
 
@@ -55,6 +57,12 @@ public:
         int QuitCountdown = 0;
         // The status line's text when the countdown started; "" after Cancel.
         std::string SavedInfoLine;
+        // The rest of the status line as it was then, for Cancel to give back.
+        forms::Colour savedInfoColour;
+        bool savedInfoVisible = false;
+        // The warning the countdown put on the line: a later message replaces it, and Cancel
+        // then leaves that message.
+        std::string quitWords;
     };
 
     [[nodiscard]] const State& state() const { return m_quit; }
@@ -63,6 +71,7 @@ private:
     void ImgCloseWndw2_Click();
     void TimerEndMe_Timer();
     void LblCancel_Click();
+    void restoreStatusLine();
     void removeFromLobby(int script);
     void playSound(const char* name);
 

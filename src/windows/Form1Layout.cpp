@@ -58,6 +58,8 @@ Form1Layout::Form1Layout(forms::Window& window, Form1Table& table)
     designBar(ImgTop2, 0_px, 0_px, 800_px, 20_px);
     designBar(ImgIcoTtl2, 3_px, 2_px, 16_px, 16_px);
     designBar(ImgCloseWndw2, 784_px, 4_px, 11_px, 11_px);
+    // The way out of the game answers at every moment of it.
+    ImgCloseWndw2.setAnswersWhileWindowDisabled(true);
     designBar(ImgCloseWndwMin, 760_px, 9_px, 14_px, 6_px);
     designBar(ImgBottom2, 0_px, 580_px, 800_px, 20_px);
     designBar(ImgBoltLeft, 1_px, 581_px, 18_px, 18_px);

@@ -23,6 +23,9 @@ Form1Quit::Form1Quit(forms::Window& window, Form1Table& table)
     FrameQuit.setBackColor(forms::colours::kWhite);
     FrameQuit.move(0_tw, 500_px, 1040_tw, 1040_tw);
     FrameQuit.setVisible(false);
+    // Cancel answers whatever the game is busy with: the deal, the computer's play, a wait for
+    // the other player.
+    FrameQuit.setAnswersWhileWindowDisabled(true);
 
     ImgBckQuit.setStretch(true);
     ImgBckQuit.move(0_tw, 0_tw, 1050_tw, 1050_tw);

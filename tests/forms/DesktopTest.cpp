@@ -66,6 +66,9 @@ enum class Setup
     DisableInner,
     ShowDialogModally,
     CoverInnerWithShape,
+    // The frame answers while its window is disabled (a way out of a busy program).
+    DisableWindowFrameAnswers,
+    ShowDialogModallyFrameAnswers,
 };
 
 struct GatingRow
@@ -100,6 +103,24 @@ constexpr std::array kGatingRows {
     GatingRow {
         "ShapeLetsThePointerThrough", Setup::CoverInnerWithShape, kInnerX, kInnerY, "inner", true},
     GatingRow {"BareWindowAreaGoesToTheWindow", Setup::None, 8000, 5000, "main", true},
+    GatingRow {"AnsweringFrameTakesInputInADisabledWindow",
+        Setup::DisableWindowFrameAnswers,
+        kInnerX,
+        kInnerY,
+        "inner",
+        true},
+    GatingRow {"RestOfADisabledWindowStaysDeadBesideAnAnsweringFrame",
+        Setup::DisableWindowFrameAnswers,
+        8000,
+        5000,
+        "",
+        true},
+    GatingRow {"ModalWindowShutsOutAnAnsweringFrame",
+        Setup::ShowDialogModallyFrameAnswers,
+        kInnerX,
+        kInnerY,
+        "",
+        false},
 };
 
 class InputGating : public ::testing::TestWithParam<GatingRow>
@@ -134,6 +155,14 @@ TEST_P(InputGating, ClickReachesOnlyWhoMayTakeIt)
         f.inner.setEnabled(false);
         break;
     case Setup::ShowDialogModally:
+        f.dialog.showModal(f.main, {});
+        break;
+    case Setup::DisableWindowFrameAnswers:
+        f.frame.setAnswersWhileWindowDisabled(true);
+        f.main.setEnabled(false);
+        break;
+    case Setup::ShowDialogModallyFrameAnswers:
+        f.frame.setAnswersWhileWindowDisabled(true);
         f.dialog.showModal(f.main, {});
         break;
     }

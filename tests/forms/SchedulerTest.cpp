@@ -2,6 +2,7 @@
 #include "forms/Scheduler.h"
 
 #include "forms/Desktop.h"
+#include "forms/Label.h"
 #include "forms/Timer.h"
 #include "forms/Window.h"
 
@@ -137,6 +138,31 @@ TEST_F(SchedulerTest, TimersTickOnlyWhileTheirWindowIsLoaded)
     ASSERT_TRUE(other.unload());
     scheduler.advance(5000ms);
     EXPECT_EQ(ticks.size(), 1U);
+}
+
+TEST_F(SchedulerTest, TimerOfAScreenStopsAtItsFirstTickOnceTheScreenHasGivenWay)
+{
+    window.show();
+    Label screen(window, "screen");
+    Timer timer(window, "t");
+    timer.belongTo(screen);
+    record(timer);
+    timer.setInterval(1000ms);
+    scheduler.advance(1000ms);
+    EXPECT_EQ(ticks, (std::vector<Tick> {{"t", 1000}}));
+
+    screen.setVisible(false);
+    scheduler.advance(1000ms);
+    EXPECT_FALSE(timer.enabled()) << "a tick with its screen gone stops the timer";
+    screen.setVisible(true);
+    scheduler.advance(5000ms);
+    EXPECT_EQ(ticks.size(), 1U);
+
+    timer.setEnabled(true);
+    window.hide();
+    scheduler.advance(1000ms);
+    EXPECT_EQ(ticks.size(), 1U) << "a hidden window shows none of its screens";
+    EXPECT_FALSE(timer.enabled());
 }
 
 TEST_F(SchedulerTest, DesktopTimerTicksWithNoWindowLoaded)

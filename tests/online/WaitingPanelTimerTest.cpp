@@ -25,6 +25,8 @@ using online::LinkRole;
 constexpr auto kPastTheMoveLimit = 35s;
 constexpr auto kPastTheSilenceRule = 95s;
 constexpr auto kPastTheQuitCountdown = 10s;
+// A quit begun 27 s into a move: the move's limit comes while the countdown still runs.
+constexpr auto kPastTheMoveLimitWithinTheQuit = 4s;
 // The acceptor still waits for the begin a second before a minute has passed.
 constexpr auto kWithinTheBeginWait = 59s;
 
@@ -315,7 +317,8 @@ void WaitingPanelTimerTest::letTimePass(const PanelRow& row)
     }
     switch (row.beneath) {
     case Beneath::MoveLimit:
-        game.advance(kPastTheMoveLimit);
+        game.advance(
+            row.panel == Panel::QuitCountdown ? kPastTheMoveLimitWithinTheQuit : kPastTheMoveLimit);
         if (row.panel == Panel::LostLink) {
             // Nothing counted on for the gone peer: the cut is still the player's own.
             EXPECT_FALSE(form1().online.Timer2PyrLimit.running());
@@ -324,7 +327,10 @@ void WaitingPanelTimerTest::letTimePass(const PanelRow& row)
             EXPECT_EQ(mailbox().PendingPlayerAction, "Cut-LowCardDeals");
         } else {
             EXPECT_TRUE(table().ComputerCutDone) << "the move was made for the player";
-            beaCuts();
+            // Under a quit that still counts, Bea cuts once the player has answered it.
+            if (row.panel != Panel::QuitCountdown) {
+                beaCuts();
+            }
         }
         break;
     case Beneath::SilenceRule:
@@ -465,8 +471,8 @@ void WaitingPanelTimerTest::answer(const PanelRow& row)
         EXPECT_FALSE(form1().quit.FrameQuit.visible());
         if (row.when == When::AtOnce) {
             game.advance(kPastTheMoveLimit);
-            beaCuts();
         }
+        beaCuts();
         game.advance(kPastTheQuitCountdown);
         EXPECT_TRUE(mailbox().OnlineGame);
         break;

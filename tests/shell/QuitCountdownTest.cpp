@@ -111,25 +111,39 @@ TEST_F(QuitCountdownTest, SecondClickOnTheCloseBoxChangesNothing)
     EXPECT_EQ(services.programEnds, 1) << "six seconds after the first click";
 }
 
-TEST_F(QuitCountdownTest, TheCountdownHoldsWhileCancelIsOutOfReach)
+// The game window is disabled while the table is busy (the deal, the computer's play, a wait
+// for the other player): the close box and Cancel still answer, and the countdown goes on.
+TEST_F(QuitCountdownTest, TheCloseBoxAndCancelAnswerWhileTheGameWindowIsDisabled)
+{
+    form1.setEnabled(false);
+    clickCloseBox();
+    scheduler.advance(2000ms);
+    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "4");
+    ASSERT_TRUE(forms::click(form1.quit.LblCancel));
+    EXPECT_FALSE(form1.quit.FrameQuit.visible());
+    scheduler.advance(10000ms);
+    EXPECT_EQ(services.programEnds, 0);
+    EXPECT_FALSE(forms::click(form1.table.Lblinfo2)) << "the rest of the window takes no input";
+
+    clickCloseBox();
+    scheduler.advance(6000ms);
+    EXPECT_EQ(services.programEnds, 1) << "the countdown runs out on a disabled window too";
+}
+
+TEST_F(QuitCountdownTest, TheCountdownHoldsOnlyWhileAModalWindowShutsCancelOut)
 {
     clickCloseBox();
     scheduler.advance(2000ms);
     ASSERT_EQ(form1.quit.LblCntDwnEnd.caption(), "4");
-
-    // The game window waits on the other player, then a window is shown over it.
-    form1.setEnabled(false);
-    scheduler.advance(20000ms);
-    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "4");
-    form1.setEnabled(true);
-    scheduler.advance(1000ms);
-    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "3");
     formClient.showModal(form1, nullptr);
     scheduler.advance(20000ms);
-    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "3");
+    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "4");
+    EXPECT_FALSE(forms::click(form1.quit.LblCancel));
     EXPECT_EQ(services.programEnds, 0);
 
     formClient.hide();
+    scheduler.advance(1000ms);
+    EXPECT_EQ(form1.quit.LblCntDwnEnd.caption(), "3");
     ASSERT_TRUE(forms::click(form1.quit.LblCancel));
     scheduler.advance(10000ms);
     EXPECT_EQ(services.programEnds, 0);
@@ -186,6 +200,23 @@ TEST_F(QuitCountdownTest, CancelLeavesTheStatusLineToARunningPulse)
     form1.table.Lblinfo2.setCaption("Not now");
     ASSERT_TRUE(forms::click(form1.quit.LblCancel));
     EXPECT_EQ(form1.table.Lblinfo2.caption(), "Not now");
+    EXPECT_TRUE(form1.table.Lblinfo2.visible());
+    form1.layout.TimerNotAllow.setEnabled(false);
+}
+
+// The prompt the player was answering comes back as it was, while its pulse goes on.
+TEST_F(QuitCountdownTest, CancelGivesBackAPulsingPromptWithItsColour)
+{
+    const forms::Colour promptColour = forms::rgb(0, 0, 160);
+    form1.table.Lblinfo2.setCaption("Throw two cards into the crib");
+    form1.table.Lblinfo2.setForeColor(promptColour);
+    form1.layout.TimerNotAllow.setEnabled(true);
+    clickCloseBox();
+    ASSERT_NE(form1.table.Lblinfo2.caption(), "Throw two cards into the crib");
+    scheduler.advance(1500ms);
+    ASSERT_TRUE(forms::click(form1.quit.LblCancel));
+    EXPECT_EQ(form1.table.Lblinfo2.caption(), "Throw two cards into the crib");
+    EXPECT_EQ(form1.table.Lblinfo2.foreColor(), promptColour);
     EXPECT_TRUE(form1.table.Lblinfo2.visible());
     form1.layout.TimerNotAllow.setEnabled(false);
 }
