@@ -56,6 +56,12 @@ inline constexpr Input kPcContinue = clickAt(492, 411);
 
 // The game window's options and their entries stand at the top left of the play area, which
 // covers any screen of 800 x 600 or 1024 x 768 from its top left corner.
+// Where a button shows, inside its place: what shows there changes as its panel shows.
+constexpr QRect around(const Input& button)
+{
+    return {button.x - 20, button.y - 7, 40, 14};
+}
+
 // The start window stands in the middle of any screen.
 constexpr Input onTheStartWindow(const Input& place, int width, int height)
 {

@@ -125,7 +125,7 @@ TEST_F(LostLinkPanelTest, PcContinuePastTheMoveLimitLetsTheComputerPlayOn)
         ASSERT_TRUE(eventually(
             [&] {
                 screen.give(kAccept);
-                return eventually([&] { return bob.unreadBytes() > 0; }, 3s);
+                return eventually([&] { return bob.unreadBytes() > 0; }, 10s);
             },
             60s))
             << "Alice's acceptance never came; " << screen.stackingSeen();

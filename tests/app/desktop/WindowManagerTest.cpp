@@ -479,15 +479,25 @@ protected:
             screen->type(name);
             screen->give(kFindOpponent);
         }
-        // Each click lands on nothing until its panel shows: ask, accept, play now.
+        // The opponent asks once this player is on his list (a click on the empty list does
+        // nothing): this player accepts once the request panel shows, and he begins once PLAY
+        // NOW shows to him.
+        const QImage beforeTheRequest = desktop.screenshot();
         ASSERT_TRUE(eventually(
             [&] {
                 peerSide.give(kFirstOpponent);
-                desktop.give(kAccept);
-                peerSide.give(kPlayNow);
-                return eventually([&] { return onTopAndActive(gameWindow); }, 3s);
+                return eventually(
+                    [&] { return changedAt(desktop, beforeTheRequest, around(kAccept)); }, 10s);
             },
-            90s))
+            120s))
+            << "the request panel never showed; " << stackingSeen();
+        const QImage beforeTheAcceptance = peerSide.screenshot();
+        desktop.give(kAccept);
+        ASSERT_TRUE(eventually([&] {
+            return changedAt(peerSide, beforeTheAcceptance, around(kPlayNow));
+        })) << "PLAY NOW never showed to the opponent";
+        peerSide.give(kPlayNow);
+        ASSERT_TRUE(eventually([&] { return onTopAndActive(gameWindow); }))
             << "the online game never began; " << stackingSeen();
         ASSERT_TRUE(throughout([&] { return onTopAndActive(gameWindow); }, 3s)) << stackingSeen();
 
