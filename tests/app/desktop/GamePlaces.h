@@ -39,9 +39,8 @@ inline constexpr Input kLobbyCloseBox = clickAt(590, 218);
 // A corner of the backdrop, away from the start window.
 inline constexpr Input kBackdropCorner = clickAt(10, 700);
 inline constexpr Input kLanguageLink = clickAt(511, 499);
-// Where the terms' agreement and then PLAY stand, one over the other.
-inline constexpr Input kAgreeThenPlay = clickAt(512, 458);
-// The agreement's words, and PLAY in their place: two clicks apart, never one double click.
+// The terms' agreement on the start window, and PLAY in its place: two clicks apart, never one
+// double click.
 inline constexpr Input kAgreeToTheTerms = clickAt(420, 454);
 inline constexpr Input kPlay = clickAt(512, 462);
 // The lobby's name box, its Find Opponent button, the first opponent, and the request panel's

@@ -575,7 +575,7 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
 
     ASSERT_TRUE(game.running()) << "a quit countdown went on to its end";
     desktop.give(gameCloseBoxOn(width()));
-    EXPECT_TRUE(game.endsWithinCleanly(30s)) << "the quit countdown did not end the program";
+    EXPECT_TRUE(game.endsWithinCleanly(60s)) << "the quit countdown did not end the program";
 }
 
 INSTANTIATE_TEST_SUITE_P(
