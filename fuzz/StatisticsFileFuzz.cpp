@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the start's read of the statistics file and its copy in "Stats": the input's first byte
 // says where the main file's bytes end and the copy's begin (a copy of none is no copy). Whatever
-// the files hold, the record read is in range, no win that either file holds is lost, the main
-// file keeps its bytes or takes those of a sound copy whose wins were read, and a record written
-// back reads the same.
+// the files hold, the record read is in range; a whole, sound main file with wins is the record
+// and keeps its bytes; otherwise no win that either file holds is lost and the main file keeps its
+// bytes or takes those of a sound copy whose wins were read; a record written back reads the
+// same.
 
 #include "engine/StatisticsFile.h"
 
@@ -108,21 +109,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!inRange(load.record)) {
         std::abort();
     }
-    // The main file keeps its bytes, or is mended from a whole, sound copy whose wins were read.
     const Bytes mainAfter = get(folder / kStatisticsFileName);
     const bool mainKept = mainAfter == Bytes(mainBytes.begin(), mainBytes.end());
-    const DecodedStatisticsRecord copy = decodeStatisticsRecord(copyBytes);
-    const bool mainMended = mainAfter == Bytes(copyBytes.begin(), copyBytes.end()) && copy.whole
-        && copy.fieldsRepaired == 0
-        && copy.record.statistics.PlayerGamesWon == load.record.statistics.PlayerGamesWon
-        && copy.record.statistics.ComputerGamesWon == load.record.statistics.ComputerGamesWon;
-    if (!mainKept && !mainMended) {
-        std::abort();
-    }
-    // Wins only grow: none that either file holds is lost.
     const DecodedStatisticsRecord main = decodeStatisticsRecord(mainBytes);
-    if (winsOf(load.record) < winsOf(main.record) || winsOf(load.record) < winsOf(copy.record)) {
-        std::abort();
+    const DecodedStatisticsRecord copy = decodeStatisticsRecord(copyBytes);
+    if (main.whole && main.fieldsRepaired == 0 && winsOf(main.record) > 0) {
+        // A sound main file with wins is the record, whatever the copy holds, and keeps its bytes.
+        if (load.record != main.record || !mainKept) {
+            std::abort();
+        }
+    } else {
+        // The main file keeps its bytes, or is mended from a whole, sound copy whose wins were
+        // read.
+        const bool mainMended = mainAfter == Bytes(copyBytes.begin(), copyBytes.end()) && copy.whole
+            && copy.fieldsRepaired == 0
+            && copy.record.statistics.PlayerGamesWon == load.record.statistics.PlayerGamesWon
+            && copy.record.statistics.ComputerGamesWon == load.record.statistics.ComputerGamesWon;
+        // Wins only grow: none that either file holds is lost.
+        if ((!mainKept && !mainMended) || winsOf(load.record) < winsOf(main.record)
+            || winsOf(load.record) < winsOf(copy.record)) {
+            std::abort();
+        }
     }
 
     if (writeStatisticsFile(folder, load.record).ok()) {

@@ -2,11 +2,12 @@
 // The program waiting for its player, as the player meets it: the real services and Qt windows
 // on real time, in a data folder of its own. A scripted player takes it to a stage through its
 // windows, with the music on or switched off from the options menu, and then leaves it alone;
-// the program is then watched for a while, and the wake-ups (context switches) and processor time
-// of its main thread and of the whole process are printed. The stages: "start", the start window
-// after the start-up; "game", the game window with no game running; "cut", the cut for the first
-// deal awaiting the player's cut; "throws", the first deal waiting for the player's throws while
-// the prompt pulses. The start window has no options menu: its music is on, as start-up leaves it.
+// the program is then watched for a while, and the wake-ups (voluntary context switches; the
+// preemptions that a busy machine adds are printed apart) and processor time of its main thread
+// and of the whole process are printed. The stages: "start", the start window after the start-up;
+// "game", the game window with no game running; "cut", the cut for the first deal awaiting the
+// player's cut; "throws", the first deal waiting for the player's throws while the prompt pulses.
+// The start window has no options menu: its music is on, as start-up leaves it.
 // Under valgrind's callgrind (--collect-atstart=no) only the watched seconds are counted.
 //
 // Options pin what the game draws by chance, so that each case can be a row of its own:
@@ -18,18 +19,24 @@
 //
 //     idle_bench STAGE on|off SECONDS DATA_FOLDER [tune=NAME] [speed=N] [xserver=PID]
 //     main-wakes-per-second <number>
+//     main-preemptions-per-second <number>     (and so for process and xserver)
 //     main-cpu-percent <number>
 //     process-wakes-per-second <number>
 //     process-cpu-percent <number>
 //     xserver-wakes-per-second <number>       (with xserver=PID)
 //     xserver-cpu-percent <number>            (with xserver=PID)
+//     peak-memory-kb <kilobytes>              (the most the process held resident, from its
+//                                              start through the stage and the watched seconds)
+//     load <1 min> <5 min> <15 min>           (the machine's load at the end of the watch)
 //
 //     idle_bench tunes idle|ingame       the names of the tunes of one list, one a line
 
+#include "LoadAverage.h"
 #include "ProgramPlayer.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "engine/EngineState.h"
+#include "forms/qt/PaintTransfer.h"
 #include "layout/Layout.h"
 #include "platform/Resources.h"
 #include "shell/Music.h"
@@ -60,7 +67,9 @@ using namespace corvandel;
 
 struct Use
 {
-    double contextSwitches = 0;
+    // Sleeps ended by a wake-up; preemptions, which a busy machine adds, are apart.
+    double wakes = 0;
+    double preemptions = 0;
     double cpuSeconds = 0;
 };
 
@@ -73,7 +82,8 @@ Use usage(int who)
     const auto seconds = [](const timeval& time) {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     };
-    return {static_cast<double>(use.ru_nvcsw + use.ru_nivcsw),
+    return {static_cast<double>(use.ru_nvcsw),
+        static_cast<double>(use.ru_nivcsw),
         seconds(use.ru_utime) + seconds(use.ru_stime)};
 }
 
@@ -87,9 +97,10 @@ Use usageOf(long processId)
         std::ifstream status(task.path() / "status");
         std::string line;
         while (std::getline(status, line)) {
-            if (line.starts_with("voluntary_ctxt_switches:")
-                || line.starts_with("nonvoluntary_ctxt_switches:")) {
-                use.contextSwitches += std::stod(line.substr(line.find(':') + 1));
+            if (line.starts_with("voluntary_ctxt_switches:")) {
+                use.wakes += std::stod(line.substr(line.find(':') + 1));
+            } else if (line.starts_with("nonvoluntary_ctxt_switches:")) {
+                use.preemptions += std::stod(line.substr(line.find(':') + 1));
             }
         }
         std::ifstream stat(task.path() / "stat");
@@ -109,8 +120,9 @@ Use usageOf(long processId)
 
 void print(const char* who, const Use& before, const Use& after, double span)
 {
+    std::printf("%s-wakes-per-second %.1f\n", who, (after.wakes - before.wakes) / span);
     std::printf(
-        "%s-wakes-per-second %.1f\n", who, (after.contextSwitches - before.contextSwitches) / span);
+        "%s-preemptions-per-second %.1f\n", who, (after.preemptions - before.preemptions) / span);
     std::printf(
         "%s-cpu-percent %.2f\n", who, 100.0 * (after.cpuSeconds - before.cpuSeconds) / span);
 }
@@ -219,6 +231,7 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    forms::qt::sendPaintedAreasInRequests();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const auto known = [](const std::string& stage) {
@@ -291,6 +304,10 @@ int main(int argc, char** argv)
             if (xserver != 0) {
                 print("xserver", xserverBefore, xserverAfter, span);
             }
+            rusage use {};
+            getrusage(RUSAGE_SELF, &use);
+            std::printf("peak-memory-kb %ld\n", use.ru_maxrss);
+            std::printf("%s\n", bench::loadAverage().c_str());
             std::fflush(stdout);
             game.quit();
         });

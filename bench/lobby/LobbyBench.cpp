@@ -5,9 +5,11 @@
 // and holding its connection open afterwards, as a lobby window does between two refreshes; the
 // players' refreshes timed one after another on their own connections, then fifty at once. Last,
 // a normal player's refreshes while hostile callers pipeline list requests on 2,000 connections
-// from 63 addresses and never read a reply.
-//     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000]
+// from 63 addresses and never read a reply. Each figure is printed beside its goal and the load
+// average, since a loaded machine answers more slowly.
+//     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000 100000]
 
+#include "lobbyserver/HttpLimits.h"
 #include "lobbyserver/LobbyRegistry.h"
 #include "lobbyserver/LobbyScripts.h"
 #include "support/LobbyServerProcess.h"
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -40,6 +43,29 @@ using corvandel::testing::PlainSocket;
 constexpr const char* kPass = "Bench12345";
 // How long a normal player refreshes while the unread pipelines last.
 constexpr auto kUnreadPipelinesFor = std::chrono::seconds(25);
+// Goals, on a quiet machine: a list answered within 5 ms at the 99th percentile, the server under
+// 150 MB with every player listed, at least 200 lists a second for fifty players refreshing at
+// once, and a normal player's list within 100 ms at the 99th percentile under unread pipelines.
+constexpr double kListP99GoalMs = 5;
+constexpr double kMemoryGoalMb = 150;
+constexpr double kRateGoalPerSecond = 200;
+constexpr double kUnreadP99GoalMs = 100;
+
+// The machine's load average over 1, 5 and 15 minutes, as the kernel tells it.
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    file >> one >> five >> fifteen;
+    return "load average " + one + " " + five + " " + fifteen;
+}
+
+const char* meets(bool met)
+{
+    return met ? "meets its goal" : "MISSES its goal";
+}
 
 // Sixteen players to a /24, as many households of one provider would be.
 std::string playerAddress(int i)
@@ -60,6 +86,18 @@ std::string listTarget(const std::string& player, int i)
 std::string listTarget(int i)
 {
     return listTarget("Player" + std::to_string(i), i);
+}
+
+// Connections this process may hold open to the server at once, leaving room for the rest: no
+// more than it may open, nor than the server keeps (it lets the oldest go past that).
+int heldConnectionsAtMost()
+{
+    rlimit files {};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    constexpr rlim_t kSpare = 512;
+    const rlim_t server = corvandel::lobbyserver::HttpLimits {}.maxConnections;
+    const rlim_t most = std::min(files.rlim_cur, server);
+    return static_cast<int>(most > 2 * kSpare ? most - kSpare : 0);
 }
 
 // Runs in the lobby server's process before it starts.
@@ -92,6 +130,8 @@ struct Timing
 {
     std::vector<double> ms;
     int failed = 0;
+    // The wall time all of them took, where it tells a rate.
+    double seconds = 0;
 };
 
 void report(const char* what, const Timing& timing)
@@ -133,11 +173,14 @@ struct Figures
     double memoryMb = 0;
     double p99 = 0;
     double cpuUsPerRequest = 0;
+    double perSecond = 0;
     int failed = 0;
 };
 
 // One request after another, each on the next player's own held connection.
-Timing timeOneAfterAnother(std::vector<std::unique_ptr<PlainSocket>>& sockets, int requests)
+// `sockets` holds the connections of the players from `first` on.
+Timing timeOneAfterAnother(
+    std::vector<std::unique_ptr<PlainSocket>>& sockets, int first, int requests)
 {
     Timing timing;
     const int players = static_cast<int>(sockets.size());
@@ -145,7 +188,7 @@ Timing timeOneAfterAnother(std::vector<std::unique_ptr<PlainSocket>>& sockets, i
         // A stride that visits every player before any twice.
         const int i = static_cast<int>((static_cast<long long>(r) * 7919) % players);
         const Clock::time_point sent = Clock::now();
-        if (fullList(sockets[static_cast<std::size_t>(i)]->get(listTarget(i)))) {
+        if (fullList(sockets[static_cast<std::size_t>(i)]->get(listTarget(first + i)))) {
             timing.ms.push_back(milliseconds(Clock::now() - sent));
         } else {
             ++timing.failed;
@@ -155,9 +198,10 @@ Timing timeOneAfterAnother(std::vector<std::unique_ptr<PlainSocket>>& sockets, i
 }
 
 // Fifty players refreshing at once, each on its own held connection.
-Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int requests)
+Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int first, int requests)
 {
     Timing timing;
+    const Clock::time_point start = Clock::now();
     std::mutex gathered;
     std::atomic<int> started {0};
     std::vector<std::thread> players;
@@ -167,7 +211,7 @@ Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int r
             Timing own;
             while (started++ < requests) {
                 const Clock::time_point sent = Clock::now();
-                if (fullList(sockets[static_cast<std::size_t>(k)]->get(listTarget(k)))) {
+                if (fullList(sockets[static_cast<std::size_t>(k)]->get(listTarget(first + k)))) {
                     own.ms.push_back(milliseconds(Clock::now() - sent));
                 } else {
                     ++own.failed;
@@ -181,6 +225,7 @@ Timing timeFiftyAtOnce(std::vector<std::unique_ptr<PlainSocket>>& sockets, int r
     for (std::thread& player : players) {
         player.join();
     }
+    timing.seconds = milliseconds(Clock::now() - start) / 1000;
     return timing;
 }
 
@@ -199,24 +244,32 @@ Figures measure(int players, int requests, int core)
     }
     const double startMb = static_cast<double>(lobby.residentBytes()) / 1e6;
 
+    // Each of this process and the server may open only so many files: the last players listed
+    // hold their connections, the others list themselves on a connection they close again (and
+    // the server would let a connection go that stays silent longer than a large lobby takes to
+    // fill). The timed refreshes go to the players that hold theirs.
+    const int held = std::min(players, heldConnectionsAtMost());
+    const int first = players - held;
     std::vector<std::unique_ptr<PlainSocket>> sockets;
     const Clock::time_point listing = Clock::now();
     for (int i = 0; i < players; ++i) {
-        sockets.push_back(
-            std::make_unique<PlainSocket>(playerAddress(i), "127.0.0.1", lobby.port()));
-        const auto reply = sockets.back()->get(listTarget(i));
+        auto socket = std::make_unique<PlainSocket>(playerAddress(i), "127.0.0.1", lobby.port());
+        const auto reply = socket->get(listTarget(i));
         if (reply && reply->body.find("#InsideDB Listed #OUINON") != std::string::npos) {
             ++figures.listed;
+        }
+        if (i >= first) {
+            sockets.push_back(std::move(socket));
         }
     }
     figures.memoryMb = static_cast<double>(lobby.residentBytes()) / 1e6;
     std::cout << "  " << figures.listed << " of " << players << " listed in "
               << milliseconds(Clock::now() - listing) / 1000 << " s; server memory " << startMb
-              << " MB at start, " << figures.memoryMb
-              << " MB with every player's connection held\n";
+              << " MB at start, " << figures.memoryMb << " MB with " << held
+              << " players' connections held\n";
 
     const auto before = lobby.processorTime();
-    const Timing oneAfterAnother = timeOneAfterAnother(sockets, requests);
+    const Timing oneAfterAnother = timeOneAfterAnother(sockets, first, requests);
     figures.cpuUsPerRequest =
         static_cast<double>((lobby.processorTime() - before).count()) / requests;
     report("one after another", oneAfterAnother);
@@ -224,7 +277,11 @@ Figures measure(int players, int requests, int core)
     figures.p99 = percentile(oneAfterAnother.ms, 0.99);
     figures.failed = oneAfterAnother.failed;
 
-    report("fifty at once", timeFiftyAtOnce(sockets, requests));
+    const Timing fifty = timeFiftyAtOnce(sockets, first, requests);
+    report("fifty at once", fifty);
+    figures.perSecond =
+        fifty.seconds > 0 ? static_cast<double>(fifty.ms.size()) / fifty.seconds : 0;
+    std::cout << "  fifty at once: " << figures.perSecond << " lists a second\n";
     std::cout << "  server memory at the end: " << static_cast<double>(lobby.residentBytes()) / 1e6
               << " MB\n";
     sockets.clear();
@@ -303,8 +360,10 @@ void measureUnreadPipelines(int core)
               << static_cast<double>(peakQueues.sendBytes) / 1e6 << " MB, receive queues "
               << static_cast<double>(peakQueues.receiveBytes) / 1e6 << " MB; server busy "
               << 100 * busy << " % of its core; " << reopened << " connections opened again\n";
-    std::cout << "normal client during unread pipelines: p99 " << percentile(timing.ms, 0.99)
-              << " ms\n";
+    const double p99 = percentile(timing.ms, 0.99);
+    std::cout << "normal client during unread pipelines: p99 " << p99 << " ms (goal < "
+              << kUnreadP99GoalMs << " ms: " << meets(p99 < kUnreadP99GoalMs && timing.failed == 0)
+              << "), " << loadAverage() << "\n";
     lobby.terminate();
 }
 
@@ -325,7 +384,7 @@ int main(int argc, char** argv)
         sizes.push_back(std::atoi(argv[i]));
     }
     if (sizes.empty()) {
-        sizes = {100, 1000, 10000};
+        sizes = {100, 1000, 10000, 100000};
     }
     // The players run on every core but the server's.
     cpu_set_t cores;
@@ -338,12 +397,18 @@ int main(int argc, char** argv)
         all.push_back(measure(players, requests, core));
     }
     std::cout << std::fixed << std::setprecision(2) << "\nplayers  listed  memory MB  p99 ms  "
-              << "server us/request  failed\n";
+              << "server us/request  lists/s  failed  goals (memory < " << kMemoryGoalMb
+              << " MB, p99 < " << kListP99GoalMs << " ms, >= " << kRateGoalPerSecond
+              << " lists/s)\n";
     for (const Figures& f : all) {
+        const bool met = f.listed == f.players && f.memoryMb < kMemoryGoalMb
+            && f.p99 < kListP99GoalMs && f.perSecond >= kRateGoalPerSecond && f.failed == 0;
         std::cout << std::setw(7) << f.players << std::setw(8) << f.listed << std::setw(11)
                   << f.memoryMb << std::setw(8) << f.p99 << std::setw(19) << f.cpuUsPerRequest
-                  << std::setw(8) << f.failed << "\n";
+                  << std::setw(9) << f.perSecond << std::setw(8) << f.failed << "  " << meets(met)
+                  << "\n";
     }
+    std::cout << loadAverage() << "\n";
     std::cout << "\n";
     measureUnreadPipelines(core);
     return 0;

@@ -22,6 +22,7 @@
 #include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "engine/EngineState.h"
+#include "forms/qt/PaintTransfer.h"
 #include "support/MemoryWatch.h"
 #include "windows/Form1.h"
 #include "windows/Form3.h"
@@ -93,6 +94,7 @@ ThreadUse threadUse()
 
 int main(int argc, char** argv)
 {
+    forms::qt::sendPaintedAreasInRequests();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc != 3 || std::stoi(argv[1]) < 1) {

@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "app/DesktopServices.h"
 #include "forms/Clock.h"
+#include "forms/qt/PaintTransfer.h"
 #include "forms/qt/Presenter.h"
 #include "support/MemoryWatch.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: startup_bench DATA_FOLDER\n";
         return 2;
     }
+    forms::qt::sendPaintedAreasInRequests();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -10,7 +10,7 @@ namespace corvandel::app {
 
 App::App(PlatformServices services)
     : m_services(std::move(services))
-    , m_settings(platform::loadSettings(m_services.machine->dataFolder()))
+    , m_settings(m_services.settings)
     , m_scheduler(std::visit(
           [](auto& clock) { return std::make_unique<forms::Scheduler>(*clock); }, m_services.clock))
     , m_desktop(*m_scheduler)

@@ -23,13 +23,14 @@ PlatformServices desktopServices(
 {
     platform::keepPictureMemoryForReuse();
     auto machine = std::make_unique<platform::DesktopMachine>(std::move(dataFolder), diagnostics);
-    // A second copy on one machine keeps its page fetches and its link to an address of its own.
-    // Read once the machine has made the data folder; without a usable one there are no settings.
-    const std::string local =
-        machine->dataFolderProblem().kind == platform::DataFolderProblem::Kind::None
-        ? platform::loadSettings(machine->dataFolder()).LocalAddress
-        : std::string();
     PlatformServices services;
+    // Read once, after the machine has made the data folder; without a usable one there are no
+    // settings. A second copy on one machine keeps its page fetches and its link to an address
+    // of its own.
+    if (machine->dataFolderProblem().kind == platform::DataFolderProblem::Kind::None) {
+        services.settings = platform::loadSettings(machine->dataFolder());
+    }
+    const std::string local = services.settings.LocalAddress;
     services.clock = std::make_unique<forms::qt::SteadyClock>();
     services.machine = std::move(machine);
     services.resources = std::make_unique<platform::BuiltInResources>();

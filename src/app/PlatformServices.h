@@ -11,6 +11,7 @@
 #include "platform/PeerSocket.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Settings.h"
 
 #include <memory>
 #include <variant>
@@ -32,6 +33,9 @@ struct PlatformServices
     // The two ends of the peer link: the connecting one and the listening one.
     std::unique_ptr<platform::PeerSocket> clientSocket;
     std::unique_ptr<platform::PeerSocket> serverSocket;
+    // The settings file as read once at start (the defaults when there is no data folder to keep
+    // it).
+    platform::Settings settings;
 };
 
 } // namespace corvandel::app

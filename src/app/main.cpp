@@ -3,6 +3,7 @@
 
 #include "app/DesktopServices.h"
 #include "app/Program.h"
+#include "forms/qt/PaintTransfer.h"
 #include "platform/DesktopMachine.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     using namespace corvandel;
+    forms::qt::sendPaintedAreasInRequests();
     QApplication application(argc, argv);
     // Only the game ends the program, whatever the window system does with its windows.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -15,31 +15,45 @@ bool isCount(std::string_view digits)
         && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-enum class Look
-{
-    Refused,
-    // Nothing but spaces, if anything.
-    Blank,
-    Shows,
-};
+constexpr char32_t kZeroWidthNonJoiner = 0x200C;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kEmojiPresentation = 0xFE0F;
 
-// How lobby text of at most `maxLength` characters looks. A combining mark is drawn onto the
-// character before it: first, or after a space, it stands alone.
-Look lookOf(std::string_view text, std::size_t maxLength)
+// A combining mark is drawn onto the character before it: first, or after a space, it stands
+// alone. A joiner joins the visible characters on both sides of it.
+LobbyTextFault faultOf(std::string_view text, std::size_t maxLength, bool mustShow)
 {
-    if (!isUtf8(text) || utf8Length(text) > maxLength
-        || text.find_first_of("#|") != std::string_view::npos || hasControlCharacter(text)) {
-        return Look::Refused;
+    if (!isUtf8(text) || utf8Length(text) > maxLength) {
+        return LobbyTextFault::TooLong;
     }
-    Look look = Look::Blank;
+    if (text.find_first_of("#|") != std::string_view::npos) {
+        return LobbyTextFault::Separator;
+    }
+    if (hasControlCharacter(text)) {
+        return LobbyTextFault::Hidden;
+    }
+    bool shows = false;
     bool afterVisible = false;
+    bool joining = false;
     for (const char32_t codePoint : utf8CodePoints(text)) {
-        switch (characterKind(codePoint)) {
+        const CharacterKind kind = characterKind(codePoint);
+        if (joining && kind != CharacterKind::Visible) {
+            return LobbyTextFault::Hidden;
+        }
+        joining = false;
+        switch (kind) {
         case CharacterKind::Invisible:
-            return Look::Refused;
+            if ((codePoint == kZeroWidthNonJoiner || codePoint == kZeroWidthJoiner)
+                && afterVisible) {
+                joining = true;
+                afterVisible = false;
+            } else if (codePoint != kEmojiPresentation || !afterVisible) {
+                return LobbyTextFault::Hidden;
+            }
+            break;
         case CharacterKind::CombiningMark:
             if (!afterVisible) {
-                return Look::Refused;
+                return LobbyTextFault::MarkAlone;
             }
             break;
         case CharacterKind::Blank:
@@ -47,23 +61,36 @@ Look lookOf(std::string_view text, std::size_t maxLength)
             break;
         case CharacterKind::Visible:
             afterVisible = true;
-            look = Look::Shows;
+            shows = true;
             break;
         }
     }
-    return look;
+    if (joining) {
+        return LobbyTextFault::Hidden;
+    }
+    return mustShow && !shows ? LobbyTextFault::ShowsNothing : LobbyTextFault::None;
 }
 
 } // namespace
 
+LobbyTextFault lobbyTextFault(std::string_view text, std::size_t maxLength)
+{
+    return faultOf(text, maxLength, false);
+}
+
+LobbyTextFault lobbyNameFault(std::string_view text)
+{
+    return faultOf(text, kLobbyNameLength, true);
+}
+
 bool isLobbyText(std::string_view text, std::size_t maxLength)
 {
-    return lookOf(text, maxLength) != Look::Refused;
+    return lobbyTextFault(text, maxLength) == LobbyTextFault::None;
 }
 
 bool isLobbyName(std::string_view text)
 {
-    return lookOf(text, kLobbyNameLength) == Look::Shows;
+    return lobbyNameFault(text) == LobbyTextFault::None;
 }
 
 bool isWinLossText(std::string_view text)

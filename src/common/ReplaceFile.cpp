@@ -34,10 +34,38 @@ bool writeAll(int descriptor, std::span<const std::uint8_t> bytes)
     return true;
 }
 
+// As many links as the system follows in one path before it gives ELOOP.
+constexpr int kMaximumLinks = 40;
+
+// The file a chain of symbolic links ends at (the path itself when it is none), so that the new
+// file replaces the link's target and the player's link stays. A link to a missing file ends
+// there: the write creates it.
+Result<std::filesystem::path> linkTarget(const std::filesystem::path& path)
+{
+    std::filesystem::path current = path;
+    for (int links = 0; links <= kMaximumLinks; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) {
+            return current;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+        if (error) {
+            return describe(current, error.value());
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return describe(path, ELOOP);
+}
+
 } // namespace
 
-Status replaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes)
+Status replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
+    const Result<std::filesystem::path> resolved = linkTarget(path);
+    if (!resolved) {
+        return failure(resolved.error(), resolved.errorCode());
+    }
+    const std::filesystem::path& target = resolved.value();
     std::filesystem::path temporary = target;
     temporary += ".new";
     const int descriptor =

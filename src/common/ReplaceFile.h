@@ -12,8 +12,9 @@
 namespace corvandel::common {
 
 // The target holds either its old bytes or all the new ones; on failure the new file is gone and
-// the error names the file and the reason.
+// the error names the file and the reason. A target that is a symbolic link stays one: the file it
+// leads to is replaced, beside which the new file is written.
 [[nodiscard]] Status replaceFile(
-    const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+    const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 } // namespace corvandel::common

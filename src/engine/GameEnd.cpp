@@ -366,9 +366,16 @@ void GameEnd::recordStatistics()
     record.PlayerMarathonWins = static_cast<std::int16_t>(s.PlayerMarathonWins);
     record.ComputerMarathonWins = static_cast<std::int16_t>(s.ComputerMarathonWins);
     // The end of the game never depends on the write.
-    if (const common::Status written = writeStatisticsFile(c.dataFolder, record); !written) {
-        qWarning("statistics not written: %s", written.error().c_str());
-        c.services.notices.statisticsNotSaved(written.errorCode());
+    const StatisticsWrite written = writeStatisticsFile(c.dataFolder, record);
+    if (!written.main) {
+        qWarning("statistics not written: %s", written.main.error().c_str());
+        c.services.notices.statisticsNotSaved(written.main.errorCode());
+    } else if (!written.copy) {
+        if (!m_copyFailureLogged) {
+            m_copyFailureLogged = true;
+            qWarning("statistics written, their spare copy not: %s", written.copy.error().c_str());
+        }
+        c.services.notices.statisticsCopyNotSaved(written.copy.errorCode());
     }
 }
 

@@ -34,6 +34,8 @@ private:
     TableContext& m_context;
     int m_gameWinsAdded = 0;
     int m_skunksAdded = 0;
+    // A copy that cannot be written fails alike after every game: the log hears of it once.
+    bool m_copyFailureLogged = false;
 };
 
 } // namespace corvandel::engine

@@ -85,7 +85,7 @@ bool wholeAndSound(const DecodedStatisticsRecord& decoded)
 
 } // namespace
 
-common::Status writeStatisticsFile(
+StatisticsWrite writeStatisticsFile(
     const std::filesystem::path& dataFolder, const StatisticsRecord& record)
 {
     const StatisticsBytes encoded = encodeStatisticsRecord(record);
@@ -95,19 +95,26 @@ common::Status writeStatisticsFile(
         contents.insert(contents.end(), old->begin() + kStatisticsRecordSize, old->end());
     }
 
-    if (auto written = common::replaceFile(mainPath(dataFolder), contents); !written) {
+    StatisticsWrite written;
+    written.main = common::replaceFile(mainPath(dataFolder), contents);
+    if (!written.main) {
         return written;
     }
-
     const std::filesystem::path copyFolder = backupFolder(dataFolder);
     std::error_code error;
     if (!std::filesystem::is_directory(copyFolder, error)) {
         std::filesystem::create_directory(copyFolder, error);
+        if (error == std::errc::file_exists) {
+            // Something that is no folder stands in its place: say that, not that it exists.
+            error = std::make_error_code(std::errc::not_a_directory);
+        }
         if (error) {
-            return common::failure(copyFolder.string() + ": " + error.message(), error);
+            written.copy = common::failure(copyFolder.string() + ": " + error.message(), error);
+            return written;
         }
     }
-    return common::replaceFile(mainPath(copyFolder), contents);
+    written.copy = common::replaceFile(mainPath(copyFolder), contents);
+    return written;
 }
 
 StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
@@ -124,6 +131,12 @@ StatisticsLoad readStatisticsFile(const std::filesystem::path& dataFolder)
         return {StatisticsRecord {}, StatisticsLoad::Source::Defaults};
     }
     const DecodedStatisticsRecord mainRead = decodeStatisticsRecord(mainBytes);
+    // The program writes the main file first and the copy only after it, so a copy never rightly
+    // runs ahead of a main file that is whole, in range and shows wins: such a main file serves as
+    // it is. A copy that claims more was damaged, hand-edited, or missed the restart at 99999.
+    if (wholeAndSound(mainRead) && winsOf(mainRead.record) > 0) {
+        return {mainRead.record, StatisticsLoad::Source::MainFile};
+    }
     const DecodedStatisticsRecord copyRead = decodeStatisticsRecord(copyBytes);
 
     // The newer copy serves. With as many wins, the main file does, unless it holds no win count

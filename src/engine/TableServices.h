@@ -106,6 +106,8 @@ public:
 
     // The statistics of the game just won could not be written, for the system's reason `error`.
     virtual void statisticsNotSaved(const std::error_code& error) = 0;
+    // They were written, but their spare copy in "Stats" was not, for the reason `error`.
+    virtual void statisticsCopyNotSaved(const std::error_code& error) = 0;
 };
 
 // The settings of the game that other rooms own.

@@ -6,9 +6,11 @@
 #include "windows/Form1.h"
 #include "windows/StatusLineColour.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace corvandel::layout {
 
@@ -22,7 +24,8 @@ constexpr milliseconds kFadeStep {60};
 constexpr milliseconds kRestInterval {200};
 constexpr int kPalest = 200;
 // The smallest change of level the eye follows in thin letters: a fade's finer steps move the
-// level on time, and the letters show every second one (each repaint costs the X round trip).
+// level on time, and the letters show every second one (each repaint costs the X round trip);
+// the steps that show nothing are taken with the next one that does, in one wake-up.
 constexpr int kVisibleLevelStep = 10;
 constexpr forms::Colour kRefusalRed = forms::rgb(255, 0, 0);
 
@@ -85,6 +88,7 @@ void StatusPulse::PulseStatusMessage()
         m_state.PulseColourName = PulseColour::None;
         m_state.PulseLevel = 0;
         m_state.PulseState = PulseState::end;
+        m_stepsPerTick = 1;
         timer.setEnabled(false);
         timer.setInterval(kRestInterval);
     }
@@ -102,6 +106,7 @@ void StatusPulse::PulseStatusMessage()
     m_state.PulseCount = 0;
     m_state.PulseState = PulseState::GO;
     m_shownLevel.reset();
+    m_stepsPerTick = 1;
     timer.setEnabled(true);
 }
 
@@ -122,6 +127,7 @@ void StatusPulse::startRefusalPulse(std::string text)
     m_state.PulseCount = 0;
     m_state.PulseState = PulseState::GO;
     m_shownLevel.reset();
+    m_stepsPerTick = 1;
     timer.setEnabled(true);
 }
 
@@ -160,17 +166,23 @@ std::optional<forms::ReadingGround> StatusPulse::promptGround()
 
 void StatusPulse::onTimerNotAllow()
 {
+    // The fade steps that showed nothing since the last tick are taken now, in their order; only
+    // the last of them can show, so the letters change at the same moments as step by step.
+    const int steps = std::exchange(m_stepsPerTick, 1);
+    for (int step = 0; step < steps && m_state.PulseState != PulseState::end; ++step) {
+        pulseStep();
+    }
+    aimAtNextShownStep();
+}
+
+void StatusPulse::pulseStep()
+{
     forms::Timer& timer = m_form1.layout.TimerNotAllow;
     if (m_state.PulseState == PulseState::wait) {
         m_state.PulseState = PulseState::None;
     }
     if (m_state.PulseState == PulseState::None) {
-        const FadeSteps steps = fadeSteps(m_state.PulseSpeedPattern);
-        if (m_state.PulseDirection == PulseDirection::MIN) {
-            m_state.PulseLevel -= steps.fall;
-        } else if (m_state.PulseDirection == PulseDirection::PLUS) {
-            m_state.PulseLevel += steps.rise;
-        }
+        m_state.PulseLevel = nextLevel(m_state.PulseLevel);
         timer.setInterval(kFadeStep);
     }
     if (m_state.PulseLevel <= 0) {
@@ -191,6 +203,38 @@ void StatusPulse::onTimerNotAllow()
         return;
     }
     stopPulse();
+}
+
+int StatusPulse::nextLevel(int level) const
+{
+    const FadeSteps steps = fadeSteps(m_state.PulseSpeedPattern);
+    if (m_state.PulseDirection == PulseDirection::MIN) {
+        return level - steps.fall;
+    }
+    if (m_state.PulseDirection == PulseDirection::PLUS) {
+        return level + steps.rise;
+    }
+    return level;
+}
+
+void StatusPulse::aimAtNextShownStep()
+{
+    forms::Timer& timer = m_form1.layout.TimerNotAllow;
+    if (m_state.PulseState != PulseState::None || timer.interval() != kFadeStep
+        || !timer.enabled()) {
+        return;
+    }
+    // Within a fade the level moves one way until it shows at full colour or palest: each step
+    // that would not show waits for the next one that does, and the program sleeps meanwhile.
+    int steps = 1;
+    for (int level = nextLevel(m_state.PulseLevel); !shows(std::max(level, 0));
+         level = nextLevel(level)) {
+        ++steps;
+    }
+    if (steps > 1) {
+        m_stepsPerTick = steps;
+        timer.setInterval(kFadeStep * steps);
+    }
 }
 
 void StatusPulse::ApplyPulseColour()
@@ -236,6 +280,7 @@ void StatusPulse::stopPulse()
     m_state.PulseColourName = PulseColour::None;
     m_state.PulseLevel = 0;
     m_state.PulseState = PulseState::end;
+    m_stepsPerTick = 1;
     forms::Timer& timer = m_form1.layout.TimerNotAllow;
     timer.setEnabled(false);
     timer.setInterval(kRestInterval);

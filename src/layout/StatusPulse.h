@@ -60,6 +60,12 @@ public:
 
 private:
     void onTimerNotAllow();
+    // One 60 ms step of the pulse, as the timer once took each.
+    void pulseStep();
+    // The fade level one step after `level`, by the pulse's speed and direction.
+    [[nodiscard]] int nextLevel(int level) const;
+    // Aims the timer at the next fade step that shows on the letters.
+    void aimAtNextShownStep();
     void ApplyPulseColour();
     void choosePulseColour();
     // `ground` is what the prompt lies on, read once for all the choices of one pulse.
@@ -79,6 +85,8 @@ private:
     forms::Colour m_fullShade;
     // The level the letters show, once a fade step has shown one in this pulse.
     std::optional<int> m_shownLevel;
+    // The fade steps the next tick takes: those that show nothing, then one that does.
+    int m_stepsPerTick = 1;
 };
 
 } // namespace corvandel::layout

@@ -30,7 +30,8 @@ struct LobbyPlayer
 struct RegistryLimits
 {
     std::chrono::milliseconds expiry = std::chrono::minutes(15);
-    std::size_t maxPlayers = 10000;
+    // Some 0.5 KB each: the lobby holds them in well under 100 MB.
+    std::size_t maxPlayers = 100000;
     // The most players listed from one network (networkPrefix): one party with many addresses
     // cannot fill the lobby.
     std::size_t maxPlayersPerNetwork = 32;

@@ -149,9 +149,15 @@ ScriptReply LobbyScripts::answer(
         std::string content;
         const std::optional<LobbyPlayer> player = playerOf(*query, address);
         const bool listed = player && m_registry.enter(*player, now);
+        // A player the lobby has no room for still sees who waits, and is told why it is not
+        // listed, so that its window does not blame its connection.
+        const bool full = player && !listed;
         content += markedLine("#InsideDB", listed ? "Listed" : "", "#OUINON");
         content += markedLine("#InsideIP", address, "#IPMYIP");
-        if (listed) {
+        if (full) {
+            content += markedLine("#LobbyFull", "Full", "#FFFF");
+        }
+        if (listed || full) {
             const std::vector<LobbyPlayer> others = m_registry.waiting(address, player->group, now);
             for (std::size_t i = 0; i < others.size(); ++i) {
                 content += entryLines(i + 1, others[i]);

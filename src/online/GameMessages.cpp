@@ -83,7 +83,7 @@ bool GameMessages::onMessage(LinkRole end, const ReceivedMessage& message)
         break;
     }
     if (!c.mailbox.OnlineGame || !c.gameRunning()) {
-        platform::logWarning("peer link: a game message while no online game runs");
+        c.link.warnOfPeer("a game message while no online game runs");
         return true;
     }
     // An honest peer sends a kind again only once the table took the one before; a repeat
@@ -135,7 +135,7 @@ void GameMessages::onEndNotice()
     } else if (c.mailbox.GameOverMark.empty() && c.mailbox.OnlineGame && c.gameRunning()) {
         c.state.endNoticePending = true;
     } else {
-        platform::logWarning("peer link: an end notice while no game ends");
+        c.link.warnOfPeer("an end notice while no game ends");
     }
 }
 
@@ -170,8 +170,8 @@ void GameMessages::deliverReceived()
         case Delivery::Later:
             return;
         case Delivery::Never:
-            platform::logWarning("peer link: dropped a \""
-                + std::string(kindWord(next.message.kind)) + "\" that this step never takes");
+            c.link.warnOfPeer("dropped a \"" + std::string(kindWord(next.message.kind))
+                + "\" that this step never takes");
             if (next.message.kind == MessageKind::CardPlayed) {
                 // A card that is not in the opponent's hand: broken peer data.
                 c.link.peerFailed(next.end, "a card no longer in the opponent's hand", false);

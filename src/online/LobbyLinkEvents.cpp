@@ -114,7 +114,7 @@ void LobbyLinkEvents::onRequestToClient(std::span<const std::string> fields)
     if (!common::isLobbyName(name) || !common::isWinLossText(record)
         || !common::isIpAddressLiteral(address)
         || !common::isLobbyText(computer, common::kComputerNameLength)) {
-        platform::logWarning("peer link: an acceptance with values that cannot be shown");
+        m_callerWarnings.warn("peer link: an acceptance with values that cannot be shown");
         return;
     }
     markRows(m_link.clientRemoteAddress(), true);
@@ -164,7 +164,7 @@ void LobbyLinkEvents::onRequestToServer(std::span<const std::string> fields)
     }
     // A confirmation counts only for a request this player accepted.
     if (!m_state.acceptanceSent) {
-        platform::logWarning("peer link: a confirmation for no accepted request");
+        m_callerWarnings.warn("peer link: a confirmation for no accepted request");
         return;
     }
     windows::FormClientLobby& lobby = m_formClient.lobby;

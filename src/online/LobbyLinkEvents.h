@@ -4,6 +4,8 @@
 // confirmation arriving, the answer just sent by the listening end, and a lost link shown in the
 // visible lobby. The peer link calls these; what arrives is checked here before it is shown.
 
+#include "platform/Log.h"
+
 #include <span>
 #include <string>
 
@@ -72,6 +74,8 @@ private:
     LobbyNeeds& m_needs;
     LobbyLink& m_link;
     LobbyWindow& m_window;
+    // What callers send wrong: a run logs the first few and how many there were.
+    platform::CappedWarnings m_callerWarnings {"peer link"};
 };
 
 } // namespace corvandel::online

@@ -66,6 +66,8 @@ ListReply readListReply(std::string_view reply)
         read.listedFlag.clear();
     }
     read.myIp = valueBetween(reply, "#InsideIP", "#IPMYIP");
+    read.lobbyFull =
+        read.listedFlag.empty() && valueBetween(reply, "#LobbyFull", "#FFFF") == "Full";
     if (!common::isIpAddressLiteral(read.myIp)) {
         read.myIp.clear();
     }

@@ -29,6 +29,8 @@ struct ListReply
     std::string listedFlag;
     // The player's own address as the lobby sees it.
     std::string myIp;
+    // The lobby had no room to list the player; the entries still show who waits.
+    bool lobbyFull = false;
     // Entries 1..10 at indices 0..9; "" values where the reply has none.
     std::array<LobbyEntry, 10> entries;
     bool operator==(const ListReply&) const = default;

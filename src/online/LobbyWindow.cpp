@@ -22,6 +22,24 @@ using namespace forms::literals;
 constexpr std::array<std::string_view, 8> kEveryoneGroups {
     "Group Name Here", "Nom de Groupe", "All", "ALL", "all", "Tous", "TOUS", "tous"};
 
+LobbyText faultText(common::LobbyTextFault fault)
+{
+    switch (fault) {
+    case common::LobbyTextFault::TooLong:
+        return LobbyText::NameTooLong;
+    case common::LobbyTextFault::Separator:
+        return LobbyText::NameSeparator;
+    case common::LobbyTextFault::MarkAlone:
+        return LobbyText::NameMarkAlone;
+    case common::LobbyTextFault::ShowsNothing:
+        return LobbyText::NameShowsNothing;
+    case common::LobbyTextFault::None:
+    case common::LobbyTextFault::Hidden:
+        break;
+    }
+    return LobbyText::NameHidden;
+}
+
 void selectAllAndFocus(forms::TextBox& box)
 {
     box.setSelStart(0);
@@ -194,6 +212,22 @@ bool LobbyWindow::isNamePlaceholder(const std::string& name) const
         || name == lobbyText(LobbyText::NamePlaceholder, true);
 }
 
+bool LobbyWindow::nameUsable(const std::string& name)
+{
+    if (name.empty() || isNamePlaceholder(name)) {
+        return false;
+    }
+    const common::LobbyTextFault fault = common::lobbyNameFault(name);
+    if (fault == common::LobbyTextFault::None) {
+        return true;
+    }
+    windows::FormClientLobby& lobby = m_formClient.lobby;
+    m_opponents.showStatusColour(forms::rgb(255, 0, 0));
+    lobby.LblNetWarning.setCaption(lobbyString(faultText(fault), m_needs.LanguageIsFrench()));
+    lobby.LblNetWarning.setVisible(true);
+    return false;
+}
+
 bool LobbyWindow::boxesRefused() const
 {
     return requestPanelShown() || (m_online.OnlineGame && !m_needs.NoGameRunning());
@@ -259,7 +293,7 @@ bool LobbyWindow::TxtNamePlyr_Validate()
     const std::string& typed = lobby.TxtNamePlyr.text();
     // A name travels in the lobby's replies and in the peer messages: no "#" or "|", and other
     // players must see it, and tell it from another.
-    if (isNamePlaceholder(typed) || !common::isLobbyName(typed)) {
+    if (!nameUsable(typed)) {
         lobby.TxtNamePlyr.setSelStart(0);
         lobby.TxtNamePlyr.setSelLength(999);
         lobby.LblNamePlyr.setVisible(false);
@@ -294,7 +328,7 @@ void LobbyWindow::LblGoOnline_Click()
         return;
     }
     const std::string& name = lobby.TxtNamePlyr.text();
-    if (isNamePlaceholder(name) || !common::isLobbyName(name)) {
+    if (!nameUsable(name)) {
         lobby.LblNamePlyr.setVisible(false);
         lobby.TxtNamePlyr.setVisible(true);
         stopGlow();

@@ -66,6 +66,9 @@ private:
     void setHintAndStatusIdle();
     [[nodiscard]] bool boxesRefused() const;
     [[nodiscard]] bool isNamePlaceholder(const std::string& text) const;
+    // Whether the name box's text may be the player's name; when it is refused for what it
+    // holds, the status line tells why.
+    [[nodiscard]] bool nameUsable(const std::string& name);
 
     LobbyState& m_state;
     engine::OnlineMailbox& m_online;

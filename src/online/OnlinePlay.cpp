@@ -89,7 +89,7 @@ void OnlinePlay::rejectPeerData(std::string_view reason)
 {
     const std::optional<LinkRole> role = m_context.myRole();
     if (!role) {
-        platform::logWarning("online play: " + std::string(reason));
+        m_link.warnOfPeer("online play: " + std::string(reason));
         return;
     }
     m_link.peerFailed(*role, std::string(reason), true);

@@ -47,6 +47,27 @@ void OpponentList::showStatusColour(forms::Colour wanted)
     forms::showReadable(lobby.LblNetWarning, wanted, lobby.ImgOppoBoardBck);
 }
 
+void OpponentList::showEntries(const ListReply& reply, bool withAddresses)
+{
+    windows::FormClientLobby& lobby = m_formClient.lobby;
+    for (int k = 1; k <= 10; ++k) {
+        const LobbyEntry& entry = reply.entries[static_cast<std::size_t>(k - 1)];
+        if (withAddresses) {
+            m_state.OpponentIps[k] = entry.address;
+        }
+        if (!entry.name.empty()) {
+            lobby.LblPickOpponent[k].setCaption(entry.name);
+            lobby.LblPickOpponent[k].setToolTipText(entry.computer);
+        }
+        if (!entry.gameLength.empty()) {
+            lobby.LblGameType[k].setCaption(entry.gameLength + " Points");
+        }
+        if (!entry.record.empty()) {
+            lobby.LblWinsLosses[k].setCaption(entry.record);
+        }
+    }
+}
+
 void OpponentList::RefreshOpponentList()
 {
     windows::FormClientLobby& lobby = m_formClient.lobby;
@@ -73,9 +94,15 @@ void OpponentList::RefreshOpponentList()
     // Every text is chosen at the moment it is set: the language may change during the wait.
     const bool french = m_needs.LanguageIsFrench();
     if (m_online.ListedFlag.empty()) {
+        if (reply.lobbyFull) {
+            // Who waits, without their addresses: a player the lobby does not list cannot be
+            // looked up by the one it asks, who would only drop the request.
+            showEntries(reply, false);
+        }
         lobby.Check1Aviser.setValue(forms::CheckState::Unchecked);
         showStatusColour(forms::rgb(255, 0, 0));
-        lobby.LblNetWarning.setCaption(lobbyString(LobbyText::StatusNotRetrieved, french));
+        lobby.LblNetWarning.setCaption(lobbyString(
+            reply.lobbyFull ? LobbyText::StatusLobbyFull : LobbyText::StatusNotRetrieved, french));
         lobby.LblNetWarning.setVisible(true);
         lobby.LblGoOnline.setEnabled(true);
         lobby.FrameOpponents.setEnabled(true);
@@ -85,20 +112,7 @@ void OpponentList::RefreshOpponentList()
         return;
     }
 
-    for (int k = 1; k <= 10; ++k) {
-        const LobbyEntry& entry = reply.entries[static_cast<std::size_t>(k - 1)];
-        m_state.OpponentIps[k] = entry.address;
-        if (!entry.name.empty()) {
-            lobby.LblPickOpponent[k].setCaption(entry.name);
-            lobby.LblPickOpponent[k].setToolTipText(entry.computer);
-        }
-        if (!entry.gameLength.empty()) {
-            lobby.LblGameType[k].setCaption(entry.gameLength + " Points");
-        }
-        if (!entry.record.empty()) {
-            lobby.LblWinsLosses[k].setCaption(entry.record);
-        }
-    }
+    showEntries(reply, true);
     const bool opponentsListed = !reply.entries[0].name.empty();
     lobby.LblNetWarning.setCaption(lobbyString(
         opponentsListed ? LobbyText::StatusOpponentsListed : LobbyText::StatusNoOpponents, french));

@@ -18,6 +18,7 @@ namespace corvandel::online {
 class LobbyLink;
 class LobbyNeeds;
 class LobbyWeb;
+struct ListReply;
 struct LobbyState;
 
 class OpponentList
@@ -36,10 +37,12 @@ public:
     // Row k (1..10) back to "Unavailable", "0 Points" and "0 / 0", with no tooltip, no status
     // letter, no request and no address.
     void clearRow(int k);
-
-private:
     // The status under the list in `wanted`, or its shade that reads on the lobby's table.
     void showStatusColour(forms::Colour wanted);
+
+private:
+    // The reply's entries on the rows, and their addresses for a click when `withAddresses`.
+    void showEntries(const ListReply& reply, bool withAddresses);
 
     LobbyState& m_state;
     engine::OnlineMailbox& m_online;

@@ -149,7 +149,7 @@ void PeerLink::btnListenServer_Click()
     }
     startFresh(LinkRole::Server);
     if (const common::Status listening = socket.listen(m_PeerPort); !listening) {
-        platform::logWarning("peer link: " + listening.error());
+        warnOfPeer(listening.error());
         m_mailbox.LinkState = kConnectionError;
         sock1Server_Close();
     }
@@ -162,7 +162,7 @@ void PeerLink::onConnectionRequest(const std::string& remoteAddress)
         return;
     }
     if (const common::Status accepted = m_server.socket.accept(); !accepted) {
-        platform::logWarning("peer link: " + accepted.error());
+        warnOfPeer(accepted.error());
         return;
     }
     startFresh(LinkRole::Server);
@@ -182,7 +182,7 @@ void PeerLink::btnConnectClient_Click()
     startFresh(LinkRole::Client);
     ++m_client.connection;
     if (const common::Status connecting = socket.connectTo(txtIPClient, m_PeerPort); !connecting) {
-        platform::logWarning("peer link: " + connecting.error());
+        warnOfPeer(connecting.error());
         m_mailbox.LinkState = kConnectionError;
         sock1Client_Close();
     }
@@ -201,7 +201,7 @@ bool PeerLink::sendNow(LinkRole role, const std::string& text)
 {
     const common::Status sent = end(role).socket.send(text);
     if (!sent) {
-        platform::logWarning("peer link: " + sent.error());
+        warnOfPeer(sent.error());
         return false;
     }
     appendLog(role, (role == LinkRole::Client ? "Client : " : "Server : ") + text);
@@ -350,7 +350,7 @@ void PeerLink::peerFailed(LinkRole role, const std::string& reason, bool fatal)
 {
     End& e = end(role);
     appendLog(role, "Rejected : " + reason);
-    platform::logWarning("peer link: rejected " + reason);
+    warnOfPeer("rejected " + reason);
     if (e.failures < kMaxPeerFailures) {
         ++e.failures;
     }
@@ -387,7 +387,7 @@ void PeerLink::dropCaller(const std::string& reason)
 {
     End& e = m_server;
     appendLog(LinkRole::Server, "Dropped : " + reason);
-    platform::logWarning("peer link: dropped a caller: " + reason);
+    warnOfPeer("dropped a caller: " + reason);
     e.socket.abort();
     startFresh(LinkRole::Server);
     appendLog(LinkRole::Server, "*** Disconnected");

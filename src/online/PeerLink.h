@@ -13,6 +13,7 @@
 #include "online/MessageReader.h"
 #include "online/PeerMessage.h"
 #include "online/PeerWords.h"
+#include "platform/Log.h"
 #include "platform/PeerSocket.h"
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace corvandel::engine {
 struct OnlineMailbox;
@@ -130,6 +132,11 @@ public:
     // The lost-link rule hands the agreed online game to the lost-link panel; called before the
     // panel shows.
     void setOnLinkLost(std::function<void()> onLinkLost) { m_onLinkLost = std::move(onLinkLost); }
+    // Logs what a peer or caller did wrong; a run logs the first few and how many there were.
+    void warnOfPeer(std::string_view message)
+    {
+        m_peerWarnings.warn("peer link: " + std::string(message));
+    }
 
 private:
     struct End
@@ -182,6 +189,7 @@ private:
     std::function<bool(LinkRole, const ReceivedMessage&)> m_onMessage;
     std::function<void(LinkRole)> m_onConnected;
     std::function<void()> m_onLinkLost;
+    platform::CappedWarnings m_peerWarnings {"peer link"};
 };
 
 } // namespace corvandel::online

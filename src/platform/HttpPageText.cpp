@@ -183,16 +183,16 @@ std::string HttpPageText::fetch(const std::string& url, const PageFetchLimits& l
 {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     if (!isWebAddress(url)) {
-        logWarning("no web address: " + loggedAddress(address));
+        m_warnings.warn("no web address: " + loggedAddress(address));
         return "";
     }
     const RawPage page = PageRead(limits, m_localAddress).run(address);
     if (!page.failure.empty()) {
-        logWarning(page.failure + ": " + loggedAddress(address));
+        m_warnings.warn(page.failure + ": " + loggedAddress(address));
         return "";
     }
     if (!isSuccessStatus(page.status)) {
-        logWarning(
+        m_warnings.warn(
             "page not read (HTTP " + std::to_string(page.status) + "): " + loggedAddress(address));
         return "";
     }

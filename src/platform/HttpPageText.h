@@ -5,6 +5,7 @@
 // at a time cannot hang the caller or fill its memory: no more than a small buffer is read ahead,
 // the fetch keeps no more than the cap, and giving up closes the connection at once.
 
+#include "platform/Log.h"
 #include "platform/PageText.h"
 
 #include <chrono>
@@ -41,6 +42,8 @@ private:
 
     PageFetchLimits m_limits;
     std::string m_localAddress;
+    // A lobby or site that keeps failing is asked again and again: a run logs the first few.
+    CappedWarnings m_warnings {"web pages"};
 };
 
 } // namespace corvandel::platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/MidiSynth.h"
 
-#include <algorithm>
+#include <chrono>
 #include <fluidsynth.h>
 
 namespace corvandel::platform {
@@ -14,7 +14,17 @@ constexpr float kGain = 1.0F;
 
 constexpr int kStereo = 2;
 
+// Half a second per block, woken when a block fits: at least three quarters of a second stay
+// ahead when the block starts, and more than half a second while it renders on a busy machine.
+constexpr int kBlocksPerSecond = 2;
+constexpr int kCapacityQuarterSeconds = 5;
+
 } // namespace
+
+std::string MidiSynth::systemSoundFont()
+{
+    return CORVANDEL_SOUNDFONT;
+}
 
 MidiSynth::MidiSynth(std::string soundFont)
     : m_soundFont(std::move(soundFont))
@@ -22,6 +32,10 @@ MidiSynth::MidiSynth(std::string soundFont)
 
 MidiSynth::~MidiSynth()
 {
+    m_ring.close();
+    if (m_renderer.joinable()) {
+        m_renderer.join();
+    }
     const std::lock_guard lock(m_mutex);
     dropPlayer();
     dropSynth();
@@ -39,11 +53,7 @@ common::Status MidiSynth::start(std::span<const unsigned char> midi, int sampleR
     }
     // Each tune starts from a clean synthesizer: no note, controller or instrument of the last.
     fluid_synth_system_reset(m_synth);
-    m_ahead.clear();
-    m_aheadGiven = 0;
-    m_framesRendered = 0;
-    m_framesGiven = 0;
-    m_endFrame = -1;
+    m_ring.stop();
     m_midi.assign(midi.begin(), midi.end());
     m_player = new_fluid_player(m_synth);
     if (m_player == nullptr
@@ -52,7 +62,11 @@ common::Status MidiSynth::start(std::span<const unsigned char> midi, int sampleR
         dropPlayer();
         return common::failure("the synthesizer cannot play the tune");
     }
-    m_endTold = false;
+    const auto rate = static_cast<std::size_t>(sampleRate);
+    m_ring.start(rate * kCapacityQuarterSeconds / 4, rate / kBlocksPerSecond);
+    if (!m_renderer.joinable()) {
+        m_renderer = std::thread([this] { renderLoop(); });
+    }
     return common::success();
 }
 
@@ -64,46 +78,41 @@ void MidiSynth::stop()
         fluid_synth_all_sounds_off(m_synth, -1);
     }
     // What was rendered ahead of the stop is never heard.
-    m_ahead.clear();
-    m_aheadGiven = 0;
-    m_endTold = true;
+    m_ring.stop();
 }
 
 bool MidiSynth::render(std::int16_t* samples, int frames, int channels)
 {
-    const std::lock_guard lock(m_mutex);
-    if (m_synth == nullptr || channels < 1) {
-        return false;
-    }
-    const int right = std::min(channels - 1, 1);
-    for (int frame = 0; frame < frames; ++frame) {
-        if (m_aheadGiven * kStereo >= m_ahead.size()) {
-            renderAhead();
-        }
-        std::int16_t* out = samples + static_cast<std::ptrdiff_t>(frame) * channels;
-        out[0] = m_ahead[m_aheadGiven * kStereo];
-        out[right] = m_ahead[m_aheadGiven * kStereo + 1];
-        ++m_aheadGiven;
-    }
-    m_framesGiven += frames;
-    if (m_endTold || m_endFrame < 0 || m_framesGiven < m_endFrame) {
-        return false;
-    }
-    m_endTold = true;
-    return true;
+    return m_ring.pull(samples, frames, channels);
 }
 
-void MidiSynth::renderAhead()
+void MidiSynth::renderLoop()
 {
-    const int frames = m_sampleRate;
-    m_ahead.resize(static_cast<std::size_t>(frames) * kStereo);
-    fluid_synth_write_s16(m_synth, frames, m_ahead.data(), 0, kStereo, m_ahead.data(), 1, kStereo);
-    m_aheadGiven = 0;
-    m_framesRendered += frames;
-    // The player finished somewhere in this second: its end is told once all of it is heard.
-    if (m_endFrame < 0 && m_player != nullptr
-        && fluid_player_get_status(m_player) != FLUID_PLAYER_PLAYING) {
-        m_endFrame = m_framesRendered;
+    for (std::size_t frames = m_ring.waitForRoom(); frames > 0; frames = m_ring.waitForRoom()) {
+        const auto began = std::chrono::steady_clock::now();
+        renderBlock(frames);
+        if (const int slowdown = m_slowdown.load(); slowdown > 1) {
+            std::this_thread::sleep_for(
+                (std::chrono::steady_clock::now() - began) * (slowdown - 1));
+        }
+    }
+}
+
+void MidiSynth::renderBlock(std::size_t frames)
+{
+    // Held while rendering so that a start or stop never meets a half-rendered block: the block
+    // goes into the ring, or is dropped there, before the main thread changes the tune.
+    const std::lock_guard lock(m_mutex);
+    if (m_player == nullptr) {
+        return;
+    }
+    m_block.resize(frames * kStereo);
+    fluid_synth_write_s16(
+        m_synth, static_cast<int>(frames), m_block.data(), 0, kStereo, m_block.data(), 1, kStereo);
+    m_ring.push(m_block);
+    // The player finished somewhere in this block: its end is told once all of it is heard.
+    if (fluid_player_get_status(m_player) != FLUID_PLAYER_PLAYING) {
+        m_ring.markEnd();
     }
 }
 
@@ -116,6 +125,9 @@ common::Status MidiSynth::makeSynth(int sampleRate)
     fluid_settings_setnum(m_settings, "synth.sample-rate", sampleRate);
     fluid_settings_setint(m_settings, "synth.reverb.active", 0);
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);
+    // Only the instruments a tune selects bring their samples into memory, on the rendering
+    // thread: the whole soundfont's took some 6 MB of the 14 MB the synthesizer held.
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = new_fluid_synth(m_settings);
     if (m_synth == nullptr) {
         dropSynth();

@@ -4,17 +4,21 @@
 // for every tune, rendering a MIDI file held in memory into the mixer's music stream. It runs
 // without its reverb and chorus units and with linear interpolation: a busy tune then costs the
 // audio thread about a third less, so that music left on stays cheap while the game waits.
-// It renders a second of the tune at a time, ahead of the device's small requests: rendered in
-// small pieces, every piece met the synthesizer's voices and samples gone from the processor's
-// caches, and a tune cost about twice as much. The samples are the same either way.
-// Rendering runs on the audio thread; the other calls come from the main thread.
+// A thread of its own renders the tune half a second at a time, keeping at least half a second
+// ahead of the device's small requests, which only copy what is ready: the audio call then never
+// waits for the synthesizer, however busy the machine. Rendered in small pieces, every piece met
+// the synthesizer's voices and samples gone from the processor's caches, and a tune cost about
+// twice as much. render() runs on the audio thread; the other calls come from the main thread.
 
 #include "common/Result.h"
+#include "platform/TuneRing.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct _fluid_hashtable_t;
@@ -26,6 +30,9 @@ namespace corvandel::platform {
 class MidiSynth
 {
 public:
+    // The General MIDI soundfont that the system's package installs.
+    [[nodiscard]] static std::string systemSoundFont();
+
     explicit MidiSynth(std::string soundFont);
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
@@ -39,19 +46,35 @@ public:
     void stop();
 
     // Fills `frames` frames of interleaved 16-bit samples of `channels` channels (1 or more; the
-    // left and right voices go to the first two). True exactly once per start: in the call that
-    // gives out the last samples of the tune's end.
+    // left and right voices go to the first two) from what is rendered ahead; a part not rendered
+    // in time plays as silence and counts as an underrun. True exactly once per start: in the call
+    // that gives out the last samples of the tune's end.
     bool render(std::int16_t* samples, int frames, int channels);
+
+    // Frames rendered and not yet given out.
+    [[nodiscard]] std::size_t framesAhead() const { return m_ring.framesAhead(); }
+    // Whether the tune is rendered to its end.
+    [[nodiscard]] bool endAhead() const { return m_ring.endAhead(); }
+    // Audio calls, over the synthesizer's life, that found the tune not rendered in time.
+    [[nodiscard]] std::uint64_t underruns() const { return m_ring.underruns(); }
+    // Makes rendering `factor` times slower by resting after each block, as a slower or busier
+    // machine would render: for benchmarks. 1 is full speed.
+    void slowRendering(int factor) { m_slowdown = factor; }
 
 private:
     [[nodiscard]] common::Status makeSynth(int sampleRate);
     void dropPlayer();
     void dropSynth();
-    // The next second of the tune, once the last is given out.
-    void renderAhead();
+    // The rendering thread: a block of the tune whenever the ring has room for it.
+    void renderLoop();
+    // One block into the ring, with the end when the tune's player finished within it.
+    void renderBlock(std::size_t frames);
 
     const std::string m_soundFont;
-    // Between rendering and the calls from the main thread.
+    TuneRing m_ring;
+    std::atomic<int> m_slowdown {1};
+    std::thread m_renderer;
+    // Between the rendering thread and the calls from the main thread.
     std::mutex m_mutex;
     _fluid_hashtable_t* m_settings = nullptr;
     _fluid_synth_t* m_synth = nullptr;
@@ -59,15 +82,8 @@ private:
     // The playing tune's bytes, which its player reads.
     std::vector<unsigned char> m_midi;
     int m_sampleRate = 0;
-    bool m_endTold = true;
-    // Left and right samples rendered ahead, and how many of their frames are given out.
-    std::vector<std::int16_t> m_ahead;
-    std::size_t m_aheadGiven = 0;
-    // Frames rendered and given out since the start, and where the tune's end lies among them
-    // once its player has finished.
-    std::int64_t m_framesRendered = 0;
-    std::int64_t m_framesGiven = 0;
-    std::int64_t m_endFrame = -1;
+    // Left and right samples of the block being rendered.
+    std::vector<std::int16_t> m_block;
 };
 
 } // namespace corvandel::platform

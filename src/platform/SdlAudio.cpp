@@ -20,7 +20,7 @@ namespace corvandel::platform {
 struct SdlAudio::TuneStream
 {
     explicit TuneStream(QObject& receiver)
-        : synth(CORVANDEL_SOUNDFONT)
+        : synth(MidiSynth::systemSoundFont())
         , mainThread(receiver)
     { }
 
@@ -41,8 +41,9 @@ constexpr int kChannels = 2;
 // it mixes, and 1024 (46 ms) calls seldom while sounds still start promptly.
 constexpr int kChunkFrames = 1024;
 
-// SDL_mixer's music hook, on SDL's audio thread with the mixer locked: the tune fills the music
-// stream, and its end goes to the main thread.
+// SDL_mixer's music hook, on SDL's audio thread with the mixer locked: the tune, rendered ahead
+// on the synthesizer's thread, is copied into the music stream, and its end goes to the main
+// thread.
 void SDLCALL mixTune(void* context, Uint8* stream, int bytes)
 {
     auto& tune = *static_cast<SdlAudio::TuneStream*>(context);
@@ -283,6 +284,16 @@ void SdlAudio::closeTune()
     m_tuneLength = std::chrono::milliseconds(0);
     m_tuneEnded = false;
     m_stoppedAt = std::chrono::milliseconds(0);
+}
+
+std::uint64_t SdlAudio::tuneUnderruns() const
+{
+    return m_stream->synth.underruns();
+}
+
+void SdlAudio::slowTuneRendering(int factor)
+{
+    m_stream->synth.slowRendering(factor);
 }
 
 // SDL_mixer has one music stream per process: another SdlAudio may have taken it since.

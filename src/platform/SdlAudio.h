@@ -45,6 +45,12 @@ public:
     void stopTune() override;
     void closeTune() override;
 
+    // Audio calls, over this object's life, that found the tune not rendered in time and played
+    // silence for the missing part.
+    [[nodiscard]] std::uint64_t tuneUnderruns() const;
+    // Renders the tunes `factor` times slower, as a slower or busier machine would: for benchmarks.
+    void slowTuneRendering(int factor);
+
     // What SDL_mixer's music hook reaches on the audio thread.
     struct TuneStream;
 

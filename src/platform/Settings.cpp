@@ -7,12 +7,14 @@
 #include "platform/Log.h"
 #include "platform/WebSite.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <span>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace corvandel::platform {
 namespace {
@@ -46,14 +48,43 @@ bool isOneLine(std::string_view text)
     return text.find_first_of("\r\n") == std::string_view::npos;
 }
 
-// Says that the file's value for `key` is none it takes, showing the value as the log may.
-void warnValue(
-    const std::string& fileName, std::string_view key, std::string_view value, const char* isNo)
+// The bad lines of one read of the file, of which the log hears the first few and their count.
+class BadLines
 {
-    logWarning(fileName + ": " + std::string(key) + " " + quotedForLog(value) + " is no " + isNo);
-}
+public:
+    explicit BadLines(std::string fileName)
+        : m_fileName(std::move(fileName))
+        , m_warnings(m_fileName)
+    { }
 
-void readLine(std::string_view line, Settings& settings, const std::string& fileName)
+    void noEquals(std::string_view line)
+    {
+        if (m_warnings.admit()) {
+            logWarning(m_fileName + ": no '=' in the line " + quotedForLog(line));
+        }
+    }
+    // The file's value for `key` is none it takes.
+    void badValue(std::string_view key, std::string_view value, const char* isNo)
+    {
+        if (m_warnings.admit()) {
+            logWarning(m_fileName + ": " + std::string(key) + " " + quotedForLog(value) + " is no "
+                + isNo);
+        }
+    }
+    void unknownKey(std::string_view key)
+    {
+        if (m_warnings.admit()) {
+            logWarning(m_fileName + ": unknown setting " + quotedForLog(key));
+        }
+    }
+    void finish() { m_warnings.finish(); }
+
+private:
+    std::string m_fileName;
+    CappedWarnings m_warnings;
+};
+
+void readLine(std::string_view line, Settings& settings, BadLines& bad)
 {
     line = trimmed(line);
     if (line.empty() || line.front() == '#' || line.front() == ';' || line.front() == '[') {
@@ -64,24 +95,24 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
     const std::string_view value =
         equals == std::string_view::npos ? std::string_view() : trimmed(line.substr(equals + 1));
     if (equals == std::string_view::npos) {
-        logWarning(fileName + ": no '=' in the line " + quotedForLog(line));
+        bad.noEquals(line);
     } else if (key == kWebSiteHostKey) {
         if (isWebSiteHost(value)) {
             settings.WebSiteHost = value;
         } else {
-            warnValue(fileName, key, value, "host name");
+            bad.badValue(key, value, "host name");
         }
     } else if (key == kLobbyHostKey) {
         if (isLobbyHost(value)) {
             settings.LobbyHost = value;
         } else {
-            warnValue(fileName, key, value, "host name");
+            bad.badValue(key, value, "host name");
         }
     } else if (key == kLocalAddressKey) {
         if (value.empty() || common::isIpAddressLiteral(value)) {
             settings.LocalAddress = value;
         } else {
-            warnValue(fileName, key, value, "IP address");
+            bad.badValue(key, value, "IP address");
         }
     } else if (key == kLobbyPassValueKey) {
         settings.LobbyPassValue = value;
@@ -92,10 +123,10 @@ void readLine(std::string_view line, Settings& settings, const std::string& file
             && port <= 65535) {
             settings.PeerPort = std::uint16_t(port);
         } else {
-            warnValue(fileName, key, value, "port number");
+            bad.badValue(key, value, "port number");
         }
     } else {
-        logWarning(fileName + ": unknown setting " + quotedForLog(key));
+        bad.unknownKey(key);
     }
 }
 
@@ -123,11 +154,15 @@ Settings loadSettings(const std::filesystem::path& dataFolder)
         logWarning("cannot read " + file.string() + " as a file; the default settings apply");
         return settings;
     }
-    std::istringstream in(std::string(bytes->begin(), bytes->end()));
-    std::string line;
-    while (std::getline(in, line)) {
-        readLine(line, settings, file.string());
+    // Lines are read in place: a file of millions of junk lines costs one pass.
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    BadLines bad(file.string());
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        readLine(text.substr(start, end - start), settings, bad);
+        start = end + 1;
     }
+    bad.finish();
     return settings;
 }
 

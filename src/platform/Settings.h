@@ -37,7 +37,7 @@ struct Settings
 
 // The settings of `dataFolder`. A missing file gives the defaults and is written with them, so
 // the player finds where to change them; an unreadable file or a bad line keeps the defaults of
-// what it could not read, and says so in the log.
+// what it could not read. The log hears of the first 10 bad lines and then of how many there were.
 [[nodiscard]] Settings loadSettings(const std::filesystem::path& dataFolder);
 
 // Replaces the file whole: a crash leaves the old one or the new one.

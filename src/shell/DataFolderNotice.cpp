@@ -17,19 +17,40 @@ struct FrenchReason
     std::string_view text;
 };
 
-// The system words its reasons in English; these are the ones a data folder meets.
-constexpr std::array<FrenchReason, 11> kFrenchReasons {{
+// The system words its reasons in English; these are all that making a folder, reading a link,
+// and creating, writing, flushing, closing and renaming a file can give.
+constexpr std::array<FrenchReason, 31> kFrenchReasons {{
     {EACCES, "accès refusé"},
     {EPERM, "opération non permise"},
     {EROFS, "disque en lecture seule"},
     {ENOSPC, "disque plein"},
     {EDQUOT, "quota du disque dépassé"},
     {ENOTDIR, "ce n'est pas un dossier"},
+    {EISDIR, "c'est un dossier"},
     {EEXIST, "un fichier porte déjà ce nom"},
     {ENOENT, "dossier introuvable"},
     {EIO, "erreur de lecture ou d'écriture"},
     {ENAMETOOLONG, "nom trop long"},
     {ELOOP, "trop de liens symboliques"},
+    {EMLINK, "trop de liens"},
+    {ENOTEMPTY, "dossier non vide"},
+    {EBUSY, "ressource occupée"},
+    {ETXTBSY, "fichier occupé"},
+    {EXDEV, "lien entre deux disques impossible"},
+    {EFBIG, "fichier trop gros"},
+    {EOVERFLOW, "valeur trop grande"},
+    {EMFILE, "trop de fichiers ouverts"},
+    {ENFILE, "trop de fichiers ouverts dans le système"},
+    {ENOMEM, "mémoire insuffisante"},
+    {EINVAL, "argument invalide"},
+    {EINTR, "appel interrompu"},
+    {EAGAIN, "ressource momentanément indisponible"},
+    {EBADF, "descripteur de fichier invalide"},
+    {ENXIO, "périphérique ou adresse introuvable"},
+    {ENODEV, "périphérique introuvable"},
+    {EPIPE, "tube rompu"},
+    {ESTALE, "fichier réseau périmé"},
+    {EOPNOTSUPP, "opération non prise en charge"},
 }};
 
 std::string frenchReason(const std::error_code& error)
@@ -70,6 +91,17 @@ std::string dataFolderNotice(const platform::DataFolderProblem& problem, bool fr
     return (french ? "Les statistiques et les réglages ne seront pas conservés : "
                    : "Statistics and settings will not be kept: ")
         + reasonOf(problem, french) + ".";
+}
+
+std::string statisticsCopyNotSavedNotice(
+    const std::filesystem::path& folder, const std::error_code& error, bool french)
+{
+    const std::string where = folder.string();
+    return french ? "Les statistiques de cette partie ont été enregistrées, mais pas leur copie de "
+                    "secours : le dossier "
+            + where + " ne peut pas servir (" + frenchReason(error) + ")."
+                  : "The statistics of this game were saved, but not their spare copy: the folder "
+            + where + " cannot be used (" + error.message() + ").";
 }
 
 std::string statisticsNotSavedNotice(

@@ -25,4 +25,9 @@ namespace corvandel::shell {
 [[nodiscard]] std::string statisticsNotSavedNotice(
     const std::filesystem::path& folder, const std::error_code& error, bool french);
 
+// The text telling that the statistics of the game just won were saved but their spare copy in
+// `folder` was not, for the system's reason `error`.
+[[nodiscard]] std::string statisticsCopyNotSavedNotice(
+    const std::filesystem::path& folder, const std::error_code& error, bool french);
+
 } // namespace corvandel::shell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/StatisticsSaveNotice.h"
 
+#include "engine/StatisticsFile.h"
 #include "forms/MessageBox.h"
 #include "platform/Machine.h"
 #include "shell/DataFolderNotice.h"
@@ -18,14 +19,31 @@ StatisticsSaveNotice::StatisticsSaveNotice(
 
 void StatisticsSaveNotice::statisticsNotSaved(const std::error_code& error)
 {
-    if (m_told || m_machine.dataFolderProblem().kind != platform::DataFolderProblem::Kind::None) {
+    if (m_toldNotSaved) {
         return;
     }
-    m_told = true;
-    const bool french = m_state.LanguageIsFrench;
+    m_toldNotSaved = true;
+    tell(statisticsNotSavedNotice(m_machine.dataFolder(), error, m_state.LanguageIsFrench));
+}
+
+void StatisticsSaveNotice::statisticsCopyNotSaved(const std::error_code& error)
+{
+    if (m_toldCopyNotSaved) {
+        return;
+    }
+    m_toldCopyNotSaved = true;
+    tell(statisticsCopyNotSavedNotice(
+        m_machine.dataFolder() / engine::kStatisticsBackupFolder, error, m_state.LanguageIsFrench));
+}
+
+void StatisticsSaveNotice::tell(const std::string& text)
+{
+    if (m_machine.dataFolderProblem().kind != platform::DataFolderProblem::Kind::None) {
+        return;
+    }
     forms::MessageBox::ask(m_form1,
-        noticeTitle(french),
-        statisticsNotSavedNotice(m_machine.dataFolder(), error, french),
+        noticeTitle(m_state.LanguageIsFrench),
+        text,
         forms::MessageButtons::Ok,
         forms::MessageIcon::Warning,
         {});

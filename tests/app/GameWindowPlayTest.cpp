@@ -11,13 +11,19 @@
 #include "forms/WindowPainter.h"
 #include "support/TestApp.h"
 #include "support/TestOutput.h"
+#include "windows/Form2.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvandel::app {
 namespace {
@@ -76,6 +82,54 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, GameWindowPlayTest, ::testing::ValuesIn(kGames), [](const auto& info) {
         return std::string(info.param.name);
     });
+
+// The player's record 5 to 3 in the main file; the copy in Stats one game older, 4 to 3, with one
+// bit flipped so that the computer's wins read 65539, still within range.
+void writeFlippedCopyFolder(const std::filesystem::path& folder)
+{
+    engine::StatisticsRecord record;
+    record.statistics.PlayerGamesWon = 5;
+    record.statistics.ComputerGamesWon = 3;
+    record.statistics.PlayerScoreHistory[0] = 121;
+    record.statistics.ComputerScoreHistory[0] = 99;
+    ASSERT_TRUE(engine::writeStatisticsFile(folder, record));
+    record.statistics.PlayerGamesWon = 4;
+    record.statistics.ComputerGamesWon = 3 | (1 << 16);
+    const engine::StatisticsBytes copy = engine::encodeStatisticsRecord(record);
+    std::ofstream(folder / "Stats" / "QVXcribstats.bin", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(copy.data()), std::streamsize(copy.size()));
+}
+
+engine::Statistics statisticsIn(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes(
+        (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::decodeStatisticsRecord(bytes).record.statistics;
+}
+
+TEST(GameWindowRecordTest, FlippedCopyShowsTheMainFilesWinsAndAWonGameAddsToThem)
+{
+    // With this seed the scripted player wins 121 to 114: one win, no skunk.
+    testing::TestApp game({.screen = {1024, 768}, .seed = 9});
+    writeFlippedCopyFolder(game.dataFolder());
+    reachTheGameWindow(game);
+    windows::Form2Statistics& board = game->form2().statistics;
+    testing::chooseFromTheMenu(game, game->form1().options.LblHighScores);
+    ASSERT_TRUE(board.FrameHighScores.visible());
+    EXPECT_EQ(board.LblWinsTotalPlyrCnt.caption(), "5");
+    EXPECT_EQ(board.LblWinsTotalPCCnt.caption(), "3");
+    ASSERT_TRUE(forms::click(board.ImgHideScores));
+
+    beginFromThePanel(game, 0);
+    ASSERT_TRUE(playToTheWinner(game));
+    game.advance(30s);
+    ASSERT_EQ(game->engine().Winner, common::Side::Player);
+    const engine::Statistics main = statisticsIn(game.dataFolder() / "QVXcribstats.bin");
+    EXPECT_EQ(main.PlayerGamesWon, 6);
+    EXPECT_EQ(main.ComputerGamesWon, 3);
+    EXPECT_EQ(statisticsIn(game.dataFolder() / "Stats" / "QVXcribstats.bin"), main);
+}
 
 TEST(GameWindowOptionsTest, CribOptionsAreRefusedDuringAGameAndOfferedAgainAfterIt)
 {

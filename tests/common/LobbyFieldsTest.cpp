@@ -72,6 +72,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+struct FaultRow
+{
+    const char* name;
+    const char* text;
+    LobbyTextFault fault;
+};
+
+constexpr FaultRow kFaults[] = {
+    {"Usable", "Ann", LobbyTextFault::None},
+    {"Seventeen", "ABCDEFGHIJKLMNOPQ", LobbyTextFault::TooLong},
+    {"NotUtf8", "caf\xE9", LobbyTextFault::TooLong},
+    {"Hash", "Ann#1", LobbyTextFault::Separator},
+    {"RightToLeftOverride", "\xE2\x80\xAEnnA", LobbyTextFault::Hidden},
+    {"LineSeparator", "Ann\xE2\x80\xA8", LobbyTextFault::Hidden},
+    {"TagLetter", "Ann\xF3\xA0\x81\x81", LobbyTextFault::Hidden},
+    {"JoinerAtTheEnd", "Ann\xE2\x80\x8D", LobbyTextFault::Hidden},
+    {"AccentFirst",
+        "\xCC\x81"
+        "Ann",
+        LobbyTextFault::MarkAlone},
+    {"OnlySpaces", "  ", LobbyTextFault::ShowsNothing},
+    {"Empty", "", LobbyTextFault::ShowsNothing},
+};
+
+class LobbyNameFaultTest : public ::testing::TestWithParam<FaultRow>
+{ };
+
+TEST_P(LobbyNameFaultTest, TellsWhatMakesANameUnusable)
+{
+    EXPECT_EQ(lobbyNameFault(GetParam().text), GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LobbyNameFaultTest, ::testing::ValuesIn(kFaults), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 TEST(LobbyNameTest, AnEmptyOrOverlongNameIsNoName)
 {
     EXPECT_FALSE(isLobbyName(""));

@@ -7,10 +7,16 @@
 #include "engine/StatisticsFile.h"
 #include "engine/TableContext.h"
 #include "rig/TableRig.h"
+#include "support/TempFolder.h"
+#include "support/WarningCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -198,6 +204,61 @@ TEST_F(GameEndTest, FailedSaveIsToldAndTheEndGoesOnAsAfterASave)
     EXPECT_TRUE(m_rig.table().LblNewGame.visible());
     EXPECT_TRUE(m_rig.form1.enabled());
 }
+
+// What stands where the spare copy goes, so that only the copy cannot be written.
+struct CopyFailureRow
+{
+    const char* name;
+    bool statsIsAFile; // else the copy's name is a folder
+    std::errc reason;
+};
+
+void PrintTo(const CopyFailureRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr CopyFailureRow kCopyFailures[] = {
+    {"StatsIsAPlainFile", true, std::errc::not_a_directory},
+    {"CopyNameIsAFolder", false, std::errc::is_a_directory},
+};
+
+class GameEndCopyFailureTest : public GameEndTest,
+                               public ::testing::WithParamInterface<CopyFailureRow>
+{ };
+
+TEST_P(GameEndCopyFailureTest, GameIsSavedAndTheLostCopyLoggedOnce)
+{
+    const CopyFailureRow& row = GetParam();
+    const std::filesystem::path stats = m_rig.dataFolder() / "Stats";
+    if (row.statsIsAFile) {
+        std::ofstream(stats) << "not a folder";
+    } else {
+        std::filesystem::create_directories(stats / "QVXcribstats.bin");
+    }
+    const WarningCapture capture;
+    won(Side::Player, 121, 100);
+    m_end.EndOfGame();
+    won(Side::Computer, 105, 121);
+    m_end.EndOfGame();
+
+    EXPECT_TRUE(m_rig.notices.statisticsNotSavedErrors.empty());
+    EXPECT_EQ(m_rig.notices.statisticsCopyNotSavedErrors,
+        std::vector(2, std::make_error_code(row.reason)));
+    EXPECT_EQ(capture.countHolding("spare copy"), 1);
+    const std::string bytes = fileText(m_rig.dataFolder() / "QVXcribstats.bin");
+    const engine::StatisticsRecord saved =
+        engine::decodeStatisticsRecord(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
+            .record;
+    EXPECT_EQ(saved.statistics.PlayerGamesWon, 1);
+    EXPECT_EQ(saved.statistics.ComputerGamesWon, 1);
+    EXPECT_EQ(engine::readStatisticsFile(m_rig.dataFolder()).record.statistics, m_state.statistics);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, GameEndCopyFailureTest, ::testing::ValuesIn(kCopyFailures), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(GameEndTest, RunsOnceForAGame)
 {

@@ -162,15 +162,15 @@ TEST_F(StatisticsFileTest, ShortFileAndShortCopyKeepTheSoundFieldsOfTheFile)
     EXPECT_EQ(get(mainFile()), Bytes(74, 0x01));
 }
 
-TEST_F(StatisticsFileTest, CopyWithMoreWinsIsKeptOverTheFile)
+TEST_F(StatisticsFileTest, SoundFileIsKeptOverACopyWithMoreWins)
 {
-    const StatisticsRecord newer = recordWithWins(5, 5);
-    put(mainFile(), bytesOf(recordWithWins(3, 1)));
-    put(backupFile(), bytesOf(newer));
+    const StatisticsRecord sound = recordWithWins(3, 1);
+    put(mainFile(), bytesOf(sound));
+    put(backupFile(), bytesOf(recordWithWins(5, 5)));
     const StatisticsLoad load = readStatisticsFile(folder());
-    EXPECT_EQ(load.source, StatisticsLoad::Source::Backup);
-    EXPECT_EQ(load.record, newer);
-    EXPECT_EQ(get(mainFile()), bytesOf(newer));
+    EXPECT_EQ(load.source, StatisticsLoad::Source::MainFile);
+    EXPECT_EQ(load.record, sound);
+    EXPECT_EQ(get(mainFile()), bytesOf(sound));
 }
 
 TEST_F(StatisticsFileTest, NoWinsAndNoCopyClearsTheHistoriesInMemoryOnly)
@@ -201,14 +201,32 @@ TEST_F(StatisticsFileTest, WriteKeepsTheBytesOfALongerFile)
     EXPECT_EQ(get(backupFile()), expected);
 }
 
+// A player who keeps the record elsewhere keeps the links: each is written through.
+TEST_F(StatisticsFileTest, LinkedFileAndCopyAreWrittenThroughTheirLinks)
+{
+    const fs::path kept = folder() / "elsewhere";
+    put(kept / "record.bin", bytesOf(recordWithWins(1, 1)));
+    put(kept / "copy.bin", bytesOf(recordWithWins(1, 1)));
+    fs::create_symlink(kept / "record.bin", mainFile());
+    fs::create_directory(folder() / "Stats");
+    fs::create_symlink("../elsewhere/copy.bin", backupFile());
+    const StatisticsRecord record = recordWithWins(2, 1);
+    ASSERT_TRUE(writeStatisticsFile(folder(), record).ok());
+    EXPECT_TRUE(fs::is_symlink(mainFile()));
+    EXPECT_TRUE(fs::is_symlink(backupFile()));
+    EXPECT_EQ(get(kept / "record.bin"), bytesOf(record));
+    EXPECT_EQ(get(kept / "copy.bin"), bytesOf(record));
+    EXPECT_EQ(readStatisticsFile(folder()).record, record);
+}
+
 TEST_F(StatisticsFileTest, FailedWriteLeavesTheOldRecordAndCopy)
 {
     const StatisticsRecord old = recordWithWins(2, 2);
     ASSERT_TRUE(writeStatisticsFile(folder(), old).ok());
     // A folder where the new file must go makes the write fail before the record is touched.
     fs::create_directory(folder() / "QVXcribstats.bin.new");
-    const common::Status written = writeStatisticsFile(folder(), recordWithWins(3, 2));
-    EXPECT_FALSE(written.ok());
+    const StatisticsWrite written = writeStatisticsFile(folder(), recordWithWins(3, 2));
+    EXPECT_FALSE(written.main.ok());
     EXPECT_EQ(get(mainFile()), bytesOf(old));
     EXPECT_EQ(get(backupFile()), bytesOf(old));
     EXPECT_EQ(readStatisticsFile(folder()).record, old);
@@ -218,7 +236,10 @@ TEST_F(StatisticsFileTest, FailedCopyIsReportedAfterTheRecordIsWritten)
 {
     put(folder() / "Stats", Bytes {1, 2, 3});
     const StatisticsRecord record = recordWithWins(1, 1);
-    EXPECT_FALSE(writeStatisticsFile(folder(), record).ok());
+    const StatisticsWrite written = writeStatisticsFile(folder(), record);
+    EXPECT_TRUE(written.main.ok());
+    ASSERT_FALSE(written.copy.ok());
+    EXPECT_EQ(written.copy.errorCode(), std::make_error_code(std::errc::not_a_directory));
     EXPECT_EQ(get(mainFile()), bytesOf(record));
 }
 
@@ -459,7 +480,9 @@ enum class Kept
     Empty,
     NoWins,
     Older,
-    Newer
+    Newer,
+    RestartedByThePlayer, // newer, after a player's win took the wins past 99999
+    RestartedByTheComputer
 };
 
 enum class Harm
@@ -468,13 +491,19 @@ enum class Harm
     PlayerWinsDamaged, // out of range
     NewestScoreDamaged, // the player's newest score out of range
     CutTo74, // the last best count missing
-    CutTo20 // the codes and the totals only
+    CutTo20, // the codes and the totals only
+    // A count changed to `value`, within its range: a flipped bit, a hand edit.
+    PlayerWinsSet,
+    ComputerWinsSet,
+    PlayerSkunksSet,
+    ComputerSkunksSet
 };
 
 struct CopyLayout
 {
     Kept kept;
     Harm harm = Harm::None;
+    std::int32_t value = 0;
 };
 
 struct MoreWinsRow
@@ -486,6 +515,24 @@ struct MoreWinsRow
     StatisticsLoad::Source source;
     bool mainMended; // the main file holds the copy's bytes afterwards
 };
+
+// The newer record when its game took the pair of win totals past 99999: they restarted with
+// this game alone.
+StatisticsRecord restartedByThePlayer()
+{
+    StatisticsRecord record = newerRecord();
+    record.statistics.PlayerGamesWon = 1;
+    record.statistics.ComputerGamesWon = 0;
+    return record;
+}
+
+StatisticsRecord restartedByTheComputer()
+{
+    StatisticsRecord record = newerRecord();
+    record.statistics.PlayerGamesWon = 0;
+    record.statistics.ComputerGamesWon = 1;
+    return record;
+}
 
 void PrintTo(const MoreWinsRow& row, std::ostream* out)
 {
@@ -508,9 +555,32 @@ Bytes layoutBytes(const CopyLayout& layout)
     case Kept::Newer:
         record = newerRecord();
         break;
+    case Kept::RestartedByThePlayer:
+        record = restartedByThePlayer();
+        break;
+    case Kept::RestartedByTheComputer:
+        record = restartedByTheComputer();
+        break;
     }
-    if (layout.harm == Harm::PlayerWinsDamaged) {
-        record.statistics.PlayerGamesWon = -1;
+    Statistics& s = record.statistics;
+    switch (layout.harm) {
+    case Harm::PlayerWinsDamaged:
+        s.PlayerGamesWon = -1;
+        break;
+    case Harm::PlayerWinsSet:
+        s.PlayerGamesWon = layout.value;
+        break;
+    case Harm::ComputerWinsSet:
+        s.ComputerGamesWon = layout.value;
+        break;
+    case Harm::PlayerSkunksSet:
+        s.PlayerSkunks = layout.value;
+        break;
+    case Harm::ComputerSkunksSet:
+        s.ComputerSkunks = layout.value;
+        break;
+    default:
+        break;
     }
     if (layout.harm == Harm::NewestScoreDamaged) {
         record.statistics.PlayerScoreHistory[0] = 130;
@@ -525,6 +595,13 @@ Bytes layoutBytes(const CopyLayout& layout)
     return bytes;
 }
 
+StatisticsRecord olderWithThePlayerWinsAtTheLimit()
+{
+    StatisticsRecord record = olderRecord();
+    record.statistics.PlayerGamesWon = 99999;
+    return record;
+}
+
 StatisticsRecord newerWithTheOlderPlayerWins()
 {
     StatisticsRecord record = newerRecord();
@@ -536,13 +613,6 @@ StatisticsRecord newerWithoutItsOldestComputerBestCount()
 {
     StatisticsRecord record = newerRecord();
     record.statistics.ComputerBestCountHistory[11] = 0;
-    return record;
-}
-
-StatisticsRecord newerWithoutItsNewestPlayerScore()
-{
-    StatisticsRecord record = newerRecord();
-    record.statistics.PlayerScoreHistory[0] = 0;
     return record;
 }
 
@@ -585,12 +655,12 @@ constexpr MoreWinsRow kMoreWins[] = {
         newerRecord,
         Source::MainFile,
         false},
-    {"MoreWinsOfTheCopyOutrankAnOlderFile",
+    {"SoundOlderFileIsKeptOverACopyWithMoreWins",
         {Kept::Older},
         {Kept::Newer},
-        newerRecord,
-        Source::Backup,
-        true},
+        olderRecord,
+        Source::MainFile,
+        false},
     {"MoreWinsOfTheCopyOutrankAFileWithout",
         {Kept::NoWins},
         {Kept::Older},
@@ -603,11 +673,11 @@ constexpr MoreWinsRow kMoreWins[] = {
         olderRecord,
         Source::Backup,
         true},
-    {"MoreWinsOfADamagedCopyOutrankAnOlderFile",
+    {"SoundOlderFileIsKeptOverADamagedCopyWithMoreWins",
         {Kept::Older},
         {Kept::Newer, Harm::NewestScoreDamaged},
-        newerWithoutItsNewestPlayerScore,
-        Source::Backup,
+        olderRecord,
+        Source::MainFile,
         false},
     {"MoreWinsOfTheFileOutrankACopyWithADamagedCount",
         {Kept::Newer},
@@ -645,6 +715,69 @@ constexpr MoreWinsRow kMoreWins[] = {
         newerRecord,
         Source::MainFile,
         true},
+    // A copy damaged within its range never overrules a sound file, nor is written over it.
+    {"SoundFileOverACopyWithTheComputerWinsFlippedHigh",
+        {Kept::Newer},
+        {Kept::Older, Harm::ComputerWinsSet, 65539},
+        newerRecord,
+        Source::MainFile,
+        false},
+    {"SoundFileOverACopyWithOneComputerWinMore",
+        {Kept::Newer},
+        {Kept::Newer, Harm::ComputerWinsSet, 4},
+        newerRecord,
+        Source::MainFile,
+        false},
+    {"SoundFileOverACopyWithThePlayerWinsAtTheLimit",
+        {Kept::Newer},
+        {Kept::Older, Harm::PlayerWinsSet, 99999},
+        newerRecord,
+        Source::MainFile,
+        false},
+    {"SoundFileOverACopyWithTwoPlayerWinsMore",
+        {Kept::Newer},
+        {Kept::Older, Harm::PlayerWinsSet, 6},
+        newerRecord,
+        Source::MainFile,
+        false},
+    {"SoundFileOverACopyWithThePlayerSkunksFlippedHigh",
+        {Kept::Newer},
+        {Kept::Newer, Harm::PlayerSkunksSet, 65537},
+        newerRecord,
+        Source::MainFile,
+        false},
+    {"SoundFileOverACopyWithOneComputerSkunkMore",
+        {Kept::Newer},
+        {Kept::Older, Harm::ComputerSkunksSet, 1},
+        newerRecord,
+        Source::MainFile,
+        false},
+    {"SoundFileOverACopyWithTheComputerSkunksAtTheLimit",
+        {Kept::Newer},
+        {Kept::Newer, Harm::ComputerSkunksSet, 99999},
+        newerRecord,
+        Source::MainFile,
+        false},
+    // The game that restarts the wins at 99999 is in the main file when the copy missed it.
+    {"PlayersRestartAt99999IsKeptOverTheCopyBeforeIt",
+        {Kept::RestartedByThePlayer},
+        {Kept::Older, Harm::PlayerWinsSet, 99999},
+        restartedByThePlayer,
+        Source::MainFile,
+        false},
+    {"ComputersRestartAt99999IsKeptOverTheCopyBeforeIt",
+        {Kept::RestartedByTheComputer},
+        {Kept::Older, Harm::ComputerWinsSet, 99999},
+        restartedByTheComputer,
+        Source::MainFile,
+        false},
+    // Only a main file cut short can lose to the copy: the restart cannot be told from damage.
+    {"CutRestartedFileTakesTheCopyBeforeIt",
+        {Kept::RestartedByThePlayer, Harm::CutTo20},
+        {Kept::Older, Harm::PlayerWinsSet, 99999},
+        olderWithThePlayerWinsAtTheLimit,
+        Source::Backup,
+        true},
 };
 
 class StatisticsFileMoreWinsTest : public StatisticsFileTest,
@@ -672,11 +805,37 @@ INSTANTIATE_TEST_SUITE_P(StatisticsFileTest,
     ::testing::ValuesIn(kMoreWins),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The count that the copy kept grows with the next won game, and both files hold it.
-TEST_F(StatisticsFileTest, MoreWinsAfterADamagedCountReachBothFilesWithTheNextGame)
+// The player wins the next game: both files then hold what was read and that game.
+struct NextGameRow
 {
-    put(mainFile(), layoutBytes({Kept::Newer, Harm::PlayerWinsDamaged}));
-    put(backupFile(), layoutBytes({Kept::Older}));
+    const char* name;
+    CopyLayout main;
+    CopyLayout backup;
+    std::int32_t playerWins; // after the game
+    std::int32_t computerWins;
+};
+
+void PrintTo(const NextGameRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr NextGameRow kNextGames[] = {
+    // The count that the copy kept grows with the next won game.
+    {"DamagedCountTakenFromTheCopy", {Kept::Newer, Harm::PlayerWinsDamaged}, {Kept::Older}, 5, 3},
+    // The flipped copy leaves the main file's 5 and 3.
+    {"SoundFileOverAFlippedCopy", {Kept::Newer}, {Kept::Older, Harm::ComputerWinsSet, 65539}, 6, 3},
+};
+
+class StatisticsFileNextGameTest : public StatisticsFileTest,
+                                   public ::testing::WithParamInterface<NextGameRow>
+{ };
+
+TEST_P(StatisticsFileNextGameTest, WhatWasReadReachesBothFilesWithTheNextGame)
+{
+    const NextGameRow& row = GetParam();
+    put(mainFile(), layoutBytes(row.main));
+    put(backupFile(), layoutBytes(row.backup));
     StatisticsRecord record = readStatisticsFile(folder()).record;
     record.statistics.PlayerGamesWon += 1;
     recordFinishedGame(
@@ -684,12 +843,17 @@ TEST_F(StatisticsFileTest, MoreWinsAfterADamagedCountReachBothFilesWithTheNextGa
     ASSERT_TRUE(writeStatisticsFile(folder(), record).ok());
     for (const fs::path& file : {mainFile(), backupFile()}) {
         const StatisticsRecord written = decodeStatisticsRecord(get(file)).record;
-        EXPECT_EQ(written.statistics.PlayerGamesWon, 5) << file;
-        EXPECT_EQ(written.statistics.ComputerGamesWon, 3) << file;
+        EXPECT_EQ(written.statistics.PlayerGamesWon, row.playerWins) << file;
+        EXPECT_EQ(written.statistics.ComputerGamesWon, row.computerWins) << file;
         EXPECT_EQ(written.statistics.PlayerScoreHistory[1], 121) << file;
         EXPECT_EQ(written.statistics.ComputerScoreHistory[1], 95) << file;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StatisticsFileTest,
+    StatisticsFileNextGameTest,
+    ::testing::ValuesIn(kNextGames),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What may stand in the place of a statistics file.
 enum class Standing

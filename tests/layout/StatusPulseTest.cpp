@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -182,6 +183,76 @@ TEST_P(StatusPulseRepaintTest, StepsRepaintOnlyThePulsingCaptionAndOnlyWhenItsCo
 
 INSTANTIATE_TEST_SUITE_P(
     Pulses, StatusPulseRepaintTest, ::testing::ValuesIn(kRepaints), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
+struct SpeedRow
+{
+    const char* name;
+    int speedPattern;
+};
+
+constexpr SpeedRow kSpeeds[] = {
+    {"FallFiveRiseTen", 1},
+    {"FallTenRiseTen", 2},
+    {"FallFifteenRiseTen", 3},
+    {"FallFifteenRiseFifteen", 4},
+    {"FallTenRiseFifteen", 5},
+    {"FallFiveRiseFifteen", 6},
+};
+
+class StatusPulseWakeTest : public StatusPulseTest, public ::testing::WithParamInterface<SpeedRow>
+{ };
+
+// The program wakes for the pulse only to show a step: each tick changes the letters' colour
+// and repaints them once, at every speed.
+TEST_P(StatusPulseWakeTest, EveryTickShowsOneStepWithOneRepaint)
+{
+    int repaints = 0;
+    desktop.setChangeListener([&](const forms::Window* window, const QRect& area) {
+        repaints += window == &form1 && !area.isEmpty() ? 1 : 0;
+    });
+    int ticks = 0;
+    int ticksShowingNothing = 0;
+    int mostRepaintsInATick = 0;
+    forms::Timer& timer = form1.layout.TimerNotAllow;
+    forms::Label& prompt = form1.table.LblDiscardNfo;
+    timer.onTimer = [&, step = timer.onTimer] {
+        const forms::Colour before = prompt.foreColor();
+        const int repaintsBefore = repaints;
+        step();
+        ++ticks;
+        // The last tick hides the prompt and the status line: two areas, once.
+        if (prompt.visible()) {
+            ticksShowingNothing += prompt.foreColor() == before ? 1 : 0;
+            mostRepaintsInATick = std::max(mostRepaintsInATick, repaints - repaintsBefore);
+        }
+    };
+    random.pushRoll(2, 4);
+    random.pushRoll(GetParam().speedPattern, 6);
+    pulse.setPulseTarget(PulseTarget::LblDiscardNfoLblinfo2);
+    pulse.setPulseKeep(PulseKeep::None);
+    pulse.PulseStatusMessage();
+
+    int shownLevels = 0;
+    forms::Colour shown = prompt.foreColor();
+    while (state.PulseState != PulseState::end) {
+        scheduler.advance(10ms);
+        if (prompt.foreColor() != shown) {
+            shown = prompt.foreColor();
+            ++shownLevels;
+        }
+    }
+    EXPECT_EQ(ticksShowingNothing, 0);
+    EXPECT_EQ(mostRepaintsInATick, 1);
+    // Two fades of at least 200 / 15 steps each way, every step a tick and a colour.
+    EXPECT_GE(shownLevels, 2 * 2 * 200 / 15);
+    EXPECT_LE(ticks, shownLevels + 1) << "the last tick hides the prompt";
+    desktop.setChangeListener({});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, StatusPulseWakeTest, ::testing::ValuesIn(kSpeeds), [](const auto& info) {
         return std::string(info.param.name);
     });
 

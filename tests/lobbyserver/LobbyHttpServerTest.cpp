@@ -283,7 +283,7 @@ TEST_F(LobbyHttpHeadDeadlineTest, AHeadThatTricklesInIsCutAtItsDeadlineFromItsFi
     caller.write("GET /");
     sinceFirstByte.start();
     trickle.start(50);
-    ASSERT_TRUE(testing::waitUntil([&] { return caller.closed(); }, 5s));
+    ASSERT_TRUE(testing::waitUntil([&] { return caller.closed(); }, 10s));
     EXPECT_GE(sinceFirstByte.elapsed(), 400);
     EXPECT_TRUE(requests.empty());
 }

@@ -76,6 +76,28 @@ TEST_F(LobbyScriptsFixture, AListRegistersThePlayerAndShowsTheOthers)
     EXPECT_EQ(registry.size(), 2U);
 }
 
+TEST(LobbyScriptsTest, ANewcomerToAFullLobbyIsToldSoAndSeesThePlayersWaiting)
+{
+    LobbyRegistry full({.maxPlayers = 2});
+    LobbyScripts scripts {full, kPass};
+    ASSERT_EQ(scripts.answer(listQuery("Bob"), "10.0.0.2", 1000ms).status, 200);
+    ASSERT_EQ(scripts.answer(listQuery("Cy"), "10.0.1.3", 2000ms).status, 200);
+
+    const ScriptReply newcomer = scripts.answer(listQuery("Ann"), "10.0.2.1", 3000ms);
+    EXPECT_EQ(newcomer.status, 200);
+    EXPECT_NE(newcomer.body.find("#InsideDB  #OUINON"), std::string::npos) << newcomer.body;
+    EXPECT_NE(newcomer.body.find("#LobbyFull Full #FFFF"), std::string::npos);
+    EXPECT_NE(newcomer.body.find("#PyrName1 Cy #PPPP1"), std::string::npos);
+    EXPECT_NE(newcomer.body.find("#PyrName2 Bob #PPPP2"), std::string::npos);
+    EXPECT_EQ(full.size(), 2U);
+
+    const ScriptReply listed = scripts.answer(listQuery("Bob"), "10.0.0.2", 4000ms);
+    EXPECT_EQ(listed.body.find("#LobbyFull"), std::string::npos) << "a listed player may refresh";
+    const ScriptReply refused = scripts.answer(listQuery("A%23B"), "10.0.3.1", 5000ms);
+    EXPECT_EQ(refused.body.find("#LobbyFull"), std::string::npos) << "refused for its name";
+    EXPECT_EQ(refused.body.find("#PyrName1"), std::string::npos);
+}
+
 TEST_F(LobbyScriptsFixture, TheTenthEntryIsMarkedWithX)
 {
     for (int i = 1; i <= 10; ++i) {

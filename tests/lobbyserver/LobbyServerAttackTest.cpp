@@ -8,8 +8,6 @@
 #include "support/PlainSocket.h"
 #include "support/Sanitizers.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,9 +24,11 @@ using testing::PlainSocket;
 constexpr const char* kSiegePass = "Siege12345";
 constexpr const char* kSiegeScript = "/ZEZadoziva/Cribbage-Live-03.php";
 constexpr std::int64_t kMegabyte = 1 << 20;
-// How long each attack holds; at each step the attackers go on and a newcomer lists itself.
-constexpr auto kHoldFor = 2000ms;
-constexpr int kStepMs = 200;
+// The steps each attack holds for; at each step the attackers go on and a newcomer lists itself.
+constexpr int kSteps = 10;
+// Far above the time the server takes to answer, cut or refuse a caller under attack on a loaded
+// two-core machine, so that only what never comes fails.
+constexpr auto kPatience = 30s;
 // The server's memory may grow this much above where it stood before the attack, and must come
 // back to within the second figure once the attackers have gone.
 constexpr std::int64_t kMaxGrowth = 24 * kMegabyte;
@@ -86,7 +86,8 @@ void beginSlowHeads(Attackers& attackers)
 
 void checkTheOldestHeadsWereCut(Attackers& attackers)
 {
-    EXPECT_TRUE(attackers.sockets.front()->closedByPeer(3s));
+    // Sooner than the server's 10 s deadline for a head, which would cut them all.
+    EXPECT_TRUE(attackers.sockets.front()->closedByPeer(5s));
     EXPECT_FALSE(attackers.sockets.back()->closedByPeer(1ms));
 }
 
@@ -118,7 +119,7 @@ void beginSilentFromIpv6(Attackers& attackers)
 void checkTheCapHolds(Attackers& attackers)
 {
     for (std::size_t k = kPerAddress; k < attackers.sockets.size(); ++k) {
-        EXPECT_TRUE(attackers.sockets[k]->closedByPeer(3s))
+        EXPECT_TRUE(attackers.sockets[k]->closedByPeer(kPatience))
             << "connection " << k << " is past the cap";
     }
     for (std::size_t k = 0; k < kPerAddress; ++k) {
@@ -158,18 +159,18 @@ void beginLongHeads(Attackers& attackers)
 void checkBodiesCutOff(Attackers& attackers)
 {
     for (const auto& socket : attackers.sockets) {
-        EXPECT_TRUE(socket->closedByPeer(3s));
+        EXPECT_TRUE(socket->closedByPeer(kPatience));
     }
 }
 
 void checkLongHeadsRefused(Attackers& attackers)
 {
     for (const auto& socket : attackers.sockets) {
-        const auto reply = socket->readReply(3s);
+        const auto reply = socket->readReply(kPatience);
         ASSERT_TRUE(reply.has_value());
         EXPECT_EQ(reply->status, 431);
         EXPECT_TRUE(reply->closing);
-        EXPECT_TRUE(socket->closedByPeer(3s));
+        EXPECT_TRUE(socket->closedByPeer(kPatience));
     }
 }
 
@@ -255,7 +256,7 @@ protected:
     {
         const std::string from = loopbackAddress(250, m_newcomers++);
         PlainSocket newcomer(from, "127.0.0.1", port);
-        const auto reply = newcomer.get(siegeList("New" + std::to_string(m_newcomers)), 5s);
+        const auto reply = newcomer.get(siegeList("New" + std::to_string(m_newcomers)), kPatience);
         return reply && reply->status == 200
             && reply->body.find("#InsideDB Listed #OUINON") != std::string::npos
             && reply->body.find("#InsideIP " + from + " #IPMYIP") != std::string::npos;
@@ -279,20 +280,14 @@ TEST_P(LobbyServerAttackTest, ANewcomerIsListedAndMemoryStaysBounded)
     std::int64_t peak = lobby.residentBytes();
     int failed = 0;
     int newcomers = 0;
-    QTimer step;
-    QObject::connect(&step, &QTimer::timeout, &step, [&] {
+    for (int step = 0; step < kSteps; ++step) {
         if (row.keepUp != nullptr) {
             row.keepUp(attackers);
         }
         failed += newcomerIsListed(lobby.port()) ? 0 : 1;
         ++newcomers;
         peak = std::max(peak, lobby.residentBytes());
-    });
-    step.start(kStepMs);
-    QElapsedTimer holding;
-    holding.start();
-    ASSERT_TRUE(testing::waitUntil([&] { return holding.hasExpired(kHoldFor.count()); }, 30s));
-    step.stop();
+    }
     if (row.check != nullptr) {
         row.check(attackers);
     }
@@ -300,8 +295,8 @@ TEST_P(LobbyServerAttackTest, ANewcomerIsListedAndMemoryStaysBounded)
     attackers.sockets.clear();
     if (kMemoryTells) {
         EXPECT_LE(peak - before, kMaxGrowth) << "from " << before / kMegabyte << " MB";
-        EXPECT_TRUE(
-            testing::waitUntil([&] { return lobby.residentBytes() - before <= kMaxLeftOver; }, 5s))
+        EXPECT_TRUE(testing::waitUntil(
+            [&] { return lobby.residentBytes() - before <= kMaxLeftOver; }, kPatience))
             << "still " << (lobby.residentBytes() - before) / 1024 << " KB above the start";
     }
     EXPECT_TRUE(newcomerIsListed(lobby.port()));

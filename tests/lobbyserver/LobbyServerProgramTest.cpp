@@ -6,7 +6,6 @@
 #include "support/LobbyServerProcess.h"
 #include "support/PlainSocket.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -34,23 +33,25 @@ std::string listTarget(int i)
         + "&gamelength=121&winlose=" + std::to_string(i) + "%20%2F%200&xgroup=";
 }
 
-TEST(LobbyServerProgramTest, TwoHundredPlayersRegisterAndListForTenSeconds)
+// Each of two hundred players lists itself again and again at once with the others, as many
+// lobby windows refresh together; how many requests a second it takes is the lobby bench's.
+TEST(LobbyServerProgramTest, TwoHundredPlayersListingTogetherAreAllAnsweredAndAllListed)
 {
     testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kLoadPass);
     ASSERT_NE(lobby.port(), 0);
 
     constexpr int kPlayers = 200;
+    constexpr int kListsEach = 5;
     std::vector<std::unique_ptr<testing::BoundHttpClient>> clients;
-    int sent = 0;
+    std::vector<int> sent(kPlayers, 0);
     int answered = 0;
     int failed = 0;
-    QElapsedTimer clock;
-    clock.start();
     std::function<void(int)> next = [&](int i) {
-        if (clock.elapsed() >= 10000) {
+        int& own = sent[static_cast<std::size_t>(i)];
+        if (own == kListsEach) {
             return;
         }
-        ++sent;
+        ++own;
         clients[static_cast<std::size_t>(i)]->get(
             listTarget(i), [&, i](int status, const std::string& body) {
                 const bool listed = status == 200
@@ -67,13 +68,11 @@ TEST(LobbyServerProgramTest, TwoHundredPlayersRegisterAndListForTenSeconds)
     for (int i = 0; i < kPlayers; ++i) {
         next(i);
     }
-    ASSERT_TRUE(testing::waitUntil(
-        [&] { return clock.elapsed() >= 10000 && answered + failed == sent; }, 40s));
-
-    RecordProperty("requests", sent);
-    RecordProperty("failed", failed);
-    EXPECT_GT(sent, kPlayers * 10);
-    EXPECT_LE(failed * 100, sent) << failed << " of " << sent << " failed";
+    // A few seconds' work on a loaded two-core machine.
+    ASSERT_TRUE(
+        testing::waitUntil([&] { return answered + failed == kPlayers * kListsEach; }, 120s))
+        << answered + failed << " of " << kPlayers * kListsEach << " answered";
+    EXPECT_EQ(failed, 0) << failed << " of " << kPlayers * kListsEach << " not listed";
 
     // None lost: every player is still listed under its own name.
     testing::BoundHttpClient checker("127.0.0.9", "127.0.0.1", lobby.port());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lobby server program against callers that pipeline list requests on 2,000 connections from
 // 63 addresses and never read a reply: each of them gets no more than a few replies, the kernel
-// holds little for them, and a normal player's lists are all answered meanwhile.
+// holds little for them, and a normal player's lists are all answered meanwhile. How soon they
+// are answered is the lobby bench's.
 
 #include "support/Deadline.h"
 #include "support/LobbyServerProcess.h"
@@ -9,7 +10,6 @@
 #include "support/Sanitizers.h"
 #include "support/UnreadPipelines.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -24,13 +24,21 @@ constexpr int kAddresses = 63;
 constexpr int kConnections = 2000;
 // Descriptors this process needs besides the attackers' sockets.
 constexpr rlim_t kSpareFiles = 256;
-constexpr auto kAttackFor = 2000ms;
+// The normal player's lists while the attackers keep up; between two of them every attacking
+// connection sends as much more as its socket takes.
+constexpr int kNormalLists = 20;
+// Far above the time a list takes under the attack on a loaded two-core machine, so that only a
+// list that never comes fails.
+constexpr auto kListPatience = 60s;
 // The server's own memory may grow this much while the attack lasts.
 constexpr std::int64_t kUnreadMaxGrowth = std::int64_t {24} << 20;
 // Each connection's kernel buffers hold a few requests and replies at most: 16 KB each way.
 constexpr std::int64_t kMaxQueued = kConnections * 2 * 16 * 1024;
 // The server answers at most four requests sent ahead; the reply to the first came before any.
 constexpr std::size_t kMostRepliesUnread = 5;
+// The longest reply any of these callers can get: ten players of the names below listed, with the
+// reply's head.
+constexpr std::size_t kLongestReplyBytes = 2048;
 
 std::string unreadListTarget(const std::string& name)
 {
@@ -56,28 +64,25 @@ TEST(UnreadRepliesTest, ANormalPlayerIsAnsweredWhileThousandsOfConnectionsLeaveR
     testing::LobbyServerProcess lobby(CORVANDEL_LOBBY_SERVER_PROGRAM, kUnreadPass);
     ASSERT_NE(lobby.port(), 0);
     testing::PlainSocket player("127.250.0.1", "127.0.0.1", lobby.port());
-    const auto first = player.get(unreadListTarget("Normal"));
+    const auto first = player.get(unreadListTarget("Normal"), kListPatience);
     ASSERT_TRUE(first && first->status == 200);
     const std::int64_t before = lobby.residentBytes();
 
     testing::UnreadPipelines attackers(
         "127.0.0.1", lobby.port(), kAddresses, kConnections, unreadListTarget("Pipe{n}"));
     ASSERT_EQ(attackers.openCount(), static_cast<std::size_t>(kConnections));
-    std::size_t longestReply = 0;
     int answered = 0;
     int failed = 0;
     std::int64_t peak = before;
     testing::SocketQueues mostQueued;
-    QElapsedTimer attacking;
-    attacking.start();
-    while (!attacking.hasExpired(kAttackFor.count())) {
+    for (int list = 0; list < kNormalLists; ++list) {
         attackers.keepUp();
-        const auto reply = player.get(unreadListTarget("Normal"));
+        const auto reply = player.get(unreadListTarget("Normal"), kListPatience);
         if (reply && reply->status == 200
             && reply->body.find("#InsideDB Listed #OUINON") != std::string::npos
             && reply->body.find("#PyrNameX") != std::string::npos) {
             ++answered;
-            longestReply = std::max(longestReply, reply->body.size());
+            EXPECT_LE(reply->body.size(), kLongestReplyBytes);
         } else {
             ++failed;
         }
@@ -87,10 +92,8 @@ TEST(UnreadRepliesTest, ANormalPlayerIsAnsweredWhileThousandsOfConnectionsLeaveR
         mostQueued.receiveBytes = std::max(mostQueued.receiveBytes, queued.receiveBytes);
     }
 
-    EXPECT_EQ(failed, 0) << failed << " of " << answered + failed << " lists went unanswered";
-    EXPECT_GT(answered, 0);
-    // A reply's head is short beside its page.
-    EXPECT_LE(attackers.mostUnreadReplyBytes(), kMostRepliesUnread * (longestReply + 256));
+    EXPECT_EQ(failed, 0) << failed << " of " << kNormalLists << " lists went unanswered";
+    EXPECT_LE(attackers.mostUnreadReplyBytes(), kMostRepliesUnread * kLongestReplyBytes);
     EXPECT_LE(mostQueued.sendBytes + mostQueued.receiveBytes, kMaxQueued) << mostQueued.sendBytes
             / 1024 << " KB unsent, " << mostQueued.receiveBytes / 1024 << " KB unread";
     if (!testing::kAddressSanitizer) {

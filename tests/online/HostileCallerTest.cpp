@@ -43,8 +43,11 @@ constexpr const char* kCallerAddress = "127.0.0.5";
 constexpr auto kHostStep = 250ms;
 constexpr auto kSilentHostStep = 1s;
 constexpr auto kHostPatience = 120s;
-// A flood goes on this long unless the host drops the caller first.
-constexpr auto kFloodTime = 15s;
+// A flood sends this much unless the host drops the caller first: fifty times what the host's link
+// may hold.
+constexpr std::size_t kFloodBytes = 8 << 20;
+// Far above the time a flood takes, so that only a host that never reads it fails.
+constexpr auto kFloodPatience = 120s;
 // A burst of junk.
 constexpr std::size_t kBurstBytes = 64 * 1024;
 // What the host's link may hold at any moment: unread bytes of its socket, the reader's held
@@ -167,8 +170,7 @@ private:
         while (block.size() < 16 * 1024) {
             block += m_text;
         }
-        const auto end = std::chrono::steady_clock::now() + kFloodTime;
-        while (std::chrono::steady_clock::now() < end && put(block)) { }
+        for (std::size_t sent = 0; sent < kFloodBytes && put(block); sent += block.size()) { }
     }
     // False once the host has closed the link.
     bool put(const std::string& bytes)
@@ -256,7 +258,9 @@ protected:
     lobbyserver::LobbyScripts scripts {registry, kLoopbackLobbyPass};
     lobbyserver::LobbyHttpServer lobby {scripts};
     std::uint16_t lobbyPort = lobbyOnLoopback(lobby);
-    std::uint16_t port = freeLoopbackPort();
+    // Held for the listening player, so that no other program takes it meanwhile.
+    ReservedPort reserved;
+    std::uint16_t port = reserved.port();
     platform::TcpPeerSocket* hostEnd = nullptr;
     TestApp host {loopbackPlayer(303, kHostAddress, lobbyPort, port, &hostEnd)};
     std::size_t mostLinkBytes = 0;
@@ -279,7 +283,7 @@ void HostileCallerTest::callOnRawSocket(const CallerRow& row)
         }
     }
     caller.go();
-    ASSERT_TRUE(watchUntil([&] { return caller.sent(); }, kFloodTime + 1s));
+    ASSERT_TRUE(watchUntil([&] { return caller.sent(); }, kFloodPatience));
     ASSERT_TRUE(hostUntil([&] { return caller.dropped() && hostListening(); },
         row.behaviour == Behaviour::Silent ? kSilentHostStep : kHostStep))
         << "the host drops the caller and listens again";

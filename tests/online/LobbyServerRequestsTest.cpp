@@ -145,6 +145,55 @@ TEST_F(LobbyServerFixture, AWrongPassValueLeavesThePlayerUnlisted)
     EXPECT_EQ(registry.size(), 0U);
 }
 
+struct FullLobbyRow
+{
+    const char* name;
+    bool french;
+    const char* status;
+};
+
+constexpr FullLobbyRow kFullLobbyRows[] = {
+    {"English", false, "The Lobby is Full - You are not Listed, Refresh the List in a few Minutes"},
+    {"French",
+        true,
+        "Le Salon est Plein - Vous n'etes pas Inscrit, Rafraichir la Liste dans Quelques Minutes"},
+};
+
+class FullLobbyTest : public LobbyServerFixture, public ::testing::WithParamInterface<FullLobbyRow>
+{ };
+
+// The lobby's share for the player's network is taken, by players the newcomer can see.
+TEST_P(FullLobbyTest, ANewcomerSeesWhoWaitsAndIsToldTheLobbyIsFull)
+{
+    for (int k = 1; k <= 32; ++k) {
+        const std::string n = std::to_string(k);
+        ASSERT_TRUE(registry.enter(
+            {"127.0.0." + std::to_string(k + 1), "Player" + n, "PC" + n, "121", n + " / 0", ""},
+            std::chrono::milliseconds(k)));
+    }
+    rig.needs.french = GetParam().french;
+    rig.findOpponents("Ann");
+
+    EXPECT_EQ(rig.online.ListedFlag, "");
+    EXPECT_EQ(rig.controls().LblNetWarning.caption(), GetParam().status);
+    EXPECT_EQ(rig.controls().LblNetWarning.foreColor(), forms::rgb(255, 0, 0));
+    EXPECT_EQ(rig.controls().LblPickOpponent[1].caption(), "Player32");
+    EXPECT_EQ(rig.controls().LblWinsLosses[1].caption(), "32 / 0");
+    EXPECT_EQ(rig.controls().LblPickOpponent[10].caption(), "Player23");
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(rig.state.OpponentIps[k], "") << "row " << k << " cannot be asked";
+    }
+    EXPECT_EQ(rig.controls().Check1Aviser.value(), forms::CheckState::Unchecked);
+    EXPECT_EQ(rig.link.listens, 0);
+    EXPECT_TRUE(rig.controls().LblGoOnline.enabled());
+    EXPECT_EQ(registry.size(), 32U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FullLobbyTest, ::testing::ValuesIn(kFullLobbyRows), [](const auto& info) {
+        return std::string(info.param.name);
+    });
+
 TEST_F(LobbyServerFixture, TheListRequestArrivesInOrderAndEncoded)
 {
     rig.needs.speedGame = true;

@@ -129,7 +129,12 @@ struct NameRow
     const char* name;
     const char* typed;
     bool accepted;
+    // What the status line tells of a name refused for what it holds, in English.
+    const char* told = "";
 };
+
+constexpr const char* kHidden =
+    "This Name holds a Hidden Character (Direction, Line or Tag Mark) - Type it again";
 
 constexpr NameRow kNames[] = {
     {"PlainName", "Ann", true},
@@ -137,12 +142,27 @@ constexpr NameRow kNames[] = {
     {"EnglishPlaceholder", "Your Name Here", false},
     {"FrenchPlaceholder", "Votre Nom Va Ici", false},
     {"Empty", "", false},
-    {"Hash", "Ann#1", false},
-    {"Bar", "Ann|Bob", false},
+    {"Hash", "Ann#1", false, "A Name cannot hold # or | - Type it without them"},
+    {"Bar", "Ann|Bob", false, "A Name cannot hold # or | - Type it without them"},
     {"FrenchAccents", "H\xC3\xA9l\xC3\xA8ne", true},
-    {"ZeroWidthSpaces", "\xE2\x80\x8B\xE2\x80\x8B", false},
-    {"OnlySpaces", "    ", false},
-    {"RightToLeftMarkAfterAName", "Ann\xE2\x80\x8F", false},
+    {"PersianWithANonJoiner", "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88\xD9\x85", true},
+    {"HeartWithEmojiPresentation", "\xE2\x9D\xA4\xEF\xB8\x8F Ann", true},
+    {"ZeroWidthSpaces", "\xE2\x80\x8B\xE2\x80\x8B", false, kHidden},
+    {"OnlySpaces",
+        "    ",
+        false,
+        "This Name shows Nothing - Type a Name the other Players can Read"},
+    {"RightToLeftMarkAfterAName", "Ann\xE2\x80\x8F", false, kHidden},
+    {"RightToLeftOverride",
+        "\xE2\x80\xAE"
+        "nnA",
+        false,
+        kHidden},
+    {"AccentFirst",
+        "\xCC\x81"
+        "Ann",
+        false,
+        "This Name starts with an Accent on Nothing - Type its Letter First"},
 };
 
 class LobbyNameBoxTest : public ::testing::TestWithParam<NameRow>
@@ -164,6 +184,30 @@ TEST_P(LobbyNameBoxTest, LeavingTheBoxKeepsOnlyANameTheLobbyCanCarry)
     if (!GetParam().accepted) {
         EXPECT_TRUE(lobby.TxtNamePlyr.hasFocus());
     }
+    if (*GetParam().told != '\0') {
+        EXPECT_TRUE(lobby.LblNetWarning.visible());
+        EXPECT_EQ(lobby.LblNetWarning.caption(), GetParam().told);
+        EXPECT_EQ(lobby.LblNetWarning.foreColor(), forms::rgb(255, 0, 0));
+    }
+}
+
+TEST(LobbyNameBoxTest, FindOpponentWithAHiddenCharacterSaysSoInFrenchAndSendsNothing)
+{
+    LobbyRig rig;
+    rig.open();
+    rig.needs.french = true;
+    windows::FormClientLobby& lobby = rig.controls();
+    ASSERT_TRUE(forms::click(lobby.LblNamePlyr));
+    lobby.TxtNamePlyr.setText("\xE2\x81\xA6"
+                              "Ann");
+    ASSERT_TRUE(forms::click(lobby.LblGoOnline));
+    EXPECT_EQ(lobby.LblNetWarning.caption(),
+        "Ce Nom Contient un Caract\xC3\xA8re Cach\xC3\xA9 (Direction, Ligne ou \xC3\x89tiquette) - "
+        "Le Retaper");
+    EXPECT_TRUE(lobby.LblNetWarning.visible());
+    EXPECT_TRUE(lobby.TxtNamePlyr.visible());
+    EXPECT_TRUE(lobby.LblGoOnline.enabled());
+    EXPECT_TRUE(rig.pages.requests().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LobbyNameBoxTest, ::testing::ValuesIn(kNames), [](const auto& i) {

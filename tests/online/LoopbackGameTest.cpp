@@ -23,7 +23,9 @@ protected:
     lobbyserver::LobbyScripts scripts {registry, kLoopbackLobbyPass};
     lobbyserver::LobbyHttpServer lobby {scripts};
     std::uint16_t lobbyPort = lobbyOnLoopback(lobby);
-    std::uint16_t port = freeLoopbackPort();
+    // Held for the listening player, so that no other program takes it meanwhile.
+    ReservedPort reserved;
+    std::uint16_t port = reserved.port();
     // The listed player, who accepts, and the one who asks.
     TestApp server {loopbackPlayer(101, "127.0.0.2", lobbyPort, port)};
     TestApp client {loopbackPlayer(202, "127.0.0.1", lobbyPort, port)};

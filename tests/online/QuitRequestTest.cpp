@@ -192,7 +192,8 @@ protected:
     lobbyserver::LobbyScripts scripts {registry, kLoopbackLobbyPass};
     lobbyserver::LobbyHttpServer lobby {scripts};
     std::uint16_t lobbyPort = lobbyOnLoopback(lobby);
-    std::uint16_t peerPort = freeLoopbackPort();
+    ReservedPort reservedPeerPort;
+    std::uint16_t peerPort = reservedPeerPort.port();
     TestApp offline;
     std::optional<TestApp> host;
     std::optional<TestApp> guest;

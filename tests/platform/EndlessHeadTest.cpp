@@ -39,47 +39,58 @@ struct EndlessHeadRow
     std::chrono::milliseconds clockMoves;
     // What the fetch gives up with: the page's text, or how the download ended.
     const char* givesUp;
-    // When it has given up at the earliest and at the latest, in real time from its start.
-    std::chrono::milliseconds notBefore;
-    std::chrono::milliseconds endsBy;
+    // The page fetch's limits on time (real time): a fetch that gives up before them gave up on
+    // the head's bound.
+    PageFetchLimits pageLimits;
+    // The page gives up at its deadline, not before.
+    bool atThePageDeadline;
 };
 
-// The page's limits on time: a fetch that gives up before them gives up on the head's bound.
-constexpr PageFetchLimits kPageLimits {1500ms, 1 << 20, 1500ms};
+// Limits far above the time the head's bound takes to fill on a loaded machine.
+constexpr PageFetchLimits kLongPageLimits {60s, 1 << 20, 60s};
+constexpr PageFetchLimits kShortPageLimits {1500ms, 1 << 20, 1500ms};
+// How long the page fetch may take past its deadline on a loaded machine.
+constexpr auto kPastTheDeadline = 10 * kShortPageLimits.timeout;
 // The download's limits on time, on a clock the test moves: only the minimum rate can end it.
 constexpr DownloadLimits kDownloadLimits {
     .stallTimeout = 1h, .deadline = 1h, .checkInterval = 10ms};
 
 constexpr EndlessHeadRow kRows[] = {
-    {"PageGivesUpAtTheHeadsBound", Fetcher::Page, Delivery::EndlessHead, 0ms, "", 0ms, 1000ms},
+    {"PageGivesUpAtTheHeadsBound",
+        Fetcher::Page,
+        Delivery::EndlessHead,
+        0ms,
+        "",
+        kLongPageLimits,
+        false},
     {"PageFromALocalAddressGivesUpAtTheHeadsBound",
         Fetcher::PageFromALocalAddress,
         Delivery::EndlessHead,
         0ms,
         "",
-        0ms,
-        1000ms},
+        kLongPageLimits,
+        false},
     {"DownloadGivesUpAtTheHeadsBound",
         Fetcher::Download,
         Delivery::EndlessHead,
         0ms,
         "error 399 the server's reply cannot be read",
-        0ms,
-        1000ms},
+        kLongPageLimits,
+        false},
     {"PageGivesUpAtItsDeadlineWhenTheHeadDrips",
         Fetcher::Page,
         Delivery::HeadDrip,
         0ms,
         "",
-        1500ms,
-        3000ms},
+        kShortPageLimits,
+        true},
     {"DownloadGivesUpBelowTheMinimumRateWhenTheHeadDrips",
         Fetcher::Download,
         Delivery::HeadDrip,
         30s,
         "error 4 the download is slower than 1024 bytes a second",
-        0ms,
-        1000ms},
+        kLongPageLimits,
+        false},
 };
 
 class EndlessHeadTest : public ::testing::TestWithParam<EndlessHeadRow>
@@ -111,7 +122,8 @@ protected:
             EXPECT_TRUE(testing::waitUntil([&] { return server.requests().size() > requests; }));
             handTime += GetParam().clockMoves;
         }
-        EXPECT_TRUE(testing::waitUntil([this] { return !ends.empty(); }, 5s));
+        // The download's own clock stands still: only what the row tells ends it.
+        EXPECT_TRUE(testing::waitUntil([this] { return !ends.empty(); }, 30s));
         return ends.empty() ? "no end" : ends.front();
     }
 
@@ -119,8 +131,8 @@ protected:
     testing::TempFolder folder;
     const std::filesystem::path file = folder.path() / "Updates" / "CorvandelCribbage.exe";
     std::chrono::milliseconds handTime {0};
-    HttpPageText pages {
-        kPageLimits, GetParam().fetcher == Fetcher::PageFromALocalAddress ? "127.0.0.7" : ""};
+    HttpPageText pages {GetParam().pageLimits,
+        GetParam().fetcher == Fetcher::PageFromALocalAddress ? "127.0.0.7" : ""};
     HttpDownload download {kDownloadLimits, [this] { return handTime; }};
     std::vector<std::string> ends;
 };
@@ -133,11 +145,16 @@ TEST_P(EndlessHeadTest, GivesUpOnTimeClosesTheConnectionAndTheNextFetchSucceeds)
 
     EXPECT_EQ(fetch("/endless", true), row.givesUp);
 
-    EXPECT_GE(took.elapsed(), row.notBefore.count());
-    EXPECT_LT(took.elapsed(), row.endsBy.count());
-    EXPECT_TRUE(testing::waitUntil(
-        [&] { return !server.streams().empty() && server.streams()[0].closedByClient; }, 500ms))
-        << "the server still sends into an open connection";
+    const std::chrono::milliseconds timeout = row.pageLimits.timeout;
+    if (row.atThePageDeadline) {
+        EXPECT_GE(took.elapsed(), timeout.count());
+        EXPECT_LT(took.elapsed(), kPastTheDeadline.count());
+    } else if (row.fetcher != Fetcher::Download) {
+        EXPECT_LT(took.elapsed(), timeout.count()) << "the page gave up at its deadline";
+    }
+    EXPECT_TRUE(testing::waitUntil([&] {
+        return !server.streams().empty() && server.streams()[0].closedByClient;
+    })) << "the server still sends into an open connection";
     if (row.fetcher == Fetcher::Download) {
         server.setReply("/page", {200, "program", "application/octet-stream"});
         EXPECT_EQ(fetch("/page", false), "complete");

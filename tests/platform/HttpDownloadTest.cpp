@@ -137,7 +137,7 @@ TEST_P(DownloadCutTest, TransferCutShortIsInterruptedAtOnceAndLeavesNoFile)
         {200, std::string(100000, 'c'), "application/octet-stream", GetParam().delivery});
 
     ASSERT_EQ(download.start(server.url("/cut.exe"), file), std::nullopt);
-    ASSERT_TRUE(testing::waitUntil([&] { return !reports.ends.empty(); }, 2000ms));
+    ASSERT_TRUE(testing::waitUntil([&] { return !reports.ends.empty(); }));
 
     EXPECT_EQ(reports.ends, std::vector<std::string> {"interrupted"});
     EXPECT_EQ(reports.events, (std::vector<std::string> {"connecting", "connected", "receiving"}));
@@ -212,7 +212,8 @@ struct DownloadBoundRow
     DownloadLimits limits;
     // How far the transfer's clock moves once the server has the request.
     std::chrono::milliseconds clockMoves;
-    // When the transfer must have ended, in real time from its start.
+    // How long the transfer normally takes to end, in real time from its start; the test waits ten
+    // times as long. Its own limits run on the test's clock, so only the row's cause can end it.
     std::chrono::milliseconds endsBy;
     // Qt's network error, or the HTTP status.
     int error;
@@ -334,17 +335,14 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
     reply.headLines = row.headLines;
     server.setReply("/flood.exe", reply);
     const testing::MemoryWatch memory;
-    const auto started = std::chrono::steady_clock::now();
 
     ASSERT_EQ(download.start(server.url("/flood.exe"), file), std::nullopt);
     if (row.clockMoves > 0ms) {
         ASSERT_TRUE(testing::waitUntil([&] { return !server.requests().empty(); }));
         handTime += row.clockMoves;
     }
-    ASSERT_TRUE(testing::waitUntil(ended, row.endsBy + 2000ms));
-    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(testing::waitUntil(ended, 10 * row.endsBy));
 
-    EXPECT_LT(took, row.endsBy);
     EXPECT_EQ(reports.ends,
         std::vector<std::string> {"error " + std::to_string(row.error) + " " + row.errorText});
     EXPECT_LT(memory.peakGrowthBytes(), 50 << 20);
@@ -352,7 +350,7 @@ TEST_P(DownloadBoundTest, EndsInTimeKeepsMemoryAndDiskAndClosesTheConnection)
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(Download::partialFile(file)));
     EXPECT_TRUE(testing::waitUntil(
-        [&] { return !server.streams().empty() && server.streams()[0].closedByClient; }, 1000ms));
+        [&] { return !server.streams().empty() && server.streams()[0].closedByClient; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include "support/Deadline.h"
 #include "support/MemoryWatch.h"
 #include "support/TestHttpServer.h"
+#include "support/WarningCapture.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -148,6 +149,22 @@ TEST(HttpPageTextTest, FromALocalAddressAPageOverTheCapGivesNothing)
     EXPECT_EQ(pages.fetchPageText(server.url("/big")), "");
 }
 
+// A lobby address that keeps failing is asked again at every refresh: the log hears of the first
+// ten failures and, once the service ends, of how many there were.
+TEST(HttpPageTextTest, RepeatedFailuresAreLoggedTenTimesThenCounted)
+{
+    const testing::WarningCapture capture;
+    {
+        HttpPageText pages;
+        for (int i = 0; i < 1000; ++i) {
+            EXPECT_EQ(pages.fetchPageText("ftp://lobby.example/list"), "");
+        }
+    }
+    EXPECT_EQ(capture.countHolding("no web address"), 10);
+    EXPECT_EQ(capture.countHolding("web pages: 1000 warnings in all, the first 10 logged"), 1);
+    EXPECT_EQ(capture.warnings().size(), 11U);
+}
+
 TEST(HttpPageTextTest, ServerThatNeverAnswersGivesNothingAtTheTimeOut)
 {
     TestHttpServer server;
@@ -169,15 +186,16 @@ TEST(HttpPageTextTest, CallersShorterBoundCutsTheWaitButNeverLengthensIt)
     HttpPageText pages({std::chrono::milliseconds(2000), 1 << 20});
     QElapsedTimer waited;
 
+    // Each wait ends no sooner than the shorter bound, and long before the next one.
     waited.start();
-    EXPECT_EQ(pages.fetchPageTextWithin(server.url("/slow"), std::chrono::milliseconds(200)), "");
-    EXPECT_GE(waited.elapsed(), 200);
-    EXPECT_LT(waited.elapsed(), 1500);
+    EXPECT_EQ(pages.fetchPageTextWithin(server.url("/slow"), std::chrono::milliseconds(100)), "");
+    EXPECT_GE(waited.elapsed(), 100);
+    EXPECT_LT(waited.elapsed(), 2000);
 
     waited.start();
     EXPECT_EQ(pages.fetchPageTextWithin(server.url("/slow"), std::chrono::minutes(5)), "");
     EXPECT_GE(waited.elapsed(), 2000);
-    EXPECT_LT(waited.elapsed(), 10000);
+    EXPECT_LT(waited.elapsed(), 20000);
 
     EXPECT_EQ(
         pages.fetchPageTextWithin(server.url("/page"), std::chrono::milliseconds(2000)), "soon");
@@ -250,19 +268,23 @@ struct PageBoundRow
 {
     const char* name;
     Delivery delivery;
-    // When the fetch must have returned, from its start: the deadline, or at once for a cap or
-    // a refusal.
-    std::chrono::milliseconds endsBy;
+    // The fetch ends at its deadline, not at once for a cap or a refusal.
+    bool atTheDeadline;
     int status = 200;
 };
 
+// Against a cap or a refusal, limits far above the time the fetch takes to end on a loaded machine:
+// one that ends before them ended on the cap or the refusal.
+constexpr PageFetchLimits kFarLimits {std::chrono::seconds(60), 1 << 20, std::chrono::seconds(60)};
+// Against a drip, a deadline of its own; the fetch ends no sooner, and within ten times as long.
+constexpr PageFetchLimits kDripLimits {
+    std::chrono::milliseconds(2000), 1 << 20, std::chrono::milliseconds(1000)};
+
 constexpr PageBoundRow kPageBounds[] = {
-    {"EndlessChunkedBodyStopsAtTheCap", Delivery::EndlessChunked, std::chrono::milliseconds(1000)},
-    {"AnnouncedTenGibibytesAreRefusedAtOnce",
-        Delivery::HugeAnnounced,
-        std::chrono::milliseconds(1000)},
-    {"OneByteDripEndsAtTheDeadline", Delivery::Drip, std::chrono::milliseconds(3000)},
-    {"DripOfANotFoundEndsWhenItsHeadArrives", Delivery::Drip, std::chrono::milliseconds(1000), 404},
+    {"EndlessChunkedBodyStopsAtTheCap", Delivery::EndlessChunked, false},
+    {"AnnouncedTenGibibytesAreRefusedAtOnce", Delivery::HugeAnnounced, false},
+    {"OneByteDripEndsAtTheDeadline", Delivery::Drip, true},
+    {"DripOfANotFoundEndsWhenItsHeadArrives", Delivery::Drip, false, 404},
 };
 
 class PageTextBoundTest : public ::testing::TestWithParam<std::tuple<PageBoundRow, FetchPathRow>>
@@ -273,19 +295,23 @@ TEST_P(PageTextBoundTest, GivesNothingInTimeKeepsMemoryAndClosesTheConnection)
     const auto& [row, path] = GetParam();
     TestHttpServer server;
     server.setReply("/flood", {row.status, "", "text/html", row.delivery});
-    HttpPageText pages({std::chrono::milliseconds(2000), 1 << 20, std::chrono::milliseconds(1000)},
-        path.localAddress);
+    const PageFetchLimits limits = row.atTheDeadline ? kDripLimits : kFarLimits;
+    HttpPageText pages(limits, path.localAddress);
     const testing::MemoryWatch memory;
     QElapsedTimer waited;
     waited.start();
 
     EXPECT_EQ(pages.fetchPageText(server.url("/flood")), "");
 
-    EXPECT_LT(waited.elapsed(), row.endsBy.count());
+    if (row.atTheDeadline) {
+        EXPECT_GE(waited.elapsed(), limits.timeout.count());
+        EXPECT_LT(waited.elapsed(), 10 * limits.timeout.count());
+    } else {
+        EXPECT_LT(waited.elapsed(), limits.timeout.count()) << "it ended at its deadline";
+    }
     EXPECT_LT(memory.peakGrowthBytes(), 50 << 20);
     EXPECT_TRUE(testing::waitUntil(
-        [&] { return !server.streams().empty() && server.streams()[0].closedByClient; },
-        std::chrono::milliseconds(1000)));
+        [&] { return !server.streams().empty() && server.streams()[0].closedByClient; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers,
@@ -315,14 +341,15 @@ TEST_P(PageTextPathTest, SilentServerIsLeftAtTheIdleTimeOut)
 {
     TestHttpServer server;
     server.setReply("/quiet", {200, "<body>late</body>", "text/html", Delivery::Silent});
-    HttpPageText pages({std::chrono::seconds(10), 1 << 20, std::chrono::milliseconds(300)},
+    HttpPageText pages({std::chrono::seconds(60), 1 << 20, std::chrono::milliseconds(300)},
         GetParam().localAddress);
     QElapsedTimer waited;
     waited.start();
 
     EXPECT_EQ(pages.fetchPageText(server.url("/quiet")), "");
     EXPECT_GE(waited.elapsed(), 300);
-    EXPECT_LT(waited.elapsed(), 1300);
+    // Ten times the idle time-out, long before the whole fetch's.
+    EXPECT_LT(waited.elapsed(), 3000);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,9 +2,8 @@
 #include "platform/Settings.h"
 
 #include "support/TempFolder.h"
+#include "support/WarningCapture.h"
 
-#include <QString>
-#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -163,47 +162,53 @@ TEST(SettingsTest, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(loadSettings(folder.path()), before);
 }
 
-// The warnings Qt was given while one lives.
-class WarningCapture
-{
-public:
-    WarningCapture() { m_previous = qInstallMessageHandler(&WarningCapture::keep); }
-    ~WarningCapture() { qInstallMessageHandler(m_previous); }
-    WarningCapture(const WarningCapture&) = delete;
-    WarningCapture& operator=(const WarningCapture&) = delete;
-
-    static std::vector<std::string>& warnings()
-    {
-        static std::vector<std::string> kept;
-        return kept;
-    }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        warnings().push_back(message.toStdString());
-    }
-
-    QtMessageHandler m_previous = nullptr;
-};
-
 TEST(SettingsTest, BadLineIsReportedShortenedAndEscaped)
 {
     testing::TempFolder folder;
     const std::string bad = "\x1b[2J\x1b]0;owned\x07" + std::string(500, 'z');
     std::ofstream(folder.path() / "settings.ini", std::ios::binary) << bad << "\nPeerPort=6500\n";
-    WarningCapture::warnings().clear();
-    {
-        const WarningCapture capture;
-        EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
-    }
-    ASSERT_EQ(WarningCapture::warnings().size(), 1U);
-    const std::string& told = WarningCapture::warnings()[0];
+    const testing::WarningCapture capture;
+    EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
+    ASSERT_EQ(capture.warnings().size(), 1U);
+    const std::string& told = capture.warnings()[0];
     EXPECT_NE(told.find(R"(no '=' in the line "\x1B[2J\x1B]0;owned\x07zzz)"), std::string::npos)
         << told;
     EXPECT_EQ(told.find('\x1b'), std::string::npos) << "an escape reached the log";
     EXPECT_LT(told.size(), 200U + (folder.path() / "settings.ini").string().size());
     EXPECT_EQ(told.substr(told.size() - 4), "\"...");
+}
+
+// A file of junk lines costs the log eleven lines, and the good lines among them still count.
+TEST(SettingsTest, ManyBadLinesLogTheFirstTenAndTheirCount)
+{
+    testing::TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 5000; ++i) {
+        text += i % 2 == 0 ? "junk line\n" : "Colour=Blue\n";
+    }
+    text += "PeerPort=6500\nPeerPort=70000\n";
+    std::ofstream(folder.path() / "settings.ini", std::ios::binary) << text;
+    const testing::WarningCapture capture;
+    EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
+    ASSERT_EQ(capture.warnings().size(), 11U);
+    EXPECT_EQ(capture.countHolding("no '=' in the line \"junk line\""), 5);
+    EXPECT_EQ(capture.countHolding("unknown setting \"Colour\""), 5);
+    EXPECT_EQ(capture.warnings().back(),
+        (folder.path() / "settings.ini").string() + ": 5001 warnings in all, the first 10 logged");
+}
+
+// A player who keeps settings.ini elsewhere behind a link keeps the link.
+TEST(SettingsTest, LinkedFileIsWrittenThroughTheLink)
+{
+    testing::TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "kept");
+    std::filesystem::create_symlink("kept/settings.ini", folder.path() / "settings.ini");
+    const Settings saved {"www.example.net", "abc", 7000};
+    ASSERT_TRUE(saveSettings(folder.path(), saved));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "settings.ini"));
+    EXPECT_EQ(fileText(folder.path() / "kept" / "settings.ini"),
+        fileText(folder.path() / "settings.ini"));
+    EXPECT_EQ(loadSettings(folder.path()), saved);
 }
 
 // Every key's warning shows outside text shortened and escaped, so that no line of the file can
@@ -238,19 +243,16 @@ TEST_P(SettingWarningTest, OutsideTextIsShortenedAndEscaped)
     const std::string line =
         *row.key != '\0' ? std::string(row.key) + "=" + outside : outside + "=value";
     std::ofstream(folder.path() / "settings.ini", std::ios::binary) << line << "\nPeerPort=6500\n";
-    WarningCapture::warnings().clear();
-    {
-        const WarningCapture capture;
-        EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
-    }
+    const testing::WarningCapture capture;
+    EXPECT_EQ(loadSettings(folder.path()).PeerPort, 6500);
     if (row.before == nullptr) {
-        EXPECT_TRUE(WarningCapture::warnings().empty());
+        EXPECT_TRUE(capture.warnings().empty());
         return;
     }
-    ASSERT_EQ(WarningCapture::warnings().size(), 1U);
+    ASSERT_EQ(capture.warnings().size(), 1U);
     // The first 60 bytes, escaped, then "...".
     const std::string shown = R"("\x1B[2J\x1B]0;owned\x07)" + std::string(46, 'z') + "\"...";
-    EXPECT_EQ(WarningCapture::warnings()[0],
+    EXPECT_EQ(capture.warnings()[0],
         (folder.path() / "settings.ini").string() + ": " + row.before + shown + row.after);
 }
 

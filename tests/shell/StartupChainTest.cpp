@@ -358,9 +358,9 @@ constexpr NotKeptRow kNotKept[] = {
     {"FrenchReasonWithoutWords",
         true,
         Unusable,
-        EMLINK,
+        ECHILD, // no folder or file call gives it
         "Les statistiques et les réglages ne seront pas conservés : le dossier de données "
-        "/data/corvandel-cribbage ne peut pas servir (erreur système 31)."},
+        "/data/corvandel-cribbage ne peut pas servir (erreur système 10)."},
 };
 
 class DataFolderNoticeTest : public ::testing::TestWithParam<NotKeptRow>

@@ -60,6 +60,7 @@ TestApp::TestApp(TestAppOptions options)
             ADD_FAILURE() << saved.error();
         }
     }
+    services.settings = platform::loadSettings(m_folder.path());
     if (options.replaceServices) {
         options.replaceServices(services);
         forgetReplaced(services.pageText, m_pageText);

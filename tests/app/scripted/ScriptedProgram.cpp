@@ -7,6 +7,7 @@
 #include "ProgramPlayer.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
+#include "forms/qt/PaintTransfer.h"
 #include "windows/Form1.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ std::vector<PlayerStep> script(const std::string& wayOut, app::Program& program)
 
 int main(int argc, char** argv)
 {
+    forms::qt::sendPaintedAreasInRequests();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc != 3) {

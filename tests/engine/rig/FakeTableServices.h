@@ -128,8 +128,13 @@ public:
     {
         statisticsNotSavedErrors.push_back(error);
     }
+    void statisticsCopyNotSaved(const std::error_code& error) override
+    {
+        statisticsCopyNotSavedErrors.push_back(error);
+    }
 
     std::vector<std::error_code> statisticsNotSavedErrors;
+    std::vector<std::error_code> statisticsCopyNotSavedErrors;
 };
 
 class FakeSettings final : public engine::TableSettings
