@@ -74,7 +74,8 @@ protected:
 
     VirtualScreen screen {kScreenWidth, kScreenHeight, "openbox"};
     LobbyServerProcess lobby {CORVANDEL_LOBBY_SERVER_PROGRAM, ""};
-    std::uint16_t peerPort = freeLoopbackPort();
+    // Held from before the program starts until after it ends.
+    ReservedPort peerPort;
     // Declared after the screen it watches, which outlives it.
     FailureWitness witness {"LostLinkPanel"};
 };
@@ -85,7 +86,8 @@ TEST_F(LostLinkPanelTest, PcContinuePastTheMoveLimitLetsTheComputerPlayOn)
     ASSERT_NE(lobby.port(), 0) << lobby.said();
     platform::Settings settings;
     settings.LobbyHost = "http://127.0.0.1:" + std::to_string(lobby.port());
-    settings.PeerPort = peerPort;
+    ASSERT_NE(peerPort.port(), 0) << "the kernel gave no port";
+    settings.PeerPort = peerPort.port();
     settings.LocalAddress = "127.0.0.1";
     GameProcess game(screen, settings);
     ASSERT_EQ(game.problem(), "");
@@ -117,7 +119,7 @@ TEST_F(LostLinkPanelTest, PcContinuePastTheMoveLimitLetsTheComputerPlayOn)
     }
 
     // Bob asks Alice; she accepts, he begins, and the game runs with Alice to cut first.
-    PlainSocket bob(kOpponentAddress, "127.0.0.1", peerPort);
+    PlainSocket bob(kOpponentAddress, "127.0.0.1", peerPort.port());
     {
         const FailureWitness::Part part(witness, "BobAsksAliceAcceptsTheGameBegins");
         ASSERT_TRUE(bob.open());

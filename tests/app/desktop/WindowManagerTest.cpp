@@ -531,13 +531,16 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
     ASSERT_FALSE(bareDesktop.isNull()) << "xwd could not read the screen (x11-apps)";
 
     platform::Settings settings;
+    // Held until both programs have ended.
+    const ReservedPort peerPort;
     std::unique_ptr<LobbyServerProcess> lobbyServer;
     std::unique_ptr<GameProcess> peer;
     if (walk.againstAPeer) {
         lobbyServer = std::make_unique<LobbyServerProcess>(CORVANDEL_LOBBY_SERVER_PROGRAM, "");
         ASSERT_NE(lobbyServer->port(), 0) << lobbyServer->said();
         settings.LobbyHost = "http://127.0.0.1:" + std::to_string(lobbyServer->port());
-        settings.PeerPort = freeLoopbackPort();
+        ASSERT_NE(peerPort.port(), 0) << "the kernel gave no port";
+        settings.PeerPort = peerPort.port();
         settings.LocalAddress = "127.0.0.1";
         peerScreen = std::make_unique<VirtualScreen>(kScreenWidth, kScreenHeight, "");
         ASSERT_EQ(peerScreen->problem(), "");
