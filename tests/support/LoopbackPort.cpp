@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/LoopbackPort.h"
 
-#include <QHostAddress>
-#include <QTcpServer>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,15 +32,6 @@ ReservedPort::~ReservedPort()
     if (m_socket >= 0) {
         ::close(m_socket);
     }
-}
-
-std::uint16_t freeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::Any, 0)) {
-        return 0;
-    }
-    return probe.serverPort();
 }
 
 } // namespace corvandel::testing

@@ -26,9 +26,4 @@ private:
     std::uint16_t m_port = 0;
 };
 
-// A port that nothing listens on now, released at once: another process may take it before the
-// caller does.
-// TODO(#39): remove once the desktop walks hold a ReservedPort.
-[[nodiscard]] std::uint16_t freeLoopbackPort();
-
 } // namespace corvandel::testing

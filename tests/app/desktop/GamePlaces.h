@@ -6,6 +6,8 @@
 
 #include "VirtualScreen.h"
 
+#include <QRect>
+
 namespace corvandel::testing {
 
 inline constexpr int kScreenWidth = 1024;
@@ -24,6 +26,10 @@ inline constexpr Input kVerifyRecentVersion = clickAt(426, 340);
 inline constexpr Input kGameCloseBox = clickAt(1012, 9);
 inline constexpr Input kQuitCancel = clickAt(426, 407);
 inline constexpr Input kWindowSystemClose = pressKeys("alt+F4");
+// The game window's own panels, which show on the screen only: the options menu (the same on
+// every screen), and the quit countdown.
+inline constexpr QRect kOptionsMenu {20, 20, 115, 201};
+inline constexpr QRect kQuitCountdown {394, 352, 65, 65};
 // The close boxes of the side screens.
 inline constexpr Input kStatisticsCloseBox = clickAt(590, 219);
 inline constexpr Input kInstructionsCloseBox = clickAt(763, 114);
@@ -33,8 +39,10 @@ inline constexpr Input kLobbyCloseBox = clickAt(590, 218);
 // A corner of the backdrop, away from the start window.
 inline constexpr Input kBackdropCorner = clickAt(10, 700);
 inline constexpr Input kLanguageLink = clickAt(511, 499);
-// Where the terms' agreement and then PLAY stand, one over the other.
-inline constexpr Input kAgreeThenPlay = clickAt(512, 458);
+// The terms' agreement on the start window, and PLAY in its place: two clicks apart, never one
+// double click.
+inline constexpr Input kAgreeToTheTerms = clickAt(420, 454);
+inline constexpr Input kPlay = clickAt(512, 462);
 // The lobby's name box, its Find Opponent button, the first opponent, and the request panel's
 // buttons: ACCEPT, PLAY NOW and, after a lost link, PC continue.
 inline constexpr Input kLobbyName = clickAt(338, 453);
@@ -47,9 +55,16 @@ inline constexpr Input kPcContinue = clickAt(492, 411);
 
 // The game window's options and their entries stand at the top left of the play area, which
 // covers any screen of 800 x 600 or 1024 x 768 from its top left corner.
-constexpr Input agreeThenPlayOn(int width, int height)
+// Where a button shows, inside its place: what shows there changes as its panel shows.
+constexpr QRect around(const Input& button)
 {
-    return clickAt(width / 2, kAgreeThenPlay.y - (kScreenHeight - height) / 2);
+    return {button.x - 20, button.y - 7, 40, 14};
+}
+
+// The start window stands in the middle of any screen.
+constexpr Input onTheStartWindow(const Input& place, int width, int height)
+{
+    return clickAt(place.x - (kScreenWidth - width) / 2, place.y - (kScreenHeight - height) / 2);
 }
 
 constexpr Input backdropCornerOn(int height)

@@ -2,6 +2,7 @@
 #include "ScreenCover.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -45,6 +46,24 @@ std::string coverSeen(const VirtualScreen& screen, XWindow window)
              << (screen.standsAbove(window, panel) ? ", beneath" : ", not beneath") << "]";
     }
     return seen.str();
+}
+
+int pixelsChanged(const QImage& now, const QImage& before, const QRect& area)
+{
+    // Clearly: more than what smoothing and dithering move a colour channel by.
+    constexpr int kClearChange = 48;
+    const auto differ = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) > kClearChange
+            || std::abs(qGreen(a) - qGreen(b)) > kClearChange
+            || std::abs(qBlue(a) - qBlue(b)) > kClearChange;
+    };
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            changed += differ(now.pixel(x, y), before.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return changed;
 }
 
 double shareAlike(const QImage& now, const QImage& before, const QRect& area)

@@ -30,6 +30,9 @@ inline constexpr const char* kSkipPager = "_NET_WM_STATE_SKIP_PAGER";
 // The window's place and states and the panels' places and stacking, for a failure's message.
 [[nodiscard]] std::string coverSeen(const VirtualScreen& screen, XWindow window);
 
+// The count of the area's pixels whose colour differs clearly in the two pictures.
+[[nodiscard]] int pixelsChanged(const QImage& now, const QImage& before, const QRect& area);
+
 // The share of the area's pixels that are the same in both pictures.
 [[nodiscard]] double shareAlike(const QImage& now, const QImage& before, const QRect& area);
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <sstream>
 #include <utility>
 
 namespace corvandel::testing {
@@ -184,6 +185,19 @@ bool VirtualScreen::standsAbove(XWindow above, XWindow below) const
         }
     }
     return false;
+}
+
+std::string VirtualScreen::stackingSeen() const
+{
+    std::ostringstream seen;
+    seen << "stacking, bottom to top:";
+    for (const XWindow window : clientStacking()) {
+        const QRect place = geometry(window);
+        seen << " [0x" << std::hex << window << std::dec << " \"" << title(window) << "\" "
+             << place.width() << "x" << place.height() << "]";
+    }
+    seen << "; active 0x" << std::hex << activeWindow();
+    return seen.str();
 }
 
 QImage VirtualScreen::screenshot() const

@@ -79,6 +79,9 @@ public:
     // Whether `above` stands over `below` in the server's stacking of the top-level windows that
     // hold them (the window manager's frames, for the windows it manages).
     [[nodiscard]] bool standsAbove(XWindow above, XWindow below) const;
+    // The stacking with each window's title and size, and the active window, for a failure's
+    // message.
+    [[nodiscard]] std::string stackingSeen() const;
     // The whole screen as it shows now; a null image when it could not be read.
     [[nodiscard]] QImage screenshot() const;
     // The mapped windows of that exact title, found without a window manager too.

@@ -9,17 +9,17 @@
 // walk runs in a program of its own; the English walk also plays online against a second copy of
 // the program and kills it, for the lost-link panel.
 
+#include "FailureWitness.h"
 #include "GamePlaces.h"
 #include "GameProcess.h"
 #include "ScreenCover.h"
+#include "ScreenLooks.h"
 #include "VirtualScreen.h"
 #include "platform/Settings.h"
-#include "support/Deadline.h"
 #include "support/LobbyServerProcess.h"
 #include "support/LoopbackPort.h"
 #include "support/TestOutput.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <sstream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,10 +38,33 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What the player waits to see, once an input is given, before the next input.
+enum class Then
+{
+    // The row's window on top with the focus.
+    RowWindow,
+    // The about box on top with the focus.
+    AboutBox,
+    // The options menu shows in its place over the game, or gives way to what its entry opens.
+    OptionsMenuChanges,
+    // The quit countdown shows over the play area, the game window staying on top with the focus.
+    QuitCountdown,
+};
+
+struct Step
+{
+    Input input;
+    Then then = Then::RowWindow;
+};
+
+constexpr Step kOpenOptions {kOptions, Then::OptionsMenuChanges};
+constexpr Step kOpenCribOptions {kCribOptions, Then::OptionsMenuChanges};
+constexpr Step kOpenAboutBox {kAboutGame, Then::AboutBox};
+
 struct ScreenRow
 {
     const char* name;
-    std::array<Input, 3> open;
+    std::array<Step, 3> open;
     // Nothing: the window closes by itself.
     std::array<Input, 1> close;
     // The window on top once open; nullptr for the game window itself.
@@ -52,71 +75,76 @@ struct ScreenRow
     bool onEveryScreen = false;
 };
 
+constexpr const char* kAboutBoxEnglish = "About Cribbage";
+constexpr const char* kAboutBoxFrench = "À-Propos Rideror";
+
 // The quit countdown first: the rest of the walk outlasts a countdown that a missed Cancel would
 // leave running, and the end of the walk finds the program still there.
 constexpr ScreenRow kScreenRows[] {
-    {"QuitCountdown", {kGameCloseBox}, {kQuitCancel}, nullptr, nullptr},
+    {"QuitCountdown", {{{kGameCloseBox, Then::QuitCountdown}}}, {kQuitCancel}, nullptr, nullptr},
     {"QuitCountdownAgainFromTheWindowSystem",
-        {kWindowSystemClose},
+        {{{kWindowSystemClose, Then::QuitCountdown}}},
         {kQuitCancel},
         nullptr,
         nullptr},
     {"Statistics",
-        {kOptions, kStatistics},
+        {kOpenOptions, {kStatistics}},
         {kStatisticsCloseBox},
         "Cribbage Scores",
         "Rideror Pointages"},
     {"StatisticsAgainClosedByTheWindowSystem",
-        {kOptions, kStatistics},
+        {kOpenOptions, {kStatistics}},
         {kWindowSystemClose},
         "Cribbage Scores",
         "Rideror Pointages",
         true},
     {"Instructions",
-        {kOptions, kInstructions},
+        {kOpenOptions, {kInstructions}},
         {kInstructionsCloseBox},
         "Instructions Cribbage",
         "Instructions Rideror"},
     {"InstructionsAgainClosedByTheWindowSystem",
-        {kOptions, kInstructions},
+        {kOpenOptions, {kInstructions}},
         {kWindowSystemClose},
         "Instructions Cribbage",
         "Instructions Rideror",
         true},
     {"AboutBoxClosingByItself",
-        {kOptions, kAboutGame},
+        {kOpenOptions, {kAboutGame}},
         {},
-        "About Cribbage",
-        "À-Propos Rideror",
+        kAboutBoxEnglish,
+        kAboutBoxFrench,
         true},
     {"UpdaterFromTheAboutBox",
-        {kOptions, kAboutGame, kVerifyRecentVersion},
+        {kOpenOptions, kOpenAboutBox, {kVerifyRecentVersion}},
         {kUpdaterCloseBox},
         "Update Cribbage",
         "Mise à Jour Rideror"},
     {"UpdaterAgainClosedByTheWindowSystem",
-        {kOptions, kAboutGame, kVerifyRecentVersion},
+        {kOpenOptions, kOpenAboutBox, {kVerifyRecentVersion}},
         {kWindowSystemClose},
         "Update Cribbage",
         "Mise à Jour Rideror"},
     {"OwnPictureChooser",
-        {kOptions, kBackgrounds},
+        {kOpenOptions, {kBackgrounds}},
         {kChooserCloseBox},
         "Backgrounds",
         "Arrière-plans"},
     {"OwnPictureChooserAgainClosedByTheWindowSystem",
-        {kOptions, kBackgrounds},
+        {kOpenOptions, {kBackgrounds}},
         {kWindowSystemClose},
         "Backgrounds",
         "Arrière-plans",
         true},
+    // The crib options stay open over the game after the lobby closes: the second time, the
+    // menu's giving way tells that its entry was taken.
     {"Lobby",
-        {kOptions, kCribOptions, kFindInternetOpponent},
+        {kOpenOptions, kOpenCribOptions, {kFindInternetOpponent}},
         {kLobbyCloseBox},
         "Online Opponents",
         "Adversaires Internet"},
     {"LobbyAgain",
-        {kOptions, kCribOptions, kFindInternetOpponent},
+        {kOpenOptions, kOpenCribOptions, {kFindInternetOpponent}},
         {kLobbyCloseBox},
         "Online Opponents",
         "Adversaires Internet"},
@@ -155,37 +183,8 @@ constexpr Walk kWalks[] {
 
 constexpr const char* kStartWindowTitle = "Cribbage Corvandel";
 constexpr const char* kSplashTitle = "About Cribbage";
-// A panel that covered the status line would show there as it shows on the bare desktop.
-constexpr double kMostOfTheBareDesktop = 0.5;
-
-// Looks at the screen now and then until `holds` (each look runs X tools, which the program
-// under test needs the processor for).
-bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds deadline = 20s)
-{
-    QElapsedTimer sinceLastLook;
-    return waitUntil(
-        [&] {
-            if (sinceLastLook.isValid() && sinceLastLook.elapsed() < 200) {
-                return false;
-            }
-            sinceLastLook.restart();
-            return holds();
-        },
-        deadline);
-}
-
-// True when `holds` at every look during `period`.
-bool throughout(const std::function<bool()>& holds, std::chrono::milliseconds period)
-{
-    bool held = true;
-    (void)eventually(
-        [&] {
-            held = held && holds();
-            return !held;
-        },
-        period);
-    return held;
-}
+// The about box closes itself on its own timer of a few seconds.
+constexpr auto kAboutBoxClosingDeadline = 90s;
 
 class WindowManagerTest : public ::testing::TestWithParam<Walk>
 {
@@ -193,10 +192,15 @@ protected:
     WindowManagerTest()
         : desktop(
             GetParam().desktop.width, GetParam().desktop.height, GetParam().desktop.windowManager)
-    { }
+        , witness(GetParam().name)
+    {
+        witness.watch(desktop);
+    }
 
     [[nodiscard]] int width() const { return GetParam().desktop.width; }
     [[nodiscard]] int height() const { return GetParam().desktop.height; }
+
+    [[nodiscard]] XWindow activeWindow() const { return settledActiveWindow(desktop); }
 
     [[nodiscard]] XWindow top() const
     {
@@ -206,31 +210,19 @@ protected:
 
     [[nodiscard]] bool onTopAndActive(XWindow window) const
     {
-        return window != 0 && top() == window && desktop.activeWindow() == window;
+        return window != 0 && activeWindow() == window && top() == window;
     }
 
     [[nodiscard]] bool titledOnTopAndActive(const std::string& title) const
     {
-        const XWindow shown = top();
-        return shown != 0 && desktop.title(shown) == title && desktop.activeWindow() == shown;
+        return corvandel::testing::titledOnTopAndActive(desktop, title);
     }
 
-    [[nodiscard]] std::string stackingSeen() const
-    {
-        std::ostringstream seen;
-        seen << "stacking, bottom to top:";
-        for (const XWindow window : desktop.clientStacking()) {
-            const QRect place = desktop.geometry(window);
-            seen << " [0x" << std::hex << window << std::dec << " \"" << desktop.title(window)
-                 << "\" " << place.width() << "x" << place.height() << "]";
-        }
-        seen << "; active 0x" << std::hex << desktop.activeWindow();
-        return seen.str();
-    }
+    [[nodiscard]] std::string stackingSeen() const { return desktop.stackingSeen(); }
 
     [[nodiscard]] bool titledActive(const std::string& title) const
     {
-        const XWindow active = desktop.activeWindow();
+        const XWindow active = activeWindow();
         return active != 0 && desktop.title(active) == title;
     }
 
@@ -267,44 +259,85 @@ protected:
         return GetParam().french ? "Rideror Corvandel" : "Cribbage Corvandel";
     }
 
-    // Agrees to the terms and presses PLAY (clicks on one place, as each comes up, until the
-    // game window covers the screen).
-    static bool pressPlay(const VirtualScreen& screen,
-        const std::function<int()>& gameWidth,
-        const Input& agreeThenPlay = kAgreeThenPlay,
-        int screenWidth = kScreenWidth)
-    {
-        return eventually(
-            [&] {
-                screen.give(agreeThenPlay);
-                return eventually([&] { return gameWidth() == screenWidth; }, 1500ms);
-            },
-            120s);
-    }
-
     // The status line's place on the screen: the play area covers it from its top left corner.
     [[nodiscard]] QRect statusLine() const { return QRect(28, height() - 16, width() - 56, 15); }
 
+    // Whether the window of that title shows: on top with the focus on the desktop, mapped on a
+    // bare screen.
+    [[nodiscard]] bool windowShows(const VirtualScreen& screen, const std::string& title) const
+    {
+        return &screen == &desktop ? titledOnTopAndActive(title)
+                                   : !screen.shownWindowsTitled(title).empty();
+    }
+
+    // Gives the step's input and waits for what it opens, the window of `title` for the row's
+    // window; false when that never came.
+    bool take(const VirtualScreen& screen, const Step& step, const std::string& title)
+    {
+        const QImage before = screen.screenshot();
+        screen.give(step.input);
+        bool came = false;
+        switch (step.then) {
+        case Then::RowWindow:
+        case Then::AboutBox: {
+            const std::string shown = step.then == Then::RowWindow
+                ? title
+                : (GetParam().french ? kAboutBoxFrench : kAboutBoxEnglish);
+            came = eventually([&] { return windowShows(screen, shown); });
+            EXPECT_TRUE(came) << "\"" << shown << "\" is not the top, active window; "
+                              << screen.stackingSeen();
+            break;
+        }
+        case Then::OptionsMenuChanges:
+            came = eventually([&] { return changedAt(screen, before, kOptionsMenu); });
+            EXPECT_TRUE(came) << "the options menu did not change at the click; "
+                              << screen.stackingSeen();
+            break;
+        case Then::QuitCountdown:
+            // A panel of the game window, which nothing outside tells apart: the game window
+            // stays on top while the window manager passes on what opens it.
+            EXPECT_TRUE(throughout([&] { return titledOnTopAndActive(gameTitle()); }, 1500ms))
+                << "the game window is not the top, active window; " << stackingSeen();
+            came = eventually([&] { return changedAt(screen, before, kQuitCountdown); });
+            EXPECT_TRUE(came) << "the quit countdown never showed; " << stackingSeen();
+            break;
+        }
+        return came;
+    }
+
+    // Opens the window of `title` step by step, each step once the one before has shown what it
+    // opens; false when something never came.
+    bool open(const VirtualScreen& screen, std::span<const Step> steps, const std::string& title)
+    {
+        for (const Step& step : steps) {
+            if (step.input.kind != Input::Kind::None && !take(screen, step, title)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     void walkRow(const ScreenRow& row)
     {
-        SCOPED_TRACE(row.name);
+        const FailureWitness::Part part(witness, row.name);
         const std::string title = titleOf(row);
-        for (const Input& input : row.open) {
-            desktop.give(input);
-        }
-        if (row.english == nullptr) {
-            // A panel of the game window, which nothing outside tells apart: it stays on top
-            // while the window manager passes on what opens it.
-            EXPECT_TRUE(throughout([&] { return titledOnTopAndActive(title); }, 1500ms))
-                << "the game window is not the top, active window; " << stackingSeen();
-        } else {
-            EXPECT_TRUE(eventually([&] { return titledOnTopAndActive(title); }))
-                << "\"" << title << "\" is not the top, active window; " << stackingSeen();
+        const QImage beforeTheRow = desktop.screenshot();
+        if (!open(desktop, row.open, title)) {
+            return;
         }
         for (const Input& input : row.close) {
             desktop.give(input);
         }
-        EXPECT_TRUE(eventually([&] { return onTopAndActive(gameWindow); }))
+        if (row.english == nullptr) {
+            EXPECT_TRUE(eventually([&] {
+                const QImage now = desktop.screenshot();
+                return !now.isNull()
+                    && shareAlike(now, beforeTheRow, kQuitCountdown) >= kMostOfAPlace;
+            })) << "Cancel left the quit countdown showing";
+        }
+        const bool closesByItself = row.close.front().kind == Input::Kind::None;
+        EXPECT_TRUE(eventually([&] { return onTopAndActive(gameWindow); },
+            closesByItself ? kAboutBoxClosingDeadline : kStateDeadline))
             << "closing \"" << title << "\" did not give the game window back; " << stackingSeen();
     }
 
@@ -314,23 +347,29 @@ protected:
     void walkStartUp()
     {
         {
-            SCOPED_TRACE("StartWindowTakesTheFocusFromTheSplashAsItShows");
+            const FailureWitness::Part part(
+                witness, "StartWindowTakesTheFocusFromTheSplashAsItShows");
             ASSERT_TRUE(eventually([&] { return titledActive(kSplashTitle); }, 180s))
                 << stackingSeen();
-            bool nothingActive = false;
+            // A blink of no focus as the splash goes is waited out; a start window shown with
+            // no focus after that is not.
+            bool shownWithoutFocus = false;
             EXPECT_TRUE(eventually(
                 [&] {
-                    nothingActive = nothingActive || desktop.activeWindow() == 0;
-                    return titledActive(kStartWindowTitle);
+                    const XWindow active = activeWindow();
+                    shownWithoutFocus = shownWithoutFocus
+                        || (active == 0 && !desktop.shownWindowsTitled(kStartWindowTitle).empty());
+                    return active != 0 && desktop.title(active) == kStartWindowTitle;
                 },
                 60s))
                 << stackingSeen();
-            EXPECT_FALSE(nothingActive) << "no window had the focus between the splash and the "
-                                           "start window";
+            EXPECT_FALSE(shownWithoutFocus)
+                << "the start window showed with no window active for longer than a blink";
         }
         const Input backdropCorner = backdropCornerOn(height());
         {
-            SCOPED_TRACE("StartWindowWhileTheBackdropIsClickedDuringStartUp");
+            const FailureWitness::Part part(
+                witness, "StartWindowWhileTheBackdropIsClickedDuringStartUp");
             ASSERT_TRUE(eventually([&] { return findStartWindowAndBackdrop(); }, 180s))
                 << "no start window over a backdrop; " << stackingSeen();
             EXPECT_TRUE(hasStates(desktop, backdrop, {kFullScreen, kSkipTaskbar, kSkipPager}))
@@ -342,7 +381,7 @@ protected:
                     << "after click " << clicks + 1 << "; " << stackingSeen();
             }
         }
-        SCOPED_TRACE("StartWindowWhenTheBackdropIsClickedAfterStartUp");
+        const FailureWitness::Part part(witness, "StartWindowWhenTheBackdropIsClickedAfterStartUp");
         ASSERT_TRUE(eventually(
             [&] { return desktop.geometry(gameWindow).height() == kStartWindowHeight; }, 60s));
         EXPECT_TRUE(throughout([&] { return startWindowAboveTheBackdrop(); }, 5s));
@@ -368,7 +407,7 @@ protected:
     // shows the game's own pixels, not the panel's; a screenshot is left to look at.
     void checkTheGameWindowCoversTheScreen()
     {
-        SCOPED_TRACE("GameWindowCoversTheScreenAboveThePanel");
+        const FailureWitness::Part part(witness, "GameWindowCoversTheScreenAboveThePanel");
         EXPECT_TRUE(eventually([&] { return gameWindowCoversTheScreen(); }))
             << "the game window is not full screen over the monitor above every panel; "
             << gameCoverSeen();
@@ -376,7 +415,7 @@ protected:
         ASSERT_FALSE(screen.isNull()) << "xwd could not read the screen (x11-apps)";
         (void)screen.save(QString::fromStdString(
             testOutputPath(std::string("desktop-") + GetParam().name + ".png")));
-        EXPECT_LT(shareAlike(screen, bareDesktop, statusLine()), kMostOfTheBareDesktop)
+        EXPECT_LT(shareAlike(screen, bareDesktop, statusLine()), kMostOfAPlace)
             << "the status line shows what the desktop shows there";
     }
 
@@ -384,7 +423,7 @@ protected:
     // as before.
     void walkGameMinimisedThenChosenAgain()
     {
-        SCOPED_TRACE("GameMinimisedByItsBoxThenChosenAgain");
+        const FailureWitness::Part part(witness, "GameMinimisedByItsBoxThenChosenAgain");
         desktop.give(gameMinimiseBoxOn(width()));
         EXPECT_TRUE(eventually([&] { return !desktop.viewable(gameWindow); }))
             << "the minimise box left the game window shown; " << gameCoverSeen();
@@ -398,11 +437,9 @@ protected:
     // the game (openbox), it comes back with it.
     void walkModalWindowMinimisedThenTheGameChosen()
     {
-        SCOPED_TRACE("StatisticsMinimisedComeBackWhenTheGameIsChosen");
+        const FailureWitness::Part part(witness, "StatisticsMinimisedComeBackWhenTheGameIsChosen");
         const std::string title = GetParam().french ? "Rideror Pointages" : "Cribbage Scores";
-        desktop.give(kOptions);
-        desktop.give(kStatistics);
-        ASSERT_TRUE(eventually([&] { return titledOnTopAndActive(title); })) << stackingSeen();
+        ASSERT_TRUE(open(desktop, std::array {kOpenOptions, Step {kStatistics}}, title));
         const XWindow statistics = top();
         desktop.minimise(statistics);
         desktop.activate(gameWindow);
@@ -416,54 +453,66 @@ protected:
 
     // The opponent's program (on a bare screen of its own) and this one find each other in the
     // lobby and begin an online game; then the opponent's program dies.
-    void loseTheOpponentInAnOnlineGame(const VirtualScreen& peerScreen, GameProcess& peer)
+    void loseTheOpponentInAnOnlineGame(GameProcess& peer)
     {
-        SCOPED_TRACE("LostLinkPanelAfterTheOpponentsProgramDies");
-        ASSERT_TRUE(pressPlay(peerScreen, [&] {
-            const std::vector<XWindow> shown = peerScreen.shownWindowsTitled("Cribbage Corvandel");
-            return shown.empty() ? 0 : peerScreen.geometry(shown.front()).width();
-        })) << "the opponent's game window never covered its screen";
-        for (const Input& input : {kOptions, kCribOptions, kFindInternetOpponent}) {
-            peerScreen.give(input);
-        }
-        ASSERT_TRUE(
-            eventually([&] { return !peerScreen.shownWindowsTitled("Online Opponents").empty(); }));
+        const FailureWitness::Part part(witness, "LostLinkPanelAfterTheOpponentsProgramDies");
+        const VirtualScreen& peerSide = *peerScreen;
+        const auto peerGame = [&] {
+            const std::vector<XWindow> shown = peerSide.shownWindowsTitled("Cribbage Corvandel");
+            return shown.empty() ? QRect() : peerSide.geometry(shown.front());
+        };
+        ASSERT_TRUE(eventually([&] { return peerGame().height() == kStartWindowHeight; }, 180s))
+            << "the opponent's start window never showed";
+        ASSERT_TRUE(pressPlay(peerSide, peerGame, kScreenWidth, kScreenHeight))
+            << "the opponent's game window never covered its screen";
+        const std::array lobbySteps {kOpenOptions, kOpenCribOptions, Step {kFindInternetOpponent}};
+        ASSERT_TRUE(open(peerSide, lobbySteps, "Online Opponents"));
 
         // This player goes on the lobby's list, then the opponent finds it there.
-        for (const Input& input : {kOptions, kCribOptions, kFindInternetOpponent}) {
-            desktop.give(input);
-        }
-        ASSERT_TRUE(eventually([&] { return titledOnTopAndActive("Online Opponents"); }))
-            << stackingSeen();
+        ASSERT_TRUE(open(desktop, lobbySteps, "Online Opponents"));
         for (const auto& [screen, name] :
             {std::pair<const VirtualScreen*, const char*> {&desktop, "Alice"},
-                {&peerScreen, "Bob"}}) {
+                {&peerSide, "Bob"}}) {
             for (const Input& input : {kLobbyName, kSelectAll}) {
                 screen->give(input);
             }
             screen->type(name);
             screen->give(kFindOpponent);
         }
-        // Each click lands on nothing until its panel shows: ask, accept, play now.
+        // The opponent asks once this player is on his list (a click on the empty list does
+        // nothing): this player accepts once the request panel shows, and he begins once PLAY
+        // NOW shows to him.
+        const QImage beforeTheRequest = desktop.screenshot();
         ASSERT_TRUE(eventually(
             [&] {
-                peerScreen.give(kFirstOpponent);
-                desktop.give(kAccept);
-                peerScreen.give(kPlayNow);
-                return eventually([&] { return onTopAndActive(gameWindow); }, 3s);
+                peerSide.give(kFirstOpponent);
+                return eventually(
+                    [&] { return changedAt(desktop, beforeTheRequest, around(kAccept)); }, 10s);
             },
-            90s))
+            120s))
+            << "the request panel never showed; " << stackingSeen();
+        const QImage beforeTheAcceptance = peerSide.screenshot();
+        desktop.give(kAccept);
+        ASSERT_TRUE(eventually([&] {
+            return changedAt(peerSide, beforeTheAcceptance, around(kPlayNow));
+        })) << "PLAY NOW never showed to the opponent";
+        peerSide.give(kPlayNow);
+        ASSERT_TRUE(eventually([&] { return onTopAndActive(gameWindow); }))
             << "the online game never began; " << stackingSeen();
         ASSERT_TRUE(throughout([&] { return onTopAndActive(gameWindow); }, 3s)) << stackingSeen();
 
         peer.kill();
-        EXPECT_TRUE(eventually([&] { return titledOnTopAndActive("Online Opponents"); }, 30s))
+        EXPECT_TRUE(eventually([&] { return titledOnTopAndActive("Online Opponents"); }))
             << "the lost-link panel is not on top; " << stackingSeen();
         desktop.give(kPcContinue);
         EXPECT_TRUE(eventually([&] { return onTopAndActive(gameWindow); })) << stackingSeen();
     }
 
     VirtualScreen desktop;
+    // The opponent's screen, for a walk against a peer.
+    std::unique_ptr<VirtualScreen> peerScreen;
+    // Declared after the screens it watches, which outlive it.
+    FailureWitness witness;
     // The screen before the program ran.
     QImage bareDesktop;
     XWindow gameWindow = 0;
@@ -482,17 +531,20 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
     ASSERT_FALSE(bareDesktop.isNull()) << "xwd could not read the screen (x11-apps)";
 
     platform::Settings settings;
+    // Held until both programs have ended.
+    const ReservedPort peerPort;
     std::unique_ptr<LobbyServerProcess> lobbyServer;
-    std::unique_ptr<VirtualScreen> peerScreen;
     std::unique_ptr<GameProcess> peer;
     if (walk.againstAPeer) {
         lobbyServer = std::make_unique<LobbyServerProcess>(CORVANDEL_LOBBY_SERVER_PROGRAM, "");
         ASSERT_NE(lobbyServer->port(), 0) << lobbyServer->said();
         settings.LobbyHost = "http://127.0.0.1:" + std::to_string(lobbyServer->port());
-        settings.PeerPort = freeLoopbackPort();
+        ASSERT_NE(peerPort.port(), 0) << "the kernel gave no port";
+        settings.PeerPort = peerPort.port();
         settings.LocalAddress = "127.0.0.1";
         peerScreen = std::make_unique<VirtualScreen>(kScreenWidth, kScreenHeight, "");
         ASSERT_EQ(peerScreen->problem(), "");
+        witness.watch(*peerScreen, "opponent");
         platform::Settings peerSettings = settings;
         // A second copy on one machine takes another address to be a player apart.
         peerSettings.LocalAddress = "127.0.0.2";
@@ -508,10 +560,7 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
         ASSERT_TRUE(eventually([&] { return desktop.title(gameWindow) == gameTitle(); }));
     }
     ASSERT_TRUE(pressPlay(
-        desktop,
-        [&] { return desktop.geometry(gameWindow).width(); },
-        agreeThenPlayOn(width(), height()),
-        width()))
+        desktop, [&] { return desktop.geometry(gameWindow); }, width(), height()))
         << "the game window never covered the screen; " << stackingSeen();
     EXPECT_TRUE(eventually([&] { return onTopAndActive(gameWindow); })) << stackingSeen();
     checkTheGameWindowCoversTheScreen();
@@ -524,12 +573,12 @@ TEST_P(WindowManagerTest, EveryWindowOpenedStandsOnTopWithTheFocusAndClosingGive
     }
     walkModalWindowMinimisedThenTheGameChosen();
     if (walk.againstAPeer) {
-        loseTheOpponentInAnOnlineGame(*peerScreen, *peer);
+        loseTheOpponentInAnOnlineGame(*peer);
     }
 
     ASSERT_TRUE(game.running()) << "a quit countdown went on to its end";
     desktop.give(gameCloseBoxOn(width()));
-    EXPECT_TRUE(game.endsWithinCleanly(30s)) << "the quit countdown did not end the program";
+    EXPECT_TRUE(game.endsWithinCleanly(60s)) << "the quit countdown did not end the program";
 }
 
 INSTANTIATE_TEST_SUITE_P(
