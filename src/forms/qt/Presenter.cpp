@@ -11,10 +11,20 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace corvandel::forms::qt {
+
+namespace {
+
+// Long enough for a window manager's answer to the close, short enough that a program the player
+// chooses right after is left alone.
+constexpr std::chrono::milliseconds kFocusReturnTime {1500};
+
+} // namespace
 
 Presenter::Presenter(Desktop& desktop)
     : m_desktop(desktop)
@@ -42,6 +52,11 @@ Presenter::Presenter(Desktop& desktop)
         m_widgets.erase(found);
     });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus == nullptr && m_focusReturning && !m_focusReturn.hasExpired()) {
+            activateTop(shownStacking(), true);
+            return;
+        }
+        m_focusReturning = false;
         keepFullScreenAboveDocks(focus);
     });
     sync();
@@ -127,6 +142,8 @@ void Presenter::sync()
     });
     if (focusLeaves && !activate) {
         activateTop(shown, true);
+        m_focusReturning = true;
+        m_focusReturn.setRemainingTime(kFocusReturnTime);
     }
     // Last: a window that hides as another shows (the splash giving way to the start window)
     // leaves the focus to a window already there, not to nobody until the new one is active.
@@ -160,6 +177,16 @@ void Presenter::keepFullScreenAboveDocks(const QWindow* focus)
             widget->lower();
         }
     }
+}
+
+std::vector<WindowWidget*> Presenter::shownStacking() const
+{
+    std::vector<WindowWidget*> shown;
+    std::copy_if(m_stacking.begin(),
+        m_stacking.end(),
+        std::back_inserter(shown),
+        [](const WindowWidget* widget) { return widget->isVisible(); });
+    return shown;
 }
 
 void Presenter::activateTop(const std::vector<WindowWidget*>& shown, bool takeFocus)

@@ -8,6 +8,7 @@
 
 #include "forms/qt/ModalWindowKeeper.h"
 
+#include <QDeadlineTimer>
 #include <QIcon>
 #include <QObject>
 #include <QRegion>
@@ -50,6 +51,8 @@ private:
     // also while a window shown over them is the active one; once another program has the
     // focus, they go back beneath the panels and under that program's windows.
     void keepFullScreenAboveDocks(const QWindow* focus);
+    // The shown windows, bottom to top.
+    [[nodiscard]] std::vector<WindowWidget*> shownStacking() const;
     // Raises the top shown window that takes the focus and asks for it to be active; with
     // `takeFocus`, it also takes the keyboard focus at once.
     void activateTop(const std::vector<WindowWidget*>& shown, bool takeFocus);
@@ -65,6 +68,11 @@ private:
     bool m_desktopChanged = false;
     bool m_syncQueued = false;
     bool m_aboveDocks = false;
+    // Runs from the moment a window that had the focus closes: a window manager (icewm on a
+    // busy machine) may still hand its focus to another program then, which the window under it
+    // takes back instead of giving way.
+    QDeadlineTimer m_focusReturn {QDeadlineTimer::Forever};
+    bool m_focusReturning = false;
     QIcon m_windowIcon;
     ModalWindowKeeper m_modalWindowKeeper;
 };

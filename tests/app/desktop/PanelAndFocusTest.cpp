@@ -7,6 +7,7 @@
 #include "GamePlaces.h"
 #include "GameProcess.h"
 #include "ScreenCover.h"
+#include "ScreenLooks.h"
 #include "VirtualScreen.h"
 #include "platform/Settings.h"
 #include "support/Deadline.h"
@@ -123,15 +124,13 @@ protected:
         ASSERT_TRUE(waitUntil(
             [&] { return (gameWindow = titledOnTopAndActive(kGameTitle)) != 0; }, kStartUpDeadline))
             << "the start window never came up on top; " << stackingSeen();
-        // The start window takes clicks some time after it shows: agree, then PLAY, on one
-        // place, until the game window covers the screen.
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                desktop.give(kAgreeThenPlay);
-                return waitUntil(
-                    [&] { return desktop.geometry(gameWindow).width() == kScreenWidth; }, 1s);
-            },
-            kStartUpDeadline))
+        // The start window takes clicks once it has grown to show its start panel.
+        ASSERT_TRUE(
+            waitUntil([&] { return desktop.geometry(gameWindow).height() == kStartWindowHeight; },
+                kStartUpDeadline))
+            << "the start window never showed its start panel; " << stackingSeen();
+        ASSERT_TRUE(pressPlay(
+            desktop, [&] { return desktop.geometry(gameWindow); }, kScreenWidth, kScreenHeight))
             << "the game window never covered the screen; " << stackingSeen();
         ASSERT_TRUE(waitUntil([&] { return onTopAndActive(gameWindow); }, kWindowDeadline))
             << stackingSeen();
@@ -139,9 +138,12 @@ protected:
 
     [[nodiscard]] XWindow openSideWindow(const SideWindowRow& row) const
     {
-        for (const Input& input : row.open) {
-            desktop.give(input);
-        }
+        // The options menu shows before its entry is clicked.
+        const QImage beforeTheMenu = desktop.screenshot();
+        desktop.give(row.open[0]);
+        EXPECT_TRUE(eventually([&] { return changedAt(desktop, beforeTheMenu, kOptionsMenu); }))
+            << "the options menu did not show";
+        desktop.give(row.open[1]);
         XWindow side = 0;
         EXPECT_TRUE(waitUntil(
             [&] { return (side = titledOnTopAndActive(row.title)) != 0; }, kWindowDeadline))
