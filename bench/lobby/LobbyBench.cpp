@@ -9,6 +9,7 @@
 // average, since a loaded machine answers more slowly.
 //     lobby_bench [requests=5000] [core=7] [players...=100 1000 10000 100000]
 
+#include "LoadAverage.h"
 #include "lobbyserver/HttpLimits.h"
 #include "lobbyserver/LobbyRegistry.h"
 #include "lobbyserver/LobbyScripts.h"
@@ -50,17 +51,6 @@ constexpr double kListP99GoalMs = 5;
 constexpr double kMemoryGoalMb = 150;
 constexpr double kRateGoalPerSecond = 200;
 constexpr double kUnreadP99GoalMs = 100;
-
-// The machine's load average over 1, 5 and 15 minutes, as the kernel tells it.
-std::string loadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one;
-    std::string five;
-    std::string fifteen;
-    file >> one >> five >> fifteen;
-    return "load average " + one + " " + five + " " + fifteen;
-}
 
 const char* meets(bool met)
 {
@@ -363,7 +353,7 @@ void measureUnreadPipelines(int core)
     const double p99 = percentile(timing.ms, 0.99);
     std::cout << "normal client during unread pipelines: p99 " << p99 << " ms (goal < "
               << kUnreadP99GoalMs << " ms: " << meets(p99 < kUnreadP99GoalMs && timing.failed == 0)
-              << "), " << loadAverage() << "\n";
+              << "), " << corvandel::bench::loadAverage() << "\n";
     lobby.terminate();
 }
 
@@ -408,7 +398,7 @@ int main(int argc, char** argv)
                   << std::setw(9) << f.perSecond << std::setw(8) << f.failed << "  " << meets(met)
                   << "\n";
     }
-    std::cout << loadAverage() << "\n";
+    std::cout << corvandel::bench::loadAverage() << "\n";
     std::cout << "\n";
     measureUnreadPipelines(core);
     return 0;

@@ -15,8 +15,9 @@
 //     updater-speed-of-curl <updater speed / curl speed; the goal is 1.0 or more>
 //     longest-repaint-gap-ms <milliseconds>
 //     main-thread-cpu-in-that-gap-ms <milliseconds>
-//     loadavg <the 1, 5 and 15 minute load averages>
+//     load <the 1, 5 and 15 minute load averages>
 
+#include "LoadAverage.h"
 #include "app/App.h"
 #include "app/DesktopServices.h"
 #include "forms/Input.h"
@@ -131,16 +132,6 @@ void writeSite(const QString& folder, int megabytes)
     if (!program) {
         giveUp("cannot write the site's files");
     }
-}
-
-std::string loadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one;
-    std::string five;
-    std::string fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 // The processor time the main thread has used, in milliseconds.
@@ -269,6 +260,6 @@ int main(int argc, char** argv)
               << "updater-speed-of-curl " << curlBest / updaterBest << "\n"
               << "longest-repaint-gap-ms " << longestGap.longestRepaintGapMs << "\n"
               << "main-thread-cpu-in-that-gap-ms " << longestGap.cpuInThatGapMs << "\n"
-              << "loadavg " << loadAverage() << "\n";
+              << corvandel::bench::loadAverage() << "\n";
     return 0;
 }
