@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -48,6 +49,13 @@ std::string caseName(const CutCase& row)
 {
     return std::string(pictures::colourSetWord(row.set))
         + (row.ownBack ? "-own-back" : "-set-back");
+}
+
+std::string testName(const CutCase& row)
+{
+    std::string name = caseName(row);
+    std::erase(name, '-');
+    return name;
 }
 
 // The mean difference of the colour channels of `painted` from `expected` over the pixels where
@@ -134,6 +142,51 @@ protected:
         ASSERT_TRUE(forms::click(panel.chooser.ImgHidePuzz));
     }
 
+    // Follows the highlight for up to 160 ticks of its timer while the cut lasts (expecting it at
+    // `leastPlaces` places at least), paints the cut as
+    // `picture`, and expects the fan's cards under the whole square at every place it took: with
+    // the square away, the painted pixels there are the fan's own opaque ones.
+    void expectTheHighlightOnTheCards(
+        const std::string& picture, std::size_t leastPlaces, const std::function<bool()>& cutting)
+    {
+        windows::Form1Table& table = game->form1().table;
+        std::set<std::tuple<int, int, int, int>> places;
+        for (int tick = 0; tick < 160 && cutting(); ++tick) {
+            if (table.ShapeCutCards.shown()) {
+                const QRect r = table.ShapeCutCards.rectInWindow();
+                places.emplace(r.left(), r.top(), r.width(), r.height());
+            }
+            game.advance(250ms);
+        }
+        ASSERT_GE(places.size(), leastPlaces) << "the highlight hardly moved";
+        ASSERT_TRUE(table.ShapeCutCards.shown());
+
+        const QImage shown = forms::paintWindow(game->form1());
+        EXPECT_TRUE(shown.save(QString::fromStdString(testing::testOutputPath(picture))));
+        const QRect square = table.ShapeCutCards.rectInWindow();
+        const forms::Colour colour = table.ShapeCutCards.fillColor();
+        EXPECT_EQ(shown.pixelColor(square.center()), QColor(colour.red, colour.green, colour.blue))
+            << "no solid highlight painted";
+
+        table.ShapeCutCards.setVisible(false);
+        const QImage painted = forms::paintWindow(game->form1());
+        const QRect fanRect = table.ImgCutCards.rectInWindow();
+        const QImage fan = asShownIn(table.ImgCutCards.picture(), fanRect);
+        for (const auto& [left, top, width, height] : places) {
+            int offCards = 0;
+            for (int y = top; y < top + height; ++y) {
+                for (int x = left; x < left + width; ++x) {
+                    const QPoint at = QPoint(x, y) - fanRect.topLeft();
+                    const bool onCard = fan.rect().contains(at) && fan.pixelColor(at).alpha() == 255
+                        && near(painted.pixel(x, y), fan.pixel(at));
+                    offCards += onCard ? 0 : 1;
+                }
+            }
+            EXPECT_EQ(offCards, 0)
+                << "the highlight at " << left << "," << top << " lies off the cards";
+        }
+    }
+
     testing::TestApp game;
 };
 
@@ -141,42 +194,29 @@ protected:
 // lie under the whole of it.
 TEST_P(CutFanTest, TheHighlightLiesOnTheFansCardsWhereverItJumps)
 {
-    windows::Form1Table& table = game->form1().table;
-    std::set<std::tuple<int, int, int, int>> places;
-    for (int tick = 0; tick < 160; ++tick) {
-        ASSERT_TRUE(table.ShapeCutCards.shown());
-        const QRect r = table.ShapeCutCards.rectInWindow();
-        places.emplace(r.left(), r.top(), r.width(), r.height());
-        game.advance(250ms);
-    }
-    ASSERT_GE(places.size(), 30U) << "the highlight hardly moved";
+    const engine::EngineState& s = game->engine();
+    expectTheHighlightOnTheCards(
+        "cut-" + caseName(GetParam()) + ".png", 30, [&s] { return s.CuttingForDeal; });
+}
 
-    const QImage shown = forms::paintWindow(game->form1());
-    EXPECT_TRUE(shown.save(
-        QString::fromStdString(testing::testOutputPath("cut-" + caseName(GetParam()) + ".png"))));
-    const QRect square = table.ShapeCutCards.rectInWindow();
-    const forms::Colour colour = table.ShapeCutCards.fillColor();
-    const QColor fill(colour.red, colour.green, colour.blue);
-    EXPECT_EQ(shown.pixelColor(square.center()), fill) << "no solid highlight painted";
+// The start card's cut takes the same fan with spots of its own.
+class StartCardCutFanTest : public CutFanTest
+{ };
 
-    // Under the square, with the square away, the painted pixels are the fan's own opaque ones.
-    table.ShapeCutCards.setVisible(false);
-    const QImage painted = forms::paintWindow(game->form1());
-    const QRect fanRect = table.ImgCutCards.rectInWindow();
-    const QImage fan = asShownIn(table.ImgCutCards.picture(), fanRect);
-    for (const auto& [left, top, width, height] : places) {
-        int offCards = 0;
-        for (int y = top; y < top + height; ++y) {
-            for (int x = left; x < left + width; ++x) {
-                const QPoint at = QPoint(x, y) - fanRect.topLeft();
-                const bool onCard = fan.rect().contains(at) && fan.pixelColor(at).alpha() == 255
-                    && near(painted.pixel(x, y), fan.pixel(at));
-                offCards += onCard ? 0 : 1;
-            }
+TEST_P(StartCardCutFanTest, TheHighlightLiesOnTheFansCardsWhereverItJumps)
+{
+    const engine::EngineState& s = game->engine();
+    // The player's own cut, on the computer's deal, lets the highlight run until he clicks.
+    const auto playersCut = [&s] {
+        return s.CuttingStartCard && s.StartCardCutState == engine::StartCardCutState::Playerdo;
+    };
+    for (auto played = 0ms; played < 30min && !playersCut(); played += testing::kStep) {
+        if (!testing::playerActs(game)) {
+            game.advance(testing::kStep);
         }
-        EXPECT_EQ(offCards, 0) << "the highlight at " << left << "," << top
-                               << " lies off the cards";
     }
+    ASSERT_TRUE(playersCut()) << "the player's cut for the start card never came";
+    expectTheHighlightOnTheCards("start-cut-" + caseName(GetParam()) + ".png", 20, playersCut);
 }
 
 // The fan is drawn from the back in use, and so is the deck card that shows around it.
@@ -226,10 +266,14 @@ TEST_P(CutFanTest, TheFanAndTheDeckBehindShowTheBackInUse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, CutFanTest, ::testing::ValuesIn(cutCases()), [](const auto& info) {
-    std::string name = caseName(info.param);
-    std::erase(name, '-');
-    return name;
+    return testName(info.param);
 });
+
+INSTANTIATE_TEST_SUITE_P(Sets,
+    StartCardCutFanTest,
+    ::testing::Values(
+        CutCase {pictures::ColourSet::Green, false}, CutCase {pictures::ColourSet::Purple, true}),
+    [](const auto& info) { return testName(info.param); });
 
 } // namespace
 } // namespace corvandel::app
