@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The deck the player cuts from, painted as the player sees it in every colour set, with the set's
-// card back and with the player's own picture as back: wherever the highlight jumps it lies on the
-// fan's cards, and the fan and the deck card behind it show one back, the one in use. Each cut is
-// left under the build folder for people to look at: "cut-Green-own-back.png".
+// card back and with the player's own picture as back: wherever the highlight jumps, in the cut for
+// the deal as in the start card's, it lies on the fan's cards, and the fan and the deck card behind
+// it show one back, the one in use. Each cut is left under the build folder for people to look at:
+// "cut-Green-own-back.png", "start-cut-Purple-own-back.png".
 
 #include "app/App.h"
 #include "app/testing/TablePlay.h"
