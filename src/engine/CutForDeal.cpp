@@ -165,7 +165,7 @@ void CutForDeal::onTimerCutCardsHilite()
         s.PlayerCutPosition = spot;
     }
     const Spot place = kCutSpots[static_cast<std::size_t>(spot - 1)];
-    c.table.ShapeCutCards.move(Twips {place.left}, Twips {place.top});
+    moveCutHighlight(c.table.ShapeCutCards, place.left, place.top);
     c.table.ShapeCutCards.setVisible(true);
     c.table.ImgCutCards.setVisible(true);
 }

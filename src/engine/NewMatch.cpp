@@ -90,14 +90,17 @@ void NewMatch::LblBegin_Click()
     c.services.pictures.stopButtonGlow("CribNow");
     centreDeckFrameLeft(c);
     c.sound("KXBHP");
-    // The fanned deck follows the card back in use, even under the user's own back picture.
+    // The fanned deck follows the card back in use; the user's own back fanned out stays, put
+    // there when that back was chosen, so that the deck shows one back.
     const int cardBack = c.services.pictures.CardBackIndex();
     if (cardBack >= 1 && cardBack <= 8) {
         const forms::Colour panel = c.services.pictures.SkinPanelColour();
         table.ShapeCutCards.setBorderColor(panel);
         table.ShapeCutCards.setFillColor(panel);
-        c.services.pictures.LoadResourcePicture(
-            "CutCards-pic", kFannedDecks[static_cast<std::size_t>(cardBack - 1)]);
+        if (!c.services.pictures.OwnCardBacksInUse()) {
+            c.services.pictures.LoadResourcePicture(
+                "CutCards-pic", kFannedDecks[static_cast<std::size_t>(cardBack - 1)]);
+        }
     }
     loadChosenCardPack();
     StartNewMatch();

@@ -210,7 +210,7 @@ void StartCardCut::onTimerStartCardHilite()
     windows::Form1Table& table = c.table;
     const int spot = c.die(40);
     const Spot place = kStartCutSpots[static_cast<std::size_t>(spot - 1)];
-    table.ShapeCutCards.move(Twips {place.left}, Twips {place.top});
+    moveCutHighlight(table.ShapeCutCards, place.left, place.top);
     table.ImgCutCards.setVisible(true);
     table.ShapeCutCards.setVisible(true);
 

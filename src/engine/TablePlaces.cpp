@@ -127,4 +127,22 @@ void layOutPlayedRow(forms::ControlArray<forms::Image>& row, int cardsLaid)
     }
 }
 
+void moveCutHighlight(forms::Shape& highlight, int left, int top)
+{
+    // The spots' range and the box of the fan's cards for the highlight's top-left, in the frame.
+    constexpr int kSpotLeft = 100;
+    constexpr int kSpotRight = 1270;
+    constexpr int kSpotTop = 120;
+    constexpr int kSpotBottom = 1790;
+    constexpr int kCardsLeft = 280;
+    constexpr int kCardsRight = 1075;
+    constexpr int kCardsTop = 750;
+    constexpr int kCardsBottom = 1380;
+    const int x =
+        kCardsLeft + (left - kSpotLeft) * (kCardsRight - kCardsLeft) / (kSpotRight - kSpotLeft);
+    const int y =
+        kCardsTop + (top - kSpotTop) * (kCardsBottom - kCardsTop) / (kSpotBottom - kSpotTop);
+    highlight.move(forms::Twips {x}, forms::Twips {y});
+}
+
 } // namespace corvandel::engine

@@ -4,6 +4,7 @@
 
 #include "forms/ControlArray.h"
 #include "forms/Image.h"
+#include "forms/Shape.h"
 
 #include <array>
 
@@ -26,6 +27,10 @@ void centreDeckFrame(TableContext& context);
 void layOutHandFrames(TableContext& context);
 // The hand frames back in their play positions once the start card is turned.
 void handFramesToPlayPositions(TableContext& context);
+// Moves the cut's highlight to the spot at (left, top), twips in the deck frame. The spots spread
+// over the whole fanned-deck picture, whose cards fill only its middle: each spot is drawn at its
+// place in the box of the fan's cards, so that the highlight always lies on a card.
+void moveCutHighlight(forms::Shape& highlight, int left, int top);
 // Every card image of both hands at its place for a deal.
 void placeCardsForDeal(TableContext& context);
 // A side's row of laid cards after its n-th card (1..4): slots 1..n, centred as they grow.

@@ -23,4 +23,24 @@ forms::PicturePtr drawCribPile(
     return forms::Picture::fromImage(std::move(pile));
 }
 
+forms::PicturePtr drawFannedDeck(const forms::Picture& back)
+{
+    QImage fan(92, 129, QImage::Format_ARGB32_Premultiplied);
+    fan.fill(Qt::transparent);
+    QPainter painter(&fan);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage small =
+        back.image().scaled(52, 73, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int card = 0; card < 5; ++card) {
+        painter.save();
+        painter.translate(46, 138);
+        painter.rotate(-12 + 6 * card);
+        painter.drawImage(QPointF(-26, -100), small);
+        painter.restore();
+    }
+    painter.end();
+    return forms::Picture::fromImage(std::move(fan));
+}
+
 } // namespace corvandel::pictures

@@ -55,7 +55,8 @@ common::Result<OwnCardBack> prepareCardBack(const std::string& path)
     }
     return OwnCardBack {back.value(),
         drawCribPile(*back.value(), kTwoCardPileWidth, kTwoCardLefts),
-        drawCribPile(*back.value(), kFourCardPileWidth, kFourCardLefts)};
+        drawCribPile(*back.value(), kFourCardPileWidth, kFourCardLefts),
+        drawFannedDeck(*back.value())};
 }
 
 } // namespace corvandel::pictures

@@ -69,6 +69,8 @@ bool OwnPictureTargets::applyCardBacks(const std::string& path)
     m_form1.options.imgCardBack[0].setPicture(m_state.ImgMainUsers);
     table.ImgCribPyr.setPicture(bank.ImgCribPix[0].picture());
     table.ImgCribPC.setPicture(bank.ImgCribPix[0].picture());
+    // The deck of the cuts shows the same back as the deck card behind it.
+    table.ImgCutCards.setPicture(prepared.value().fannedDeck);
     return true;
 }
 

@@ -164,7 +164,8 @@ constexpr FannedDeckCase kFannedDecks[] {
     {"BlueBack", 1, false, "CUTCARDSBLU"},
     {"RedBack", 6, false, "CUTCARDSRED"},
     {"YellowBack", 8, false, "CUTCARDSYLW"},
-    {"OwnPictureStillFollowsTheBackInUse", 3, true, "CUTCARDSORNG"},
+    // The own back's fan, put there when it was chosen, stays: the deck shows one back.
+    {"OwnPictureKeepsItsOwnFan", 3, true, ""},
     {"NoSkinYet", 0, false, ""},
 };
 
@@ -187,6 +188,8 @@ TEST_P(NewMatchFannedDeckTest, BeginLoadsTheFannedDeckOfTheCardBack)
     } else {
         ASSERT_NE(request, requests.end());
         EXPECT_EQ(request->second, row.resource);
+    }
+    if (row.cardBackIndex != 0) {
         EXPECT_EQ(rig.table().ShapeCutCards.fillColor(), rig.pictures.skinPanelColour);
     }
 }
