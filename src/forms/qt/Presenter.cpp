@@ -22,7 +22,7 @@ namespace {
 
 // Long enough for a window manager's answer to the close, short enough that a program the player
 // chooses right after is left alone.
-constexpr std::chrono::milliseconds kFocusReturnTime {1500};
+constexpr std::chrono::milliseconds kFocusReturnTime {3000};
 
 } // namespace
 
@@ -46,17 +46,17 @@ Presenter::Presenter(Desktop& desktop)
         std::erase(m_stacking, found->second.get());
         if (found->second->isVisible() && found->second->isActiveWindow()) {
             activateTop(m_stacking, true);
+            m_focusReturn.setRemainingTime(kFocusReturnTime);
         }
         // The window may go from inside its own widget's event: let Qt free the widget later.
         found->second.release()->windowGone();
         m_widgets.erase(found);
     });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        if (focus == nullptr && m_focusReturning && !m_focusReturn.hasExpired()) {
+        if (focus == nullptr && !m_focusReturn.hasExpired()) {
             activateTop(shownStacking(), true);
             return;
         }
-        m_focusReturning = false;
         keepFullScreenAboveDocks(focus);
     });
     sync();
@@ -142,7 +142,6 @@ void Presenter::sync()
     });
     if (focusLeaves && !activate) {
         activateTop(shown, true);
-        m_focusReturning = true;
         m_focusReturn.setRemainingTime(kFocusReturnTime);
     }
     // Last: a window that hides as another shows (the splash giving way to the start window)

@@ -69,10 +69,9 @@ private:
     bool m_syncQueued = false;
     bool m_aboveDocks = false;
     // Runs from the moment a window that had the focus closes: a window manager (icewm on a
-    // busy machine) may still hand its focus to another program then, which the window under it
-    // takes back instead of giving way.
-    QDeadlineTimer m_focusReturn {QDeadlineTimer::Forever};
-    bool m_focusReturning = false;
+    // busy machine) may still hand its focus to another program then, even after the window
+    // under it took it, which that window takes back instead of giving way. Expired at rest.
+    QDeadlineTimer m_focusReturn;
     QIcon m_windowIcon;
     ModalWindowKeeper m_modalWindowKeeper;
 };
