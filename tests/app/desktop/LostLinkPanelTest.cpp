@@ -137,6 +137,11 @@ TEST_F(LostLinkPanelTest, PcContinuePastTheMoveLimitLetsTheComputerPlayOn)
         ASSERT_TRUE(throughout([&] { return onTopAndActive(kGameTitle); }, 4s))
             << screen.stackingSeen();
     }
+    // The table before any cut for the deal: on a slow machine the computer may cut before a
+    // look taken after PC continue.
+    const QImage beforeTheCut = screen.screenshot();
+    ASSERT_FALSE(beforeTheCut.isNull())
+        << "xwd could not read the screen (scripts/setup installs x11-apps)";
 
     // Bob's program goes away while Alice owes her cut, and she leaves the panel unanswered
     // past her move's time limit.
@@ -153,12 +158,10 @@ TEST_F(LostLinkPanelTest, PcContinuePastTheMoveLimitLetsTheComputerPlayOn)
     screen.give(kPcContinue);
     ASSERT_TRUE(eventually([&] { return onTopAndActive(kGameTitle); }))
         << "PC continue did not give the game window back; " << screen.stackingSeen();
-    const QImage before = screen.screenshot();
-    ASSERT_FALSE(before.isNull())
-        << "xwd could not read the screen (scripts/setup installs x11-apps)";
     EXPECT_TRUE(eventually([&] {
         const QImage now = screen.screenshot();
-        return !now.isNull() && pixelsChanged(now, before, kComputersCutCard) >= kCardFacePixels;
+        return !now.isNull()
+            && pixelsChanged(now, beforeTheCut, kComputersCutCard) >= kCardFacePixels;
     })) << "the computer did not cut for the deal in the opponent's place";
     EXPECT_TRUE(game.running());
 }
