@@ -45,8 +45,7 @@ Presenter::Presenter(Desktop& desktop)
         }
         std::erase(m_stacking, found->second.get());
         if (found->second->isVisible() && found->second->isActiveWindow()) {
-            activateTop(m_stacking, true);
-            m_focusReturn.setRemainingTime(kFocusReturnTime);
+            giveFocusBack(m_stacking);
         }
         // The window may go from inside its own widget's event: let Qt free the widget later.
         found->second.release()->windowGone();
@@ -141,8 +140,7 @@ void Presenter::sync()
         return widget->isVisible() && widget->isActiveWindow();
     });
     if (focusLeaves && !activate) {
-        activateTop(shown, true);
-        m_focusReturn.setRemainingTime(kFocusReturnTime);
+        giveFocusBack(shown);
     }
     // Last: a window that hides as another shows (the splash giving way to the start window)
     // leaves the focus to a window already there, not to nobody until the new one is active.
@@ -176,6 +174,12 @@ void Presenter::keepFullScreenAboveDocks(const QWindow* focus)
             widget->lower();
         }
     }
+}
+
+void Presenter::giveFocusBack(const std::vector<WindowWidget*>& shown)
+{
+    activateTop(shown, true);
+    m_focusReturn.setRemainingTime(kFocusReturnTime);
 }
 
 std::vector<WindowWidget*> Presenter::shownStacking() const

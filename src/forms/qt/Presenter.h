@@ -51,6 +51,9 @@ private:
     // also while a window shown over them is the active one; once another program has the
     // focus, they go back beneath the panels and under that program's windows.
     void keepFullScreenAboveDocks(const QWindow* focus);
+    // A window that had the focus goes: the top one left takes it, and takes it back should the
+    // window manager hand it to another program in the moments after.
+    void giveFocusBack(const std::vector<WindowWidget*>& shown);
     // The shown windows, bottom to top.
     [[nodiscard]] std::vector<WindowWidget*> shownStacking() const;
     // Raises the top shown window that takes the focus and asks for it to be active; with

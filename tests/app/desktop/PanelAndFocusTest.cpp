@@ -20,7 +20,6 @@
 #include <array>
 #include <chrono>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,18 +79,6 @@ protected:
             : 0;
     }
 
-    [[nodiscard]] std::string stackingSeen() const
-    {
-        std::ostringstream seen;
-        seen << "stacking, bottom to top:";
-        for (const XWindow window : desktop.clientStacking()) {
-            seen << " [0x" << std::hex << window << std::dec << " \"" << desktop.title(window)
-                 << "\"]";
-        }
-        seen << "; active 0x" << std::hex << desktop.activeWindow();
-        return seen.str();
-    }
-
     // The status line's place on the screen: the play area covers it from its top left corner.
     [[nodiscard]] static QRect statusLine()
     {
@@ -123,17 +110,17 @@ protected:
         ASSERT_EQ(game->problem(), "");
         ASSERT_TRUE(waitUntil(
             [&] { return (gameWindow = titledOnTopAndActive(kGameTitle)) != 0; }, kStartUpDeadline))
-            << "the start window never came up on top; " << stackingSeen();
+            << "the start window never came up on top; " << desktop.stackingSeen();
         // The start window takes clicks once it has grown to show its start panel.
         ASSERT_TRUE(
             waitUntil([&] { return desktop.geometry(gameWindow).height() == kStartWindowHeight; },
                 kStartUpDeadline))
-            << "the start window never showed its start panel; " << stackingSeen();
+            << "the start window never showed its start panel; " << desktop.stackingSeen();
         ASSERT_TRUE(pressPlay(
             desktop, [&] { return desktop.geometry(gameWindow); }, kScreenWidth, kScreenHeight))
-            << "the game window never covered the screen; " << stackingSeen();
+            << "the game window never covered the screen; " << desktop.stackingSeen();
         ASSERT_TRUE(waitUntil([&] { return onTopAndActive(gameWindow); }, kWindowDeadline))
-            << stackingSeen();
+            << desktop.stackingSeen();
     }
 
     [[nodiscard]] XWindow openSideWindow(const SideWindowRow& row) const
@@ -147,7 +134,7 @@ protected:
         XWindow side = 0;
         EXPECT_TRUE(waitUntil(
             [&] { return (side = titledOnTopAndActive(row.title)) != 0; }, kWindowDeadline))
-            << "\"" << row.title << "\" is not the top, active window; " << stackingSeen();
+            << "\"" << row.title << "\" is not the top, active window; " << desktop.stackingSeen();
         return side;
     }
 
@@ -178,7 +165,7 @@ TEST_F(PanelAndFocusTest, StatusLineShowsOverTheTaskbarAndTheGameTakesTheFocusBa
         kWindowDeadline));
     desktop.activate(gameWindow);
     ASSERT_TRUE(waitUntil([&] { return onTopAndActive(gameWindow); }, kWindowDeadline))
-        << stackingSeen();
+        << desktop.stackingSeen();
 
     for (const SideWindowRow& row : kSideWindows) {
         SCOPED_TRACE(row.name);
@@ -194,10 +181,10 @@ TEST_F(PanelAndFocusTest, StatusLineShowsOverTheTaskbarAndTheGameTakesTheFocusBa
         desktop.activate(otherWindow);
         EXPECT_TRUE(
             waitUntil([&] { return desktop.activeWindow() == otherWindow; }, kWindowDeadline))
-            << "the other program did not take the focus; " << stackingSeen();
+            << "the other program did not take the focus; " << desktop.stackingSeen();
         desktop.activate(side);
         EXPECT_TRUE(waitUntil([&] { return onTopAndActive(side); }, kWindowDeadline))
-            << "the side window chosen again is not on top; " << stackingSeen();
+            << "the side window chosen again is not on top; " << desktop.stackingSeen();
         EXPECT_TRUE(
             waitUntil([&] { return statusLineShows(std::string(row.name) + "-chosen-again"); },
                 kWindowDeadline))
@@ -205,7 +192,8 @@ TEST_F(PanelAndFocusTest, StatusLineShowsOverTheTaskbarAndTheGameTakesTheFocusBa
 
         desktop.give(row.close);
         EXPECT_TRUE(waitUntil([&] { return onTopAndActive(gameWindow); }, kWindowDeadline))
-            << "closing the side window left another window on top or active; " << stackingSeen();
+            << "closing the side window left another window on top or active; "
+            << desktop.stackingSeen();
         EXPECT_TRUE(waitUntil(
             [&] { return statusLineShows(std::string(row.name) + "-closed"); }, kWindowDeadline))
             << coverSeen(desktop, gameWindow);
