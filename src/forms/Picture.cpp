@@ -38,6 +38,39 @@ QByteArray copyOf(std::span<const std::byte> bytes)
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 
+// A picture decoded from `data`, which holds `bytes`, when its pixels are first needed.
+common::Result<PicturePtr> whenNeeded(QByteArray data, std::span<const std::byte> bytes)
+{
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    {
+        BytesReader file(data);
+        size = file.reader().size();
+        format = file.reader().imageFormat();
+    }
+    if (!size.isValid() || size.isEmpty()) {
+        return Picture::fromBytes(bytes);
+    }
+    if (format == QImage::Format_Invalid) {
+        // A GIF's header leaves open whether its pixels hold alpha: one decoding tells, and its
+        // pixels are not kept.
+        auto decoded = Picture::fromBytes(bytes);
+        if (!decoded) {
+            return decoded;
+        }
+        format = decoded.value()->image().format();
+    }
+    return Picture::deferred(size, format, [data = std::move(data), size, format]() mutable {
+        BytesReader file(data);
+        QImage image = file.reader().read();
+        if (image.size() != size) {
+            image = QImage(size, format);
+            image.fill(Qt::transparent);
+        }
+        return image.format() == format ? image : image.convertToFormat(format);
+    });
+}
+
 } // namespace
 
 Picture::Picture(QImage image)
@@ -84,26 +117,14 @@ common::Result<PicturePtr> Picture::fromBytes(std::span<const std::byte> bytes)
 
 common::Result<PicturePtr> Picture::fromBytesWhenNeeded(std::span<const std::byte> bytes)
 {
-    QByteArray data = copyOf(bytes);
-    QSize size;
-    QImage::Format format = QImage::Format_Invalid;
-    {
-        BytesReader file(data);
-        size = file.reader().size();
-        format = file.reader().imageFormat();
-    }
-    if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid) {
-        return fromBytes(bytes);
-    }
-    return deferred(size, format, [data = std::move(data), size, format]() mutable {
-        BytesReader file(data);
-        QImage image = file.reader().read();
-        if (image.size() != size) {
-            image = QImage(size, format);
-            image.fill(Qt::transparent);
-        }
-        return image.format() == format ? image : image.convertToFormat(format);
-    });
+    return whenNeeded(copyOf(bytes), bytes);
+}
+
+common::Result<PicturePtr> Picture::fromLastingBytesWhenNeeded(std::span<const std::byte> bytes)
+{
+    return whenNeeded(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size())),
+        bytes);
 }
 
 common::Result<PicturePtr> Picture::fromFile(const std::string& path)

@@ -33,11 +33,15 @@ public:
     // Decodes GIF, JPEG, BMP or PNG bytes; the decoder reads only up to the picture's own end,
     // so trailing bytes of an older, longer file are ignored.
     [[nodiscard]] static common::Result<PicturePtr> fromBytes(std::span<const std::byte> bytes);
-    // The same, decoded only when the pixels are first needed where the bytes' header tells the
-    // picture's size and format (JPEG, PNG, BMP), and at once otherwise (GIF, whose header leaves
-    // its format open). Bytes without a picture's header fail here; a body that fails to decode
-    // later gives a blank picture of that size.
+    // The same, decoded only when the pixels are first needed. Where the bytes' header leaves the
+    // format open (GIF: whether its pixels hold alpha) one decoding tells it at once, and its
+    // pixels are not kept. Bytes without a picture's header fail here; a body that fails to
+    // decode later gives a blank picture of that size.
     [[nodiscard]] static common::Result<PicturePtr> fromBytesWhenNeeded(
+        std::span<const std::byte> bytes);
+    // The same over bytes that outlive the picture (built into the program), read where they
+    // lie rather than copied: until shown, the picture costs no memory of its own.
+    [[nodiscard]] static common::Result<PicturePtr> fromLastingBytesWhenNeeded(
         std::span<const std::byte> bytes);
     [[nodiscard]] static common::Result<PicturePtr> fromFile(const std::string& path);
     static PicturePtr fromImage(QImage image);

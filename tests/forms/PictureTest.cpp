@@ -109,14 +109,16 @@ TEST_P(PictureDecoding, WhenNeededKnowsItsSizeAtOnceAndDecodesTheSamePixelsLater
     const DecodeRow& row = GetParam();
     const std::vector<std::byte> bytes = encoded(row.width, row.height, row.format, Qt::blue);
 
-    const auto picture = Picture::fromBytesWhenNeeded(bytes);
-
-    ASSERT_TRUE(picture.ok()) << picture.error();
-    EXPECT_EQ(picture.value()->size(), (Size {Pixels {row.width}, Pixels {row.height}}));
-    EXPECT_FALSE(picture.value()->made());
-    EXPECT_TRUE(picture.value()->opaque());
-    EXPECT_EQ(picture.value()->image(), Picture::fromBytes(bytes).value()->image());
-    EXPECT_TRUE(picture.value()->made());
+    // Copied, and read where the bytes lie.
+    for (const auto& picture :
+        {Picture::fromBytesWhenNeeded(bytes), Picture::fromLastingBytesWhenNeeded(bytes)}) {
+        ASSERT_TRUE(picture.ok()) << picture.error();
+        EXPECT_EQ(picture.value()->size(), (Size {Pixels {row.width}, Pixels {row.height}}));
+        EXPECT_FALSE(picture.value()->made());
+        EXPECT_TRUE(picture.value()->opaque());
+        EXPECT_EQ(picture.value()->image(), Picture::fromBytes(bytes).value()->image());
+        EXPECT_TRUE(picture.value()->made());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,13 +146,15 @@ TEST(Picture, PictureWhoseBodyFailsLaterIsBlankAtItsHeadersSize)
     EXPECT_EQ(image.pixel(20, 10), qRgb(0, 0, 0));
 }
 
-TEST(Picture, GifIsDecodedAtOnceWhenDecodedWhenNeeded)
+TEST(Picture, GifKnowsItsFormatAtOnceAndKeepsItsPixelsOnlyOnceNeeded)
 {
-    // Its header leaves open whether its pixels hold alpha.
+    // Its header leaves open whether its pixels hold alpha: a decoding at once tells.
     const auto picture = Picture::fromBytesWhenNeeded(std::as_bytes(std::span(kRedPixelGif)));
     ASSERT_TRUE(picture.ok()) << picture.error();
-    EXPECT_TRUE(picture.value()->made());
+    EXPECT_FALSE(picture.value()->made());
+    EXPECT_TRUE(picture.value()->opaque());
     EXPECT_EQ(picture.value()->image().pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_TRUE(picture.value()->made());
 }
 
 TEST(Picture, BytesWithoutAPicturesHeaderFailAtOnceWhenDecodedWhenNeeded)
