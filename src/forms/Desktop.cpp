@@ -4,6 +4,7 @@
 #include "forms/Container.h"
 #include "forms/Control.h"
 #include "forms/TextBox.h"
+#include "forms/UnshownPictures.h"
 #include "forms/Window.h"
 
 #include <QDebug>
@@ -123,6 +124,10 @@ void Desktop::runHandler(const Handler& handler)
     --m_handlerDepth;
     if (m_handlerDepth == 0) {
         runPosted();
+    }
+    if (m_handlerDepth == 0 && m_picturesChanged) {
+        m_picturesChanged = false;
+        releaseUnshownPictures(m_windows);
     }
 }
 

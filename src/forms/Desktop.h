@@ -87,6 +87,10 @@ public:
     void pushModal(Window& window, Handler afterClose);
     void endModal(Window& window);
     void forgetControl(const Control& control);
+    // Told that which pictures show may have changed (a control shown or hidden, a picture set,
+    // one read for the colour of a text over it): once the outermost handler has returned, large
+    // pictures that show nowhere give back their pixels (forms/UnshownPictures.h).
+    void picturesChanged() { m_picturesChanged = true; }
     void markChanged();
     void windowChanged(const Window& window, const QRect& area);
 
@@ -127,6 +131,7 @@ private:
     Control* m_focused = nullptr;
     MouseButton m_pressedButton = MouseButton::None;
     bool m_pressWasDouble = false;
+    bool m_picturesChanged = false;
 };
 
 } // namespace corvandel::forms

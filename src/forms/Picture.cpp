@@ -87,11 +87,17 @@ Picture::Picture(QSize size, QImage::Format format, std::function<QImage()> make
 
 const QImage& Picture::image() const
 {
-    if (m_make) {
+    if (!made()) {
         m_image = m_make();
-        m_make = nullptr;
     }
     return m_image;
+}
+
+void Picture::release() const
+{
+    if (m_make) {
+        m_image = QImage();
+    }
 }
 
 bool Picture::opaque() const

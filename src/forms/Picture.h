@@ -3,7 +3,8 @@
 // A loaded picture: an image with an identity. Controls share one picture by holding the same
 // pointer, and code recognises a picture by that identity, never by its pixels. A deferred picture
 // knows its size and format at once and makes its pixels the first time they are needed: of the
-// many backgrounds a skin prepares, only those shown then take memory.
+// many backgrounds a skin prepares, only those shown then take memory. It can drop them again
+// once nothing shows it, and makes the same pixels when next needed.
 
 #include "common/Result.h"
 #include "forms/Units.h"
@@ -45,11 +46,11 @@ public:
         std::span<const std::byte> bytes);
     [[nodiscard]] static common::Result<PicturePtr> fromFile(const std::string& path);
     static PicturePtr fromImage(QImage image);
-    // `make` returns an image of that size and format; it runs once, when the pixels are first
-    // needed, and is dropped then.
+    // `make` returns an image of that size and format, the same each time; it runs when the
+    // pixels are needed and not made.
     static PicturePtr deferred(QSize size, QImage::Format format, std::function<QImage()> make);
 
-    // Makes the pixels of a deferred picture.
+    // Makes the pixels of a deferred picture. The reference is good until the next release().
     const QImage& image() const;
     // Makes them now, ahead of the picture's first showing.
     void prepare() const { image(); }
@@ -60,7 +61,10 @@ public:
     // Every pixel fully opaque, as its format tells.
     bool opaque() const;
     // Whether its pixels are made (always, for a picture that is not deferred).
-    bool made() const { return !m_make; }
+    bool made() const { return !m_make || !m_image.isNull(); }
+    // Drops the pixels of a deferred picture (those that hold no copy of them free their memory);
+    // a picture that cannot make them again keeps them.
+    void release() const;
 
     // Writes the picture as a file whose format follows the name's extension (BMP when none).
     [[nodiscard]] common::Status save(const std::string& path) const;
@@ -69,7 +73,7 @@ private:
     QSize m_size;
     QImage::Format m_format;
     mutable QImage m_image;
-    mutable std::function<QImage()> m_make;
+    std::function<QImage()> m_make;
 };
 
 } // namespace corvandel::forms

@@ -236,6 +236,38 @@ TEST(Picture, DeferredPictureMakesItsPixelsOnceWhenFirstNeeded)
     EXPECT_EQ(made, 1);
 }
 
+TEST(Picture, ReleasedPictureMakesTheSamePixelsWhenNextNeeded)
+{
+    int made = 0;
+    const PicturePtr picture = Picture::deferred(QSize(30, 20), QImage::Format_RGB32, [&] {
+        ++made;
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(QColor(0, 128, 0));
+        return image;
+    });
+    const QImage first = picture->image();
+
+    picture->release();
+
+    EXPECT_FALSE(picture->made());
+    EXPECT_EQ(picture->size(), (Size {30_px, 20_px}));
+    EXPECT_TRUE(picture->opaque());
+    EXPECT_EQ(picture->image(), first);
+    EXPECT_EQ(made, 2);
+}
+
+TEST(Picture, PictureThatCannotMakeItsPixelsAgainKeepsThemWhenReleased)
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30, 40));
+    const PicturePtr picture = Picture::fromImage(image);
+
+    picture->release();
+
+    EXPECT_TRUE(picture->made());
+    EXPECT_EQ(picture->image(), image);
+}
+
 TEST(Picture, OpaqueFollowsTheFormatAndTheColourTable)
 {
     QImage clear(4, 4, QImage::Format_Indexed8);
