@@ -128,6 +128,9 @@ void Desktop::runHandler(const Handler& handler)
     if (m_handlerDepth == 0 && m_picturesChanged) {
         m_picturesChanged = false;
         releaseUnshownPictures(m_windows);
+        if (m_picturesReleased) {
+            m_picturesReleased();
+        }
     }
 }
 
@@ -304,6 +307,11 @@ void Desktop::setWindowGoneListener(std::function<void(const Window&)> listener)
 void Desktop::setChangeListener(ChangeListener listener)
 {
     m_changeListener = std::move(listener);
+}
+
+void Desktop::setPicturesReleasedListener(std::function<void()> listener)
+{
+    m_picturesReleased = std::move(listener);
 }
 
 void Desktop::markChanged()

@@ -137,18 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The desktop looks once the outermost handler has returned, and only after something changed
-// which pictures show.
+// which pictures show; then it tells its listener.
 TEST_F(UnshownPicturesTest, HandlerThatHidesAPictureGivesBackItsPixelsWhenItReturns)
 {
     const PicturePtr picture = madePicture(300);
     shownImage.setPicture(picture);
     Label label {shownWindow, "label"};
 
+    bool madeWhenTold = true;
+    desktop.setPicturesReleasedListener([&] { madeWhenTold = picture->made(); });
+
     desktop.runHandler([&] {
         desktop.runHandler([&] { shownImage.setVisible(false); });
         EXPECT_TRUE(picture->made()) << "the outer handler still runs";
     });
     EXPECT_FALSE(picture->made());
+    EXPECT_FALSE(madeWhenTold) << "told after the release";
 
     picture->prepare();
     desktop.runHandler([&] { label.setCaption("no picture changes"); });
