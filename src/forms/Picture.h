@@ -34,14 +34,12 @@ public:
     // Decodes GIF, JPEG, BMP or PNG bytes; the decoder reads only up to the picture's own end,
     // so trailing bytes of an older, longer file are ignored.
     [[nodiscard]] static common::Result<PicturePtr> fromBytes(std::span<const std::byte> bytes);
-    // The same, decoded only when the pixels are first needed. Where the bytes' header leaves the
-    // format open (GIF: whether its pixels hold alpha) one decoding tells it at once, and its
-    // pixels are not kept. Bytes without a picture's header fail here; a body that fails to
-    // decode later gives a blank picture of that size.
-    [[nodiscard]] static common::Result<PicturePtr> fromBytesWhenNeeded(
-        std::span<const std::byte> bytes);
-    // The same over bytes that outlive the picture (built into the program), read where they
-    // lie rather than copied: until shown, the picture costs no memory of its own.
+    // The same, decoded only when the pixels are first needed, from bytes that outlive the
+    // picture (built into the program): they are read where they lie, never copied, and until
+    // shown the picture costs no memory of its own. A GIF's header leaves open whether its pixels
+    // hold alpha: its blocks tell, or else one decoding at once, whose pixels are not kept. Bytes
+    // without a picture's header fail here; a body that fails to decode later gives a blank
+    // picture of that size.
     [[nodiscard]] static common::Result<PicturePtr> fromLastingBytesWhenNeeded(
         std::span<const std::byte> bytes);
     [[nodiscard]] static common::Result<PicturePtr> fromFile(const std::string& path);
@@ -65,6 +63,9 @@ public:
     // Drops the pixels of a deferred picture (those that hold no copy of them free their memory);
     // a picture that cannot make them again keeps them.
     void release() const;
+    // Whether a shown window showed it (forms/UnshownPictures.h tells), and notes that one did.
+    bool shownOnce() const { return m_shownOnce; }
+    void noteShown() const { m_shownOnce = true; }
 
     // Writes the picture as a file whose format follows the name's extension (BMP when none).
     [[nodiscard]] common::Status save(const std::string& path) const;
@@ -74,6 +75,7 @@ private:
     QImage::Format m_format;
     mutable QImage m_image;
     std::function<QImage()> m_make;
+    mutable bool m_shownOnce = false;
 };
 
 } // namespace corvandel::forms

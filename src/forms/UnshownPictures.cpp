@@ -26,12 +26,17 @@ struct Sorting
 
     void add(const PicturePtr& picture, bool showing)
     {
-        if (!picture || !picture->made()
+        if (!picture
             || static_cast<long long>(picture->width().value) * picture->height().value
                 < kLargePixels) {
             return;
         }
-        (showing ? shown : unshown).push_back(picture.get());
+        if (showing) {
+            picture->noteShown();
+            shown.push_back(picture.get());
+        } else if (picture->made() && picture->shownOnce()) {
+            unshown.push_back(picture.get());
+        }
     }
 
     void addChildren(const Container& container, bool showing)

@@ -109,16 +109,14 @@ TEST_P(PictureDecoding, WhenNeededKnowsItsSizeAtOnceAndDecodesTheSamePixelsLater
     const DecodeRow& row = GetParam();
     const std::vector<std::byte> bytes = encoded(row.width, row.height, row.format, Qt::blue);
 
-    // Copied, and read where the bytes lie.
-    for (const auto& picture :
-        {Picture::fromBytesWhenNeeded(bytes), Picture::fromLastingBytesWhenNeeded(bytes)}) {
-        ASSERT_TRUE(picture.ok()) << picture.error();
-        EXPECT_EQ(picture.value()->size(), (Size {Pixels {row.width}, Pixels {row.height}}));
-        EXPECT_FALSE(picture.value()->made());
-        EXPECT_TRUE(picture.value()->opaque());
-        EXPECT_EQ(picture.value()->image(), Picture::fromBytes(bytes).value()->image());
-        EXPECT_TRUE(picture.value()->made());
-    }
+    const auto picture = Picture::fromLastingBytesWhenNeeded(bytes);
+
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture.value()->size(), (Size {Pixels {row.width}, Pixels {row.height}}));
+    EXPECT_FALSE(picture.value()->made());
+    EXPECT_TRUE(picture.value()->opaque());
+    EXPECT_EQ(picture.value()->image(), Picture::fromBytes(bytes).value()->image());
+    EXPECT_TRUE(picture.value()->made());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +134,7 @@ TEST(Picture, PictureWhoseBodyFailsLaterIsBlankAtItsHeadersSize)
         std::search(bytes.begin(), bytes.end(), pixelsChunk.begin(), pixelsChunk.end());
     ASSERT_NE(chunk, bytes.end());
     std::fill(chunk + 4, bytes.end(), std::byte {0x5A});
-    const auto picture = Picture::fromBytesWhenNeeded(bytes);
+    const auto picture = Picture::fromLastingBytesWhenNeeded(bytes);
     ASSERT_TRUE(picture.ok()) << picture.error();
 
     const QImage& image = picture.value()->image();
@@ -146,22 +144,47 @@ TEST(Picture, PictureWhoseBodyFailsLaterIsBlankAtItsHeadersSize)
     EXPECT_EQ(image.pixel(20, 10), qRgb(0, 0, 0));
 }
 
-TEST(Picture, GifKnowsItsFormatAtOnceAndKeepsItsPixelsOnlyOnceNeeded)
+// The red pixel's GIF with a graphic control block before its frame, which names the unused
+// black as its transparent colour: the frame then decodes with alpha.
+std::vector<unsigned char> redPixelGifWithTransparentBlack()
 {
-    // Its header leaves open whether its pixels hold alpha: a decoding at once tells.
-    const auto picture = Picture::fromBytesWhenNeeded(std::as_bytes(std::span(kRedPixelGif)));
-    ASSERT_TRUE(picture.ok()) << picture.error();
-    EXPECT_FALSE(picture.value()->made());
-    EXPECT_TRUE(picture.value()->opaque());
-    EXPECT_EQ(picture.value()->image().pixelColor(0, 0), QColor(255, 0, 0));
-    EXPECT_TRUE(picture.value()->made());
+    std::vector<unsigned char> bytes(kRedPixelGif.begin(), kRedPixelGif.end());
+    const std::array<unsigned char, 8> graphicControl {0x21, 0xF9, 0x04, 0x01, 0, 0, 0x01, 0x00};
+    // After the header, the screen descriptor and the two colours.
+    bytes.insert(bytes.begin() + 19, graphicControl.begin(), graphicControl.end());
+    return bytes;
+}
+
+struct GifRow
+{
+    std::string_view name;
+    std::vector<unsigned char> bytes;
+    bool opaque;
+};
+
+// Its header leaves open whether its pixels hold alpha; its blocks tell without decoding.
+TEST(Picture, GifKnowsWhetherItHoldsAlphaAtOnceAndDecodesOnlyWhenNeeded)
+{
+    const std::array rows {
+        GifRow {"Opaque", {kRedPixelGif.begin(), kRedPixelGif.end()}, true},
+        GifRow {"TransparentColour", redPixelGifWithTransparentBlack(), false},
+    };
+    for (const GifRow& row : rows) {
+        const auto bytes = std::as_bytes(std::span(row.bytes));
+        const auto picture = Picture::fromLastingBytesWhenNeeded(bytes);
+        ASSERT_TRUE(picture.ok()) << row.name << ": " << picture.error();
+        EXPECT_FALSE(picture.value()->made()) << row.name;
+        EXPECT_EQ(picture.value()->opaque(), row.opaque) << row.name;
+        EXPECT_EQ(picture.value()->image(), Picture::fromBytes(bytes).value()->image()) << row.name;
+        EXPECT_EQ(picture.value()->image().pixelColor(0, 0), QColor(255, 0, 0)) << row.name;
+    }
 }
 
 TEST(Picture, BytesWithoutAPicturesHeaderFailAtOnceWhenDecodedWhenNeeded)
 {
     const std::array<std::byte, 4> bytes {
         std::byte {1}, std::byte {2}, std::byte {3}, std::byte {4}};
-    EXPECT_FALSE(Picture::fromBytesWhenNeeded(bytes).ok());
+    EXPECT_FALSE(Picture::fromLastingBytesWhenNeeded(bytes).ok());
 }
 
 TEST(Picture, DecodesGif)

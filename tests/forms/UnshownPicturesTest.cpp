@@ -52,6 +52,8 @@ struct ReleaseRow
     std::string_view name;
     Place place;
     int side;
+    // A shown image showed it before it went to its place.
+    bool shownBefore;
     // A shown image shows the same picture as well.
     bool shownElsewhere;
     bool released;
@@ -59,16 +61,23 @@ struct ReleaseRow
 
 // 256 x 256 pixels and more are large.
 constexpr std::array kReleaseRows {
-    ReleaseRow {"ShownImageKeepsIt", Place::ShownImage, 300, false, false},
-    ReleaseRow {"HiddenImageGivesItBack", Place::HiddenImage, 300, false, true},
-    ReleaseRow {"ImageInHiddenFrameGivesItBack", Place::ImageInHiddenFrame, 256, false, true},
-    ReleaseRow {"ImageInHiddenWindowGivesItBack", Place::ImageInHiddenWindow, 300, false, true},
+    ReleaseRow {"ShownImageKeepsIt", Place::ShownImage, 300, true, false, false},
+    ReleaseRow {"HiddenImageGivesItBack", Place::HiddenImage, 300, true, false, true},
+    ReleaseRow {"ImageInHiddenFrameGivesItBack", Place::ImageInHiddenFrame, 256, true, false, true},
     ReleaseRow {
-        "PictureBoxInHiddenWindowGivesItBack", Place::PictureBoxInHiddenWindow, 300, false, true},
-    ReleaseRow {"ShownWindowKeepsItsOwn", Place::ShownWindowsPicture, 300, false, false},
-    ReleaseRow {"HiddenWindowGivesItsOwnBack", Place::HiddenWindowsPicture, 300, false, true},
-    ReleaseRow {"PictureShownElsewhereIsKept", Place::HiddenImage, 300, true, false},
-    ReleaseRow {"SmallPictureIsKept", Place::HiddenImage, 255, false, false},
+        "ImageInHiddenWindowGivesItBack", Place::ImageInHiddenWindow, 300, true, false, true},
+    ReleaseRow {"PictureBoxInHiddenWindowGivesItBack",
+        Place::PictureBoxInHiddenWindow,
+        300,
+        true,
+        false,
+        true},
+    ReleaseRow {"ShownWindowKeepsItsOwn", Place::ShownWindowsPicture, 300, true, false, false},
+    ReleaseRow {"HiddenWindowGivesItsOwnBack", Place::HiddenWindowsPicture, 300, true, false, true},
+    ReleaseRow {"PictureShownElsewhereIsKept", Place::HiddenImage, 300, true, true, false},
+    ReleaseRow {"SmallPictureIsKept", Place::HiddenImage, 255, true, false, false},
+    // Made to be read, for the colour of a text over it.
+    ReleaseRow {"PictureNeverShownIsKept", Place::HiddenImage, 300, false, false, false},
 };
 
 class UnshownPicturesTest : public ::testing::TestWithParam<ReleaseRow>
@@ -94,10 +103,15 @@ protected:
     PictureBox boxInHiddenWindow {hiddenWindow, "boxInHiddenWindow"};
 };
 
-TEST_P(UnshownPicturesTest, LargePictureShownNowhereGivesBackItsPixels)
+TEST_P(UnshownPicturesTest, LargePictureShownOnceAndNowhereNowGivesBackItsPixels)
 {
     const ReleaseRow& row = GetParam();
     const PicturePtr picture = madePicture(row.side);
+    if (row.shownBefore) {
+        shownImage.setPicture(picture);
+        releaseUnshownPictures(desktop.windows());
+        shownImage.setPicture(nullptr);
+    }
     switch (row.place) {
     case Place::ShownImage:
         shownImage.setPicture(picture);
@@ -142,6 +156,7 @@ TEST_F(UnshownPicturesTest, HandlerThatHidesAPictureGivesBackItsPixelsWhenItRetu
 {
     const PicturePtr picture = madePicture(300);
     shownImage.setPicture(picture);
+    releaseUnshownPictures(desktop.windows());
     Label label {shownWindow, "label"};
 
     bool madeWhenTold = true;
