@@ -239,15 +239,21 @@ TEST(Picture, ControlsShareOnePictureAndCompareByIdentity)
     EXPECT_NE(other.picture(), back.picture());
 }
 
-TEST(Picture, DeferredPictureMakesItsPixelsOnceWhenFirstNeeded)
+// A green 30 x 20 picture made when needed, counting how many times it is made.
+PicturePtr countedGreenPicture(int& made)
 {
-    int made = 0;
-    const PicturePtr picture = Picture::deferred(QSize(30, 20), QImage::Format_RGB32, [&] {
+    return Picture::deferred(QSize(30, 20), QImage::Format_RGB32, [&made] {
         ++made;
         QImage image(30, 20, QImage::Format_RGB32);
         image.fill(QColor(0, 128, 0));
         return image;
     });
+}
+
+TEST(Picture, DeferredPictureMakesItsPixelsOnceWhenFirstNeeded)
+{
+    int made = 0;
+    const PicturePtr picture = countedGreenPicture(made);
     EXPECT_EQ(picture->size(), (Size {30_px, 20_px}));
     EXPECT_TRUE(picture->opaque());
     EXPECT_FALSE(picture->made());
@@ -262,12 +268,7 @@ TEST(Picture, DeferredPictureMakesItsPixelsOnceWhenFirstNeeded)
 TEST(Picture, ReleasedPictureMakesTheSamePixelsWhenNextNeeded)
 {
     int made = 0;
-    const PicturePtr picture = Picture::deferred(QSize(30, 20), QImage::Format_RGB32, [&] {
-        ++made;
-        QImage image(30, 20, QImage::Format_RGB32);
-        image.fill(QColor(0, 128, 0));
-        return image;
-    });
+    const PicturePtr picture = countedGreenPicture(made);
     const QImage first = picture->image();
 
     picture->release();
