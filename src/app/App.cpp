@@ -190,7 +190,7 @@ App::App(PlatformServices services)
 {
     const platform::ScreenSize screen = m_services.machine->screenSize();
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
-    // Resources read for pictures made since are held no longer.
+    // Once the pictures have settled, the pages of the built-in resources read for them go.
     m_desktop.setPicturesReleasedListener([this] { m_services.resources->releaseReadBytes(); });
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);

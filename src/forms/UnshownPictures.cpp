@@ -15,8 +15,8 @@ namespace corvandel::forms {
 
 namespace {
 
-// A quarter of a megabyte of pixels and more: the table, its card areas, the panels' and the
-// windows' backgrounds.
+// 256 x 256 pixels (a quarter of a megabyte) and more: the table, its card areas, the panels' and
+// the windows' backgrounds.
 constexpr long long kLargePixels = 256LL * 256LL;
 
 struct Sorting
