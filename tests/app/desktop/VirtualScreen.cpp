@@ -490,7 +490,8 @@ bool VirtualScreen::startSessionBus()
     m_sessionBus->start(
         "dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
     if (!m_sessionBus->waitForStarted(10000)) {
-        m_problem = "dbus-daemon could not start: " + m_sessionBus->errorString().toStdString();
+        m_problem = "dbus-daemon could not start (scripts/setup installs it): "
+            + m_sessionBus->errorString().toStdString();
         return false;
     }
     QString said;
