@@ -26,9 +26,11 @@ function(corvandel_precompile_headers target)
 endfunction()
 
 # One test executable per tests/ folder, run by ctest as one process: each process pays for
-# starting Qt once. PCH lists the project headers that most of the folder's files include.
+# starting Qt once. PCH lists the project headers that most of the folder's files include. COST,
+# about the folder's seconds in the sanitized build, starts the long folders first where ctest has
+# no times of its own yet (a fresh build, as in CI), so that none of them runs alone at the end.
 function(corvandel_test_folder name)
-    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS;PCH" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "COST" "LIBS;PCH" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${name} ${sources})
     if(ARG_WIDGETS)
@@ -46,6 +48,9 @@ function(corvandel_test_folder name)
     target_compile_definitions(${name} PRIVATE
         CORVANDEL_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    if(ARG_COST)
+        set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    endif()
     # The process reports its cases to test-results/, where scripts/test counts them.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${name}.xml")

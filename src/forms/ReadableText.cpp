@@ -95,11 +95,19 @@ std::optional<ReadingGround> ReadingGround::ofShares(
         byLuminance.push_back({relativeLuminance(pixel), pixel});
     }
     std::array<Colour, 5> shares;
+    const auto darker = [](const Pixel& a, const Pixel& b) { return a.luminance < b.luminance; };
+    // Shares asked darkest first each lie among the pixels from the one before on, which the
+    // selection before has already put there: each search narrows to them.
+    auto from = byLuminance.begin();
     for (std::size_t share = 0; share < shares.size(); ++share) {
         const auto at = byLuminance.begin()
             + static_cast<std::ptrdiff_t>(hundredths[share] * (byLuminance.size() - 1) / 100);
-        std::ranges::nth_element(byLuminance, at, {}, &Pixel::luminance);
+        if (at < from) {
+            from = byLuminance.begin();
+        }
+        std::nth_element(from, at, byLuminance.end(), darker);
         shares[share] = at->colour;
+        from = at;
     }
     return ReadingGround(shares);
 }

@@ -49,9 +49,24 @@ TEST_F(ServerSocketsTest, AnyFreePortIsOneFreeOnEveryAddress)
     }
 }
 
+// A port held on ::1 alone: on a shared machine another program may hold one of them on
+// 127.0.0.1 as well (a connection's own port, say).
+std::uint16_t portFreeOnTheFirstAddress(const std::vector<ListeningSocket>& taken)
+{
+    for (const ListeningSocket& socket : taken) {
+        const auto probe = listenOnAll({"127.0.0.1"}, socket.port);
+        if (probe.ok()) {
+            closeAll(probe.value());
+            return socket.port;
+        }
+    }
+    return 0;
+}
+
 TEST_F(ServerSocketsTest, AGivenPortTakenOnOneAddressIsRefusedAndNothingListens)
 {
-    const std::uint16_t port = taken.front().port;
+    const std::uint16_t port = portFreeOnTheFirstAddress(taken);
+    ASSERT_NE(port, 0) << "every port held on ::1 is taken on 127.0.0.1 too";
     const auto both = listenOnAll({"127.0.0.1", "::1"}, port);
     ASSERT_FALSE(both.ok());
     EXPECT_EQ(

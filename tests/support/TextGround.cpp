@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -178,12 +179,12 @@ public:
     StrokeRing(int width, int height)
         : m_width(width)
         , m_height(height)
-        , m_ink(static_cast<std::size_t>(width * height), false)
+        , m_ink(static_cast<std::size_t>(width * height), 0)
     { }
 
     void addInk(int x, int y, QRgb shown)
     {
-        m_ink[index(x, y)] = true;
+        m_ink[index(x, y)] = 1;
         m_inkColours.push_back(colourOf(shown));
     }
 
@@ -200,11 +201,11 @@ public:
             m_inkColours.begin() + static_cast<std::ptrdiff_t>(m_inkColours.size() / 2);
         std::ranges::nth_element(m_inkColours, middle, {}, forms::relativeLuminance);
         const forms::Colour ink = *middle;
-        const std::vector<bool> near = nearInk();
+        const std::vector<std::uint8_t> near = nearInk();
         std::vector<double> contrasts;
         for (int y = 0; y < m_height; ++y) {
             for (int x = 0; x < m_width; ++x) {
-                if (near[index(x, y)] && untouched(x, y)) {
+                if (near[index(x, y)] != 0 && untouched(x, y)) {
                     contrasts.push_back(forms::contrastRatio(ink, colourOf(painted.pixel(x, y))));
                 }
             }
@@ -223,33 +224,45 @@ private:
         return static_cast<std::size_t>(y * m_width + x);
     }
 
-    // The ink spread kRingPx pixels each way: along the rows, then down the columns.
-    [[nodiscard]] std::vector<bool> nearInk() const
+    // The ink spread kRingPx pixels each way: along the rows, then down the columns. A running
+    // count of the ink within reach keeps each pass to one step a pixel, which matters in the
+    // unoptimised and sanitized builds that read every text of every window of every colour set.
+    [[nodiscard]] std::vector<std::uint8_t> nearInk() const
     {
-        std::vector<bool> across(m_ink.size(), false);
+        std::vector<std::uint8_t> across(m_ink.size(), 0);
         for (int y = 0; y < m_height; ++y) {
-            for (int x = 0; x < m_width; ++x) {
-                for (int dx = -kRingPx; dx <= kRingPx && !across[index(x, y)]; ++dx) {
-                    const int from = x + dx;
-                    across[index(x, y)] = from >= 0 && from < m_width && m_ink[index(from, y)];
-                }
-            }
+            spread(m_ink.data() + index(0, y), across.data() + index(0, y), m_width, 1);
         }
-        std::vector<bool> near(m_ink.size(), false);
-        for (int y = 0; y < m_height; ++y) {
-            for (int x = 0; x < m_width; ++x) {
-                for (int dy = -kRingPx; dy <= kRingPx && !near[index(x, y)]; ++dy) {
-                    const int from = y + dy;
-                    near[index(x, y)] = from >= 0 && from < m_height && across[index(x, from)];
-                }
-            }
+        std::vector<std::uint8_t> near(m_ink.size(), 0);
+        for (int x = 0; x < m_width; ++x) {
+            spread(across.data() + index(x, 0), near.data() + index(x, 0), m_height, m_width);
         }
         return near;
     }
 
+    // Marks each of `count` cells `step` apart in `to` that lies within kRingPx cells of a set
+    // cell of `from`.
+    static void spread(const std::uint8_t* from, std::uint8_t* to, int count, int step)
+    {
+        int inReach = 0;
+        for (int at = 0; at < count + kRingPx; ++at) {
+            if (at < count) {
+                inReach += from[at * step];
+            }
+            const int leaving = at - 2 * kRingPx - 1;
+            if (leaving >= 0) {
+                inReach -= from[leaving * step];
+            }
+            const int centre = at - kRingPx;
+            if (centre >= 0 && centre < count) {
+                to[centre * step] = inReach > 0 ? 1 : 0;
+            }
+        }
+    }
+
     int m_width;
     int m_height;
-    std::vector<bool> m_ink;
+    std::vector<std::uint8_t> m_ink;
     std::vector<forms::Colour> m_inkColours;
 };
 

@@ -113,8 +113,13 @@ void Presenter::sync()
             mapped = found->second->syncFromModel(QRegion(), over);
         }
         WindowWidget* const widget = found->second.get();
-        // A window maps on top of the others.
+        // A window maps on top of the others. One that takes the focus ends the wait for the
+        // window manager's answer to a close: the focus that leaves it next leaves by the
+        // player's choice.
         restack = restack || mapped;
+        if (mapped && !window->staysBeneath()) {
+            m_focusReturn = QDeadlineTimer();
+        }
         if (widget->takeFrontRequest()) {
             restack = true;
             activate = activate || !window->staysBeneath();
@@ -159,18 +164,36 @@ void Presenter::setWindowIcon(const QIcon& icon)
 
 void Presenter::keepFullScreenAboveDocks(const QWindow* focus)
 {
-    // Asked again at every change of the focus: a window may have gone full screen meanwhile.
+    // Asked again at every change of the focus: a window may have gone full screen meanwhile,
+    // and xfwm4 puts a full-screen window back under the panels whenever the focus leaves it,
+    // also for a window of its own program.
     const bool above = focus != nullptr;
     const bool givesWay = m_aboveDocks && !above;
     m_aboveDocks = above;
+    bool asked = false;
     for (auto& [window, widget] : m_widgets) {
-        if (!window->fullScreen() || window->staysBeneath() || !widget->isVisible()) {
-            continue;
+        if (window->fullScreen() && !window->staysBeneath() && widget->isVisible()) {
+            keepAboveDocks(*widget->windowHandle(), above);
+            asked = true;
         }
-        keepAboveDocks(*widget->windowHandle(), above);
-        // A window that another program mapped meanwhile went under it: the program's windows
-        // give way to the one the player chose.
-        if (givesWay) {
+    }
+    if (!asked) {
+        return;
+    }
+    const std::vector<WindowWidget*> shown = shownStacking();
+    if (above) {
+        // A window that changes its layer keeps its place among the others in some window
+        // managers (xfwm4) until it is raised: the windows stand again in their order, each
+        // window shown over another above it.
+        for (WindowWidget* widget : shown) {
+            widget->raise();
+        }
+    } else if (givesWay) {
+        // A window that another program mapped meanwhile went under them: the program's windows
+        // give way to the one the player chose. Window managers keep a window shown over
+        // another above it as it goes down; lowered before the window under it, it would stay
+        // alone on its layer in icewm, above the chosen one.
+        for (WindowWidget* widget : shown) {
             widget->lower();
         }
     }

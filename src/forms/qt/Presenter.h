@@ -73,7 +73,8 @@ private:
     bool m_aboveDocks = false;
     // Runs from the moment a window that had the focus closes: a window manager (icewm on a
     // busy machine) may still hand its focus to another program then, even after the window
-    // under it took it, which that window takes back instead of giving way. Expired at rest.
+    // under it took it, which that window takes back instead of giving way. Expired at rest,
+    // and as soon as a window shows anew.
     QDeadlineTimer m_focusReturn;
     QIcon m_windowIcon;
     ModalWindowKeeper m_modalWindowKeeper;

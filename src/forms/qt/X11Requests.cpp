@@ -5,9 +5,12 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 #include <xcb/xcb.h>
@@ -45,7 +48,7 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
 
 // Sends the window manager a request about the window, as a client message to the root window;
 // false where there is no X11 window manager to ask.
-bool askWindowManager(QWindow& window, std::string_view type, std::uint32_t value)
+bool askWindowManager(QWindow& window, std::string_view type, std::span<const std::uint32_t> data)
 {
     xcb_connection_t* const connection = x11Connection();
     if (connection == nullptr) {
@@ -62,7 +65,9 @@ bool askWindowManager(QWindow& window, std::string_view type, std::uint32_t valu
     request.format = 32;
     request.window = id;
     request.type = atomNamed(connection, type);
-    request.data.data32[0] = value;
+    std::copy_n(data.begin(),
+        std::min(data.size(), std::size(request.data.data32)),
+        std::begin(request.data.data32));
     xcb_send_event(connection,
         0,
         tree->root,
@@ -70,6 +75,21 @@ bool askWindowManager(QWindow& window, std::string_view type, std::uint32_t valu
         reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
     return true;
+}
+
+// Adds the state to the window, or takes it away, as the window manager's own state requests do.
+void askState(QWindow& window, bool add, std::string_view state)
+{
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    constexpr std::uint32_t kRemove = 0;
+    constexpr std::uint32_t kAdd = 1;
+    constexpr std::uint32_t kFromAnApplication = 1;
+    const std::array<std::uint32_t, 4> request {
+        add ? kAdd : kRemove, atomNamed(connection, state), XCB_ATOM_NONE, kFromAnApplication};
+    (void)askWindowManager(window, "_NET_WM_STATE", request);
 }
 
 } // namespace
@@ -112,14 +132,21 @@ void keepOutOfTaskbars(QWindow& window)
 bool minimiseAsItStands(QWindow& window)
 {
     // The ICCCM's request, with its iconic state.
-    constexpr std::uint32_t kIconicState = 3;
+    constexpr std::array<std::uint32_t, 1> kIconicState {3};
     return askWindowManager(window, "WM_CHANGE_STATE", kIconicState);
 }
 
 void keepAboveDocks(QWindow& window, bool above)
 {
-    constexpr std::uint32_t kNormalLayer = 4;
-    constexpr std::uint32_t kAboveDockLayer = 10;
+    // xfwm4 lists no state above others for a full-screen window, though it keeps one, and
+    // does nothing when asked for a state the window holds: the state is taken away first, so
+    // that asking for it again moves the window up whatever layer xfwm4 put it on meanwhile.
+    askState(window, false, "_NET_WM_STATE_ABOVE");
+    if (above) {
+        askState(window, true, "_NET_WM_STATE_ABOVE");
+    }
+    constexpr std::array<std::uint32_t, 1> kNormalLayer {4};
+    constexpr std::array<std::uint32_t, 1> kAboveDockLayer {10};
     (void)askWindowManager(window, "_WIN_LAYER", above ? kAboveDockLayer : kNormalLayer);
 }
 

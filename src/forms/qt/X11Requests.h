@@ -20,9 +20,11 @@ void keepOutOfTaskbars(QWindow& window);
 [[nodiscard]] bool minimiseAsItStands(QWindow& window);
 
 // Asks the window manager to keep a full-screen window above the desktop's panels, or to let it
-// go back beneath them, by the layer request of the older GNOME hints. icewm puts its taskbar
-// over a full-screen window as soon as another window is active, even one that stands over it,
-// but honours this request; window managers that know no such request ignore it.
+// go back beneath them. icewm and xfwm4 put their panel over a full-screen window as soon as
+// another window is active, even one that stands over it: icewm honours the layer request of the
+// older GNOME hints, xfwm4 the state above others, each time it is asked anew (it takes the
+// window back beneath the panel whenever the focus leaves it). Ask again after every change of
+// the focus, and then raise the window: xfwm4 leaves it among the windows of its old layer.
 void keepAboveDocks(QWindow& window, bool above);
 
 // Gives the window the keyboard focus directly. icewm answers a program's request to activate

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program under icewm, whose taskbar stands along the bottom of the screen: while a side
-// window is open over the full-screen game window, the game's status line still shows above the
-// taskbar; and when the player switches to another program, back to the side window, and closes
-// it, the game window, not the other program, ends on top with the focus, its status line shown.
+// The program on desktops whose panel stands along the bottom of the screen (icewm with its
+// taskbar, xfwm4 with XFCE's panel): while a side window is open over the full-screen game
+// window, the game's status line still shows above the panel; the player switches to another
+// program, which then stands over the game, back to the side window, and closes it: the game
+// window, not the other program, ends on top with the focus, its status line shown.
 
 #include "GamePlaces.h"
 #include "GameProcess.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -53,17 +55,33 @@ constexpr std::array kSideWindows {
     SideWindowRow {"OwnPictureChooser", {kOptions, kBackgrounds}, kChooserCloseBox, "Backgrounds"},
 };
 
-class PanelAndFocusTest : public ::testing::Test
+struct DesktopRow
+{
+    const char* name;
+    const char* windowManager;
+};
+
+constexpr std::array kDesktops {
+    DesktopRow {"IceWm", "icewm"},
+    DesktopRow {"Xfce", "xfwm4"},
+};
+
+class PanelAndFocusTest : public ::testing::TestWithParam<DesktopRow>
 {
 protected:
     PanelAndFocusTest()
-        : desktop(kScreenWidth, kScreenHeight, "icewm")
+        : desktop(kScreenWidth, kScreenHeight, GetParam().windowManager)
     { }
 
+    // The top window of the window manager's stacking but for the panels, which some window
+    // managers (xfwm4) list too, in a layer of their own above other programs' windows.
     [[nodiscard]] XWindow top() const
     {
         const std::vector<XWindow> stacking = desktop.clientStacking();
-        return stacking.empty() ? 0 : stacking.back();
+        const auto shown = std::find_if(stacking.rbegin(), stacking.rend(), [&](XWindow window) {
+            return std::find(panels.begin(), panels.end(), window) == panels.end();
+        });
+        return shown == stacking.rend() ? 0 : *shown;
     }
 
     [[nodiscard]] bool onTopAndActive(XWindow window) const
@@ -85,7 +103,7 @@ protected:
         return QRect(28, kScreenHeight - 16, kScreenWidth - 56, 15);
     }
 
-    // Whether the status line shows the game's pixels rather than the desktop's (its taskbar);
+    // Whether the status line shows the game's pixels rather than the desktop's (its panel);
     // the screen is left to look at under `shotName`.
     [[nodiscard]] bool statusLineShows(const std::string& shotName) const
     {
@@ -93,17 +111,19 @@ protected:
         if (screen.isNull()) {
             return false;
         }
-        (void)screen.save(
-            QString::fromStdString(testOutputPath("desktop-panel-" + shotName + ".png")));
+        (void)screen.save(QString::fromStdString(testOutputPath(
+            "desktop-panel-" + std::string(GetParam().name) + "-" + shotName + ".png")));
         return shareAlike(screen, bareDesktop, statusLine()) < kMostOfTheBareDesktop;
     }
 
     // Up to the game window covering the screen, on top with the focus.
     void startTheGame()
     {
-        ASSERT_EQ(desktop.problem(), "") << "the test needs its own screen with icewm";
-        ASSERT_TRUE(waitUntil([&] { return !desktop.panels().empty(); }, kWindowDeadline))
-            << "icewm shows no taskbar";
+        ASSERT_EQ(desktop.problem(), "")
+            << "the test needs its own screen with " << GetParam().windowManager;
+        ASSERT_TRUE(
+            waitUntil([&] { return !(panels = desktop.panels()).empty(); }, kWindowDeadline))
+            << GetParam().windowManager << " shows no panel";
         bareDesktop = desktop.screenshot();
         ASSERT_FALSE(bareDesktop.isNull()) << "xwd could not read the screen (x11-apps)";
         game = std::make_unique<GameProcess>(desktop, platform::Settings {});
@@ -139,22 +159,24 @@ protected:
     }
 
     VirtualScreen desktop;
+    std::vector<XWindow> panels;
     QImage bareDesktop;
     std::unique_ptr<GameProcess> game;
     XWindow gameWindow = 0;
 };
 
-TEST_F(PanelAndFocusTest, StatusLineShowsOverTheTaskbarAndTheGameTakesTheFocusBack)
+TEST_P(PanelAndFocusTest, StatusLineShowsOverThePanelAndTheGameTakesTheFocusBack)
 {
     startTheGame();
     if (HasFatalFailure()) {
         return;
     }
-    // Another program of the desktop, which the player switches to.
+    // Another program of the desktop, which the player switches to: one that takes the focus
+    // (xfwm4 never gives it to a window that asks for none, as xclock's does).
     QProcess other;
     other.setProcessEnvironment(desktop.environment());
-    other.start("xclock", {"-title", "Other Program", "-geometry", "200x200+100+100"});
-    ASSERT_TRUE(other.waitForStarted(10000)) << "xclock (x11-apps) did not start";
+    other.start("xcalc", {"-title", "Other Program", "-geometry", "200x250+100+100"});
+    ASSERT_TRUE(other.waitForStarted(10000)) << "xcalc (x11-apps) did not start";
     XWindow otherWindow = 0;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -175,13 +197,20 @@ TEST_F(PanelAndFocusTest, StatusLineShowsOverTheTaskbarAndTheGameTakesTheFocusBa
         }
         EXPECT_TRUE(waitUntil(
             [&] { return statusLineShows(std::string(row.name) + "-open"); }, kWindowDeadline))
-            << "the taskbar covers the status line while the side window is open; "
+            << "the panel covers the status line while the side window is open; "
             << coverSeen(desktop, gameWindow);
 
         desktop.activate(otherWindow);
         EXPECT_TRUE(
             waitUntil([&] { return desktop.activeWindow() == otherWindow; }, kWindowDeadline))
             << "the other program did not take the focus; " << desktop.stackingSeen();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return desktop.standsAbove(otherWindow, gameWindow)
+                    && desktop.standsAbove(otherWindow, side);
+            },
+            kWindowDeadline))
+            << "the game's windows cover the program the player chose; " << desktop.stackingSeen();
         desktop.activate(side);
         EXPECT_TRUE(waitUntil([&] { return onTopAndActive(side); }, kWindowDeadline))
             << "the side window chosen again is not on top; " << desktop.stackingSeen();
@@ -204,6 +233,11 @@ TEST_F(PanelAndFocusTest, StatusLineShowsOverTheTaskbarAndTheGameTakesTheFocusBa
     desktop.give(kGameCloseBox);
     EXPECT_TRUE(game->endsWithinCleanly(60s)) << "the quit countdown did not end the program";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, PanelAndFocusTest, ::testing::ValuesIn(kDesktops), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace corvandel::testing::panelandfocus

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -20,6 +22,33 @@ using namespace std::chrono_literals;
 
 constexpr int kToolTimeoutMs = 10000;
 constexpr int kServerAttempts = 3;
+// Ten times what each takes on an idle machine.
+constexpr auto kStartDeadline = 30s;
+
+// XFCE's panel as most desktops keep one, along the bottom of the screen, with the list of the
+// open windows that a player switches programs by. xfce4-panel reads it from XFCE's settings
+// service, which reads it from this file.
+constexpr const char* kXfcePanelSettingsFile = "xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml";
+constexpr const char* kXfcePanelSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=8;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="tasklist"/>
+  </property>
+</channel>
+)";
 
 // Every "0x..." of an xprop answer, in its order.
 std::vector<XWindow> windowIds(const std::string& answer)
@@ -63,15 +92,15 @@ void stop(QProcess& process)
 VirtualScreen::VirtualScreen(int width, int height, const std::string& windowManager)
     : m_server(std::make_unique<QProcess>())
     , m_windowManager(std::make_unique<QProcess>())
+    , m_sessionBus(std::make_unique<QProcess>())
+    , m_panel(std::make_unique<QProcess>())
 {
     // A display two servers started at once both reached for can be lost by ours after it named
     // it, or reset as a client leaves: the screen is then started again, on another display.
     for (int attempt = 0; attempt < kServerAttempts; ++attempt) {
-        stop(*m_windowManager);
-        stop(*m_server);
-        m_display.clear();
+        stopAll();
         if (startServer(width, height) && toolsReachTheServer()
-            && (windowManager.empty() || startWindowManager(windowManager)) && serverStillRuns()) {
+            && (windowManager.empty() || startDesktop(windowManager)) && serverStillRuns()) {
             break;
         }
     }
@@ -79,8 +108,18 @@ VirtualScreen::VirtualScreen(int width, int height, const std::string& windowMan
 
 VirtualScreen::~VirtualScreen()
 {
+    stopAll();
+}
+
+void VirtualScreen::stopAll()
+{
+    // The desktop's programs before the bus and the server they talk to.
+    stop(*m_panel);
     stop(*m_windowManager);
+    stop(*m_sessionBus);
     stop(*m_server);
+    m_sessionBusAddress.clear();
+    m_display.clear();
 }
 
 QProcessEnvironment VirtualScreen::environment() const
@@ -91,6 +130,9 @@ QProcessEnvironment VirtualScreen::environment() const
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(m_home.path().string()));
     // xprop writes titles in the locale's character set.
     environment.insert("LC_ALL", "C.UTF-8");
+    if (!m_sessionBusAddress.isEmpty()) {
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", m_sessionBusAddress);
+    }
     return environment;
 }
 
@@ -374,7 +416,7 @@ bool VirtualScreen::startServer(int width, int height)
             said += QString::fromUtf8(m_server->readAllStandardOutput());
             return said.contains('\n') || m_server->state() == QProcess::NotRunning;
         },
-        30s);
+        kStartDeadline);
     bool parsed = false;
     const int number = said.trimmed().toInt(&parsed);
     if (!named || !parsed) {
@@ -396,11 +438,29 @@ bool VirtualScreen::serverStillRuns()
     return false;
 }
 
-bool VirtualScreen::startWindowManager(const std::string& program)
+bool VirtualScreen::startDesktop(const std::string& windowManager)
+{
+    if (windowManager != "xfwm4") {
+        return startWindowManager(windowManager, {});
+    }
+    const std::filesystem::path settings = m_home.path() / kXfcePanelSettingsFile;
+    std::error_code failed;
+    std::filesystem::create_directories(settings.parent_path(), failed);
+    std::ofstream(settings) << kXfcePanelSettings;
+    if (failed || fileText(settings) != kXfcePanelSettings) {
+        m_problem = "the panel's settings could not be written to " + settings.string();
+        return false;
+    }
+    // The compositor only slows a virtual screen down.
+    return startSessionBus() && startWindowManager(windowManager, {"--compositor=off"})
+        && startPanel("xfce4-panel");
+}
+
+bool VirtualScreen::startWindowManager(const std::string& program, const QStringList& arguments)
 {
     m_windowManager->setProcessEnvironment(environment());
     m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
-    m_windowManager->start(QString::fromStdString(program), {});
+    m_windowManager->start(QString::fromStdString(program), arguments);
     if (!m_windowManager->waitForStarted(10000)) {
         m_problem = program + " could not start (scripts/setup installs it): "
             + m_windowManager->errorString().toStdString();
@@ -412,13 +472,62 @@ bool VirtualScreen::startWindowManager(const std::string& program)
             managing = !windowIds(tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})).empty();
             return managing || m_windowManager->state() == QProcess::NotRunning;
         },
-        30s);
+        kStartDeadline);
     if (!managing) {
         m_problem = program + " never took the screen: "
             + QString::fromUtf8(m_windowManager->readAll()).toStdString();
         return false;
     }
     m_problem.clear();
+    return true;
+}
+
+// The bus names its address on its standard output once it takes clients; the services it
+// starts for them (XFCE's settings) inherit the screen's environment from it.
+bool VirtualScreen::startSessionBus()
+{
+    m_sessionBus->setProcessEnvironment(environment());
+    m_sessionBus->start(
+        "dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+    if (!m_sessionBus->waitForStarted(10000)) {
+        m_problem = "dbus-daemon could not start (scripts/setup installs it): "
+            + m_sessionBus->errorString().toStdString();
+        return false;
+    }
+    QString said;
+    (void)waitUntil(
+        [&] {
+            said += QString::fromUtf8(m_sessionBus->readAllStandardOutput());
+            return said.contains('\n') || m_sessionBus->state() == QProcess::NotRunning;
+        },
+        kStartDeadline);
+    if (!said.contains('\n')) {
+        m_problem = "dbus-daemon gave no address: "
+            + QString::fromUtf8(m_sessionBus->readAllStandardError()).toStdString();
+        return false;
+    }
+    m_sessionBusAddress = said.section('\n', 0, 0).trimmed();
+    return true;
+}
+
+bool VirtualScreen::startPanel(const QString& program)
+{
+    m_panel->setProcessEnvironment(environment());
+    m_panel->setProcessChannelMode(QProcess::MergedChannels);
+    m_panel->start(program, {});
+    if (!m_panel->waitForStarted(10000)) {
+        m_problem = program.toStdString() + " could not start (scripts/setup installs it): "
+            + m_panel->errorString().toStdString();
+        return false;
+    }
+    const bool shown =
+        waitUntil([&] { return !panels().empty() || m_panel->state() == QProcess::NotRunning; },
+            kStartDeadline);
+    if (!shown || panels().empty()) {
+        m_problem = program.toStdString() + " reserved no edge of the screen: "
+            + QString::fromUtf8(m_panel->readAll()).toStdString();
+        return false;
+    }
     return true;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen of a test's own: an Xvfb server on a free display, with a window manager when one is
-// named, both stopped with the object. It reads what the window manager says of the windows
-// (xprop, xwininfo, xdotool) and gives input as a player does (xdotool).
+// named (xfwm4 with XFCE's panel along the bottom), all stopped with the object. It reads what the
+// window manager says of the windows (xprop, xwininfo, xdotool) and gives input as a player does
+// (xdotool).
 
 #include "support/TempFolder.h"
 
@@ -51,7 +52,9 @@ constexpr Input pressKeys(const char* keys)
 class VirtualScreen
 {
 public:
-    // `windowManager` is a program such as "openbox", or "" for a bare server.
+    // `windowManager` is a program such as "openbox", or "" for a bare server. "xfwm4" comes with
+    // xfce4-panel along the bottom of the screen, as XFCE shows it: both on a session bus of
+    // their own, where XFCE's settings service answers them.
     VirtualScreen(int width, int height, const std::string& windowManager);
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -109,7 +112,12 @@ private:
     bool startServer(int width, int height);
     bool toolsReachTheServer();
     bool serverStillRuns();
-    bool startWindowManager(const std::string& program);
+    bool startDesktop(const std::string& windowManager);
+    bool startWindowManager(const std::string& program, const QStringList& arguments);
+    bool startSessionBus();
+    // Starts the panel and waits until it reserves its edge of the screen.
+    bool startPanel(const QString& program);
+    void stopAll();
     // Every window under the root, as xwininfo lists its tree: by depth, each window's
     // children top first.
     struct TreeWindow
@@ -125,7 +133,11 @@ private:
     TempFolder m_home;
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;
+    std::unique_ptr<QProcess> m_sessionBus;
+    std::unique_ptr<QProcess> m_panel;
     QString m_display;
+    // "" when the screen has no session bus of its own.
+    QString m_sessionBusAddress;
     std::string m_problem;
 };
 
