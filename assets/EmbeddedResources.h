@@ -15,4 +15,9 @@ namespace corvandel::assets {
 // Every embedded name, sorted.
 [[nodiscard]] std::vector<std::string_view> embeddedResourceNames();
 
+// Unmaps the pages of the resources' bytes that were read: they stay readable, and come back
+// from the program's file (mostly from the system's cache of it) when next read. Reading one
+// resource maps its neighbours' pages too, and none of them is held once read.
+void releaseReadEmbeddedPages();
+
 } // namespace corvandel::assets

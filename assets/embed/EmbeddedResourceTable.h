@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The table that the build generates from the resource folder: one entry per file, sorted by name.
+// The table that the build generates from the resource folder: one entry per file, sorted by name,
+// which is also the order in which their bytes lie, one after the other.
 
 #include <span>
 #include <string_view>

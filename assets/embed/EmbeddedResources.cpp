@@ -4,6 +4,9 @@
 #include "EmbeddedResourceTable.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace corvandel::assets {
 
@@ -28,6 +31,24 @@ std::vector<std::string_view> embeddedResourceNames()
         names.push_back(entry.name);
     }
     return names;
+}
+
+void releaseReadEmbeddedPages()
+{
+    const auto table = detail::kEmbeddedTable;
+    if (table.empty()) {
+        return;
+    }
+    // The table lists the resources in the order they lie: only whole pages between the first
+    // one's start and the last one's end, which hold nothing else.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(table.front().begin);
+    const auto last = reinterpret_cast<std::uintptr_t>(table.back().end);
+    const std::uintptr_t begin = (first + page - 1) / page * page;
+    const std::uintptr_t end = last / page * page;
+    if (begin < end) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
 }
 
 } // namespace corvandel::assets

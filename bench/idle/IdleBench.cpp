@@ -6,7 +6,10 @@
 // preemptions that a busy machine adds are printed apart) and processor time of its main thread
 // and of the whole process are printed. The stages: "start", the start window after the start-up;
 // "game", the game window with no game running; "cut", the cut for the first deal awaiting the
-// player's cut; "throws", the first deal waiting for the player's throws while the prompt pulses.
+// player's cut; "throws", the first deal waiting for the player's throws while the prompt pulses;
+// "end", a whole game of the length start-up leaves set, played to its winner (the player cuts,
+// throws the first two cards, lays the first card that fits and deals, as the windows let him),
+// whose peak memory is the figure to read.
 // The start window has no options menu: its music is on, as start-up leaves it.
 // Under valgrind's callgrind (--collect-atstart=no) only the watched seconds are counted.
 //
@@ -35,6 +38,7 @@
 #include "ProgramPlayer.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
+#include "common/Side.h"
 #include "engine/EngineState.h"
 #include "forms/qt/PaintTransfer.h"
 #include "layout/Layout.h"
@@ -127,7 +131,7 @@ void print(const char* who, const Use& before, const Use& after, double span)
         "%s-cpu-percent %.2f\n", who, 100.0 * (after.cpuSeconds - before.cpuSeconds) / span);
 }
 
-constexpr std::array kStages {"start", "game", "cut", "throws"};
+constexpr std::array kStages {"start", "game", "cut", "throws", "end"};
 
 bool musicPlays(app::App& game)
 {
@@ -150,7 +154,50 @@ bool reached(const std::string& stage, bool musicOn, app::App& game)
     if (stage == "cut") {
         return s.CuttingForDeal && s.ComputerCutDone && form1.table.ImgCutCards.receivesInput();
     }
+    if (stage == "end") {
+        return s.Winner != common::Side::None;
+    }
     return s.DiscardAllowed;
+}
+
+// The player's moves on the table that the windows take now, from the first to the furthest
+// along: the cuts, the shuffle, two throws and Discard, the first card that keeps the count at
+// 31 or less, DEAL.
+void tableMoves(
+    testing::ProgramPlayer& player, app::App& game, std::vector<testing::PlayerStep>& candidates)
+{
+    windows::Form1Table& table = game.form1().table;
+    const engine::EngineState& s = game.engine();
+    if ((s.CuttingForDeal && s.ComputerCutDone)
+        || (s.CuttingStartCard && s.StartCardCutState == engine::StartCardCutState::Playerdo)) {
+        candidates.push_back(player.click(table.ImgCutCards));
+    }
+    if (s.GamePhase == engine::GamePhase::LblShuffleDeal) {
+        candidates.push_back(player.click(table.LblShuffleDeal));
+    }
+    if (s.DiscardAllowed) {
+        if (s.PlayerThrow1 != 0 && s.PlayerThrow2 != 0) {
+            candidates.push_back(player.click(table.LblDiscard));
+        } else {
+            for (int slot = 6; slot >= 1; --slot) {
+                if (slot != s.PlayerThrow1 && slot != s.PlayerThrow2) {
+                    candidates.push_back(player.rightClick(table.ImgPlyrCard[slot]));
+                }
+            }
+        }
+    }
+    if (s.GamePhase == engine::GamePhase::PlayACard && !s.play.PlayerGo
+        && s.play.NextToPlay == common::Side::Player) {
+        for (int slot = 4; slot >= 1; --slot) {
+            if (table.ImgHandCardPlyr[slot].visible()
+                && s.play.PlayCount + s.PlayerValues[slot] <= 31) {
+                candidates.push_back(player.doubleClick(table.ImgHandCardPlyr[slot]));
+            }
+        }
+    }
+    if (s.DealPending) {
+        candidates.push_back(player.click(table.LblBrasser));
+    }
 }
 
 // One move towards the stage, when the windows take one now.
@@ -163,17 +210,12 @@ void moveOn(testing::ProgramPlayer& player, app::App& game, bool musicOn)
     if (musicPlays(game) != musicOn) {
         candidates.push_back(player.click(form1.options.LblMainOps));
         candidates.push_back(player.click(form1.options.LblMusic));
-    } else if (!s.CuttingForDeal && s.GamePhase == engine::GamePhase::None) {
+    } else if (s.NoGameRunning && !s.CuttingForDeal && s.GamePhase == engine::GamePhase::None) {
         candidates.push_back(player.click(form1.options.LblMainOps));
         candidates.push_back(player.click(form1.options.LblShowCribOptions));
         candidates.push_back(player.click(form1.options.LblBegin));
     }
-    if (s.CuttingForDeal && s.ComputerCutDone) {
-        candidates.push_back(player.click(form1.table.ImgCutCards));
-    }
-    if (s.GamePhase == engine::GamePhase::LblShuffleDeal) {
-        candidates.push_back(player.click(form1.table.LblShuffleDeal));
-    }
+    tableMoves(player, game, candidates);
     // The last move that can be made now: the furthest along.
     for (auto step = candidates.rbegin(); step != candidates.rend(); ++step) {
         if (step->ready()) {
@@ -242,7 +284,7 @@ int main(int argc, char** argv)
         || (std::string(argv[2]) != "on" && std::string(argv[2]) != "off")
         || (std::string(argv[1]) == "start" && std::string(argv[2]) != "on")
         || (extras->contains("tune") && std::string(argv[2]) != "on")) {
-        std::cerr << "usage: idle_bench start on|game|cut|throws on|off SECONDS DATA_FOLDER"
+        std::cerr << "usage: idle_bench start on|game|cut|throws|end on|off SECONDS DATA_FOLDER"
                      " [tune=NAME] [speed=1..6] [xserver=PID]\n";
         return 2;
     }

@@ -5,6 +5,7 @@
 // skin from the options menu again and again. Each change is timed from the click on the
 // skin-style entry to the windows painted on the screen: the first after the start, then the
 // median and the slowest of the later ones; after the last change, the program's resident memory.
+// The click on PLAY that first shows the game window is timed the same way.
 // Under valgrind's callgrind (--collect-atstart=no) only the changes are counted, each dumped as
 // a part of its own named "skin change N".
 //
@@ -13,6 +14,7 @@
 //                                  the wall time, the main thread's processor time and the
 //                                  page faults it took; a wall time well above the processor
 //                                  time is time the machine gave to others)
+//     play-ms <milliseconds>        (the click on PLAY to the game window painted)
 //     first-change-ms <milliseconds>
 //     median-later-change-ms <milliseconds>
 //     slowest-later-change-ms <milliseconds>
@@ -109,19 +111,24 @@ int main(int argc, char** argv)
     const testing::PlayerStep openMenu = player.click(options.LblMainOps);
     const testing::PlayerStep changeSkin = player.click(options.LblSetColor);
 
+    double playMs = 0;
     std::vector<double> took;
     std::vector<ThreadUse> used;
     QTimer pace;
     // Reaching the game window, then a pause as a player takes, then the changes one by one.
     QObject::connect(&pace, &QTimer::timeout, [&] {
         if (!atTheGameWindow(game)) {
-            std::vector<testing::PlayerStep> steps {player.click(game.form1().start.Option1Agree),
-                player.click(game.form1().start.LblLtsPlay)};
-            for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-                if (step->ready()) {
-                    step->act();
-                    break;
-                }
+            const testing::PlayerStep agree = player.click(game.form1().start.Option1Agree);
+            const testing::PlayerStep play = player.click(game.form1().start.LblLtsPlay);
+            if (play.ready()) {
+                paintNow(program);
+                QElapsedTimer clock;
+                clock.start();
+                play.act();
+                paintNow(program);
+                playMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            } else if (agree.ready()) {
+                agree.act();
             }
             return;
         }
@@ -163,6 +170,7 @@ int main(int argc, char** argv)
                     used[change].cpuMs,
                     used[change].pageFaults);
             }
+            std::printf("play-ms %.1f\n", playMs);
             std::printf("first-change-ms %.1f\n", took.front());
             std::printf("median-later-change-ms %.1f\n", medianLater(took));
             std::printf("slowest-later-change-ms %.1f\n",

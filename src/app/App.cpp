@@ -190,6 +190,8 @@ App::App(PlatformServices services)
 {
     const platform::ScreenSize screen = m_services.machine->screenSize();
     m_desktop.setScreenSize(forms::Pixels {screen.widthPx}, forms::Pixels {screen.heightPx});
+    // Once the pictures have settled, the pages of the built-in resources read for them go.
+    m_desktop.setPicturesReleasedListener([this] { m_services.resources->releaseReadBytes(); });
     pictures::bindWindowPictureSlots(m_pictureSlots, m_form1, m_form2, m_frmPeriod);
     pictures::bindBackdropPictureSlots(m_pictureSlots, m_form3);
     pictures::loadGameWindowDesignPictures(*m_services.resources, m_form1, m_frmPeriod);
@@ -222,6 +224,7 @@ App::App(PlatformServices services)
 
 App::~App()
 {
+    m_desktop.setPicturesReleasedListener(nullptr);
     m_form1.options.LblBegin.onClick = nullptr;
     m_form1.options.LblCancelGame.onClick = nullptr;
     m_optionsBridge.setEngine(nullptr);

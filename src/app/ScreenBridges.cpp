@@ -100,7 +100,7 @@ forms::PicturePtr ScreenBridge::designPicture(const std::string& name) const
     if (found != m_designPictures.end()) {
         return found->second;
     }
-    auto picture = pictures::decodeResourcePicture(m_parts.resources, name);
+    auto picture = pictures::resourcePictureWhenNeeded(m_parts.resources, name);
     if (!picture) {
         platform::logWarning("design picture missing: " + picture.error());
         return nullptr;

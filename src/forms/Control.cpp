@@ -157,6 +157,7 @@ void Control::setVisible(bool visible)
     if (visible != m_visible) {
         m_visible = visible;
         changed();
+        window().desktop().picturesChanged();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "forms/Container.h"
 #include "forms/Control.h"
 #include "forms/TextBox.h"
+#include "forms/UnshownPictures.h"
 #include "forms/Window.h"
 
 #include <QDebug>
@@ -123,6 +124,13 @@ void Desktop::runHandler(const Handler& handler)
     --m_handlerDepth;
     if (m_handlerDepth == 0) {
         runPosted();
+    }
+    if (m_handlerDepth == 0 && m_picturesChanged) {
+        m_picturesChanged = false;
+        releaseUnshownPictures(m_windows);
+        if (m_picturesReleased) {
+            m_picturesReleased();
+        }
     }
 }
 
@@ -299,6 +307,11 @@ void Desktop::setWindowGoneListener(std::function<void(const Window&)> listener)
 void Desktop::setChangeListener(ChangeListener listener)
 {
     m_changeListener = std::move(listener);
+}
+
+void Desktop::setPicturesReleasedListener(std::function<void()> listener)
+{
+    m_picturesReleased = std::move(listener);
 }
 
 void Desktop::markChanged()

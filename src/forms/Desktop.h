@@ -87,6 +87,13 @@ public:
     void pushModal(Window& window, Handler afterClose);
     void endModal(Window& window);
     void forgetControl(const Control& control);
+    // Told that which pictures show may have changed (a control shown or hidden, a picture set,
+    // one read for the colour of a text over it): once the outermost handler has returned, large
+    // pictures that show nowhere give back their pixels (forms/UnshownPictures.h).
+    void picturesChanged() { m_picturesChanged = true; }
+    // Told each time after large unshown pictures gave back their pixels, for other memory that
+    // may go then.
+    void setPicturesReleasedListener(std::function<void()> listener);
     void markChanged();
     void windowChanged(const Window& window, const QRect& area);
 
@@ -117,6 +124,7 @@ private:
     std::function<void(const Control&)> m_controlGone;
     std::function<void(const Window&)> m_windowGone;
     ChangeListener m_changeListener;
+    std::function<void()> m_picturesReleased;
     Pixels m_screenWidth {1024};
     Pixels m_screenHeight {768};
     std::vector<Window*> m_windows;
@@ -127,6 +135,7 @@ private:
     Control* m_focused = nullptr;
     MouseButton m_pressedButton = MouseButton::None;
     bool m_pressWasDouble = false;
+    bool m_picturesChanged = false;
 };
 
 } // namespace corvandel::forms

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Image.h"
 
+#include "forms/Desktop.h"
 #include "forms/PaintSupport.h"
+#include "forms/Window.h"
 
 #include <QPainter>
 
@@ -19,6 +21,7 @@ void Image::setPicture(PicturePtr picture)
         m_picture = std::move(picture);
         fitToPicture();
         changed();
+        window().desktop().picturesChanged();
     }
 }
 

@@ -8,6 +8,9 @@
 #include <QImageReader>
 #include <QString>
 
+#include <cstddef>
+#include <optional>
+
 namespace corvandel::forms {
 
 namespace {
@@ -33,9 +36,88 @@ private:
     QImageReader m_reader;
 };
 
-QByteArray copyOf(std::span<const std::byte> bytes)
+// The bytes as Qt reads them, where they lie.
+QByteArray readInPlace(std::span<const std::byte> bytes)
 {
-    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+    return QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// The format a GIF decodes to, from its blocks: the first frame holds alpha when the graphic
+// control block before it names a transparent colour. Nothing for bytes it cannot follow.
+std::optional<QImage::Format> gifFormat(std::span<const std::byte> bytes)
+{
+    const auto at = [&](std::size_t index) {
+        return index < bytes.size() ? std::to_integer<unsigned>(bytes[index]) : 0U;
+    };
+    constexpr std::size_t kScreenDescriptorEnd = 13;
+    constexpr unsigned kColourTableFlag = 0x80;
+    constexpr unsigned kExtension = 0x21;
+    constexpr unsigned kGraphicControl = 0xF9;
+    constexpr unsigned kImageDescriptor = 0x2C;
+    if (bytes.size() < kScreenDescriptorEnd || at(0) != 'G' || at(1) != 'I' || at(2) != 'F') {
+        return std::nullopt;
+    }
+    const unsigned flags = at(10);
+    std::size_t index = kScreenDescriptorEnd;
+    if ((flags & kColourTableFlag) != 0) {
+        index += 3U * (2U << (flags & 7U));
+    }
+    bool transparent = false;
+    while (index < bytes.size()) {
+        if (at(index) == kImageDescriptor) {
+            return transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        }
+        if (at(index) != kExtension) {
+            return std::nullopt;
+        }
+        const unsigned label = at(index + 1);
+        index += 2;
+        if (label == kGraphicControl && at(index) >= 4) {
+            transparent = (at(index + 1) & 1U) != 0;
+        }
+        // Sub-blocks, each led by its length, up to an empty one.
+        while (index < bytes.size() && at(index) != 0) {
+            index += at(index) + 1U;
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+// A picture decoded from `data`, which holds `bytes`, when its pixels are first needed.
+common::Result<PicturePtr> whenNeeded(QByteArray data, std::span<const std::byte> bytes)
+{
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    {
+        BytesReader file(data);
+        size = file.reader().size();
+        format = file.reader().imageFormat();
+    }
+    if (!size.isValid() || size.isEmpty()) {
+        return Picture::fromBytes(bytes);
+    }
+    if (format == QImage::Format_Invalid) {
+        format = gifFormat(bytes).value_or(QImage::Format_Invalid);
+    }
+    if (format == QImage::Format_Invalid) {
+        // Whether its pixels hold alpha, one decoding tells; they are not kept.
+        auto decoded = Picture::fromBytes(bytes);
+        if (!decoded) {
+            return decoded;
+        }
+        format = decoded.value()->image().format();
+    }
+    return Picture::deferred(size, format, [data = std::move(data), size, format]() mutable {
+        BytesReader file(data);
+        QImage image = file.reader().read();
+        if (image.size() != size) {
+            image = QImage(size, format);
+            image.fill(Qt::transparent);
+        }
+        return image.format() == format ? image : image.convertToFormat(format);
+    });
 }
 
 } // namespace
@@ -54,11 +136,17 @@ Picture::Picture(QSize size, QImage::Format format, std::function<QImage()> make
 
 const QImage& Picture::image() const
 {
-    if (m_make) {
+    if (!made()) {
         m_image = m_make();
-        m_make = nullptr;
     }
     return m_image;
+}
+
+void Picture::release() const
+{
+    if (m_make) {
+        m_image = QImage();
+    }
 }
 
 bool Picture::opaque() const
@@ -72,7 +160,7 @@ bool Picture::opaque() const
 
 common::Result<PicturePtr> Picture::fromBytes(std::span<const std::byte> bytes)
 {
-    QByteArray data = copyOf(bytes);
+    QByteArray data = readInPlace(bytes);
     BytesReader file(data);
     QImageReader& reader = file.reader();
     QImage image = reader.read();
@@ -82,28 +170,9 @@ common::Result<PicturePtr> Picture::fromBytes(std::span<const std::byte> bytes)
     return fromImage(std::move(image));
 }
 
-common::Result<PicturePtr> Picture::fromBytesWhenNeeded(std::span<const std::byte> bytes)
+common::Result<PicturePtr> Picture::fromLastingBytesWhenNeeded(std::span<const std::byte> bytes)
 {
-    QByteArray data = copyOf(bytes);
-    QSize size;
-    QImage::Format format = QImage::Format_Invalid;
-    {
-        BytesReader file(data);
-        size = file.reader().size();
-        format = file.reader().imageFormat();
-    }
-    if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid) {
-        return fromBytes(bytes);
-    }
-    return deferred(size, format, [data = std::move(data), size, format]() mutable {
-        BytesReader file(data);
-        QImage image = file.reader().read();
-        if (image.size() != size) {
-            image = QImage(size, format);
-            image.fill(Qt::transparent);
-        }
-        return image.format() == format ? image : image.convertToFormat(format);
-    });
+    return whenNeeded(readInPlace(bytes), bytes);
 }
 
 common::Result<PicturePtr> Picture::fromFile(const std::string& path)

@@ -3,7 +3,8 @@
 // A loaded picture: an image with an identity. Controls share one picture by holding the same
 // pointer, and code recognises a picture by that identity, never by its pixels. A deferred picture
 // knows its size and format at once and makes its pixels the first time they are needed: of the
-// many backgrounds a skin prepares, only those shown then take memory.
+// many backgrounds a skin prepares, only those shown then take memory. It can drop them again
+// once nothing shows it, and makes the same pixels when next needed.
 
 #include "common/Result.h"
 #include "forms/Units.h"
@@ -33,19 +34,21 @@ public:
     // Decodes GIF, JPEG, BMP or PNG bytes; the decoder reads only up to the picture's own end,
     // so trailing bytes of an older, longer file are ignored.
     [[nodiscard]] static common::Result<PicturePtr> fromBytes(std::span<const std::byte> bytes);
-    // The same, decoded only when the pixels are first needed where the bytes' header tells the
-    // picture's size and format (JPEG, PNG, BMP), and at once otherwise (GIF, whose header leaves
-    // its format open). Bytes without a picture's header fail here; a body that fails to decode
-    // later gives a blank picture of that size.
-    [[nodiscard]] static common::Result<PicturePtr> fromBytesWhenNeeded(
+    // The same, decoded only when the pixels are first needed, from bytes that outlive the
+    // picture (built into the program): they are read where they lie, never copied, and until
+    // shown the picture costs no memory of its own. A GIF's header leaves open whether its pixels
+    // hold alpha: its blocks tell, or else one decoding at once, whose pixels are not kept. Bytes
+    // without a picture's header fail here; a body that fails to decode later gives a blank
+    // picture of that size.
+    [[nodiscard]] static common::Result<PicturePtr> fromLastingBytesWhenNeeded(
         std::span<const std::byte> bytes);
     [[nodiscard]] static common::Result<PicturePtr> fromFile(const std::string& path);
     static PicturePtr fromImage(QImage image);
-    // `make` returns an image of that size and format; it runs once, when the pixels are first
-    // needed, and is dropped then.
+    // `make` returns an image of that size and format, the same each time; it runs when the
+    // pixels are needed and not made.
     static PicturePtr deferred(QSize size, QImage::Format format, std::function<QImage()> make);
 
-    // Makes the pixels of a deferred picture.
+    // Makes the pixels of a deferred picture. The reference is good until the next release().
     const QImage& image() const;
     // Makes them now, ahead of the picture's first showing.
     void prepare() const { image(); }
@@ -56,7 +59,13 @@ public:
     // Every pixel fully opaque, as its format tells.
     bool opaque() const;
     // Whether its pixels are made (always, for a picture that is not deferred).
-    bool made() const { return !m_make; }
+    bool made() const { return !m_make || !m_image.isNull(); }
+    // Drops the pixels of a deferred picture (those that hold no copy of them free their memory);
+    // a picture that cannot make them again keeps them.
+    void release() const;
+    // Whether a shown window showed it (forms/UnshownPictures.h tells), and notes that one did.
+    bool shownOnce() const { return m_shownOnce; }
+    void noteShown() const { m_shownOnce = true; }
 
     // Writes the picture as a file whose format follows the name's extension (BMP when none).
     [[nodiscard]] common::Status save(const std::string& path) const;
@@ -65,7 +74,8 @@ private:
     QSize m_size;
     QImage::Format m_format;
     mutable QImage m_image;
-    mutable std::function<QImage()> m_make;
+    std::function<QImage()> m_make;
+    mutable bool m_shownOnce = false;
 };
 
 } // namespace corvandel::forms

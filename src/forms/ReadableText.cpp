@@ -2,6 +2,7 @@
 #include "forms/ReadableText.h"
 
 #include "forms/Contrast.h"
+#include "forms/Desktop.h"
 #include "forms/Font.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -302,11 +303,14 @@ Colour groundForText(Colour ground, Colour text, const Font& font)
 void showReadable(Label& text, Colour wanted, const Image& ground)
 {
     text.setForeColor(readableOn(wanted, groundUnder(text, ground), text));
+    // The ground's pixels may have been made only to be read here.
+    text.window().desktop().picturesChanged();
 }
 
 void showReadable(Label& text, Colour wanted, const PicturePtr& ground, QRectF share)
 {
     text.setForeColor(readableOn(wanted, pictureGroundIn(ground, share), text));
+    text.window().desktop().picturesChanged();
 }
 
 void showReadableWhereShown(Label& text, Colour wanted)

@@ -141,6 +141,7 @@ void Window::setPicture(PicturePtr picture)
     if (picture != m_picture) {
         m_picture = std::move(picture);
         markChanged();
+        m_desktop.picturesChanged();
     }
 }
 
@@ -295,6 +296,7 @@ void Window::setVisible(bool visible)
         m_visible = visible;
         // A window painted as it shows needs no repaint of its own.
         markStateChanged();
+        m_desktop.picturesChanged();
     }
 }
 

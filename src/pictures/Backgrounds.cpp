@@ -69,7 +69,6 @@ void Backgrounds::LblBoardColor_Click()
     const bool casinoFourSuits = drawTable();
     drawCardAreasAndDeck(casinoFourSuits);
     drawOptionsPanelStyle();
-    prepareTheDrawnBackgrounds();
 
     windows::Form1Table& table = form1.table;
     const bool textColour = tableFrameTakesTextColour(m_random.roll(5));
@@ -156,19 +155,6 @@ void Backgrounds::drawOptionsPanelStyle()
         m_state.CurrentColourSet.value_or(ColourSet::White));
     m_loader.requestPicture("HiBack-pix", names.highlights);
     m_loader.requestPicture("OptBack-pix", names.options);
-}
-
-// The backgrounds are tiled when first shown: the start-up's are tiled here, while the program
-// still loads, not when the player's click first shows the game window.
-void Backgrounds::prepareTheDrawnBackgrounds()
-{
-    const windows::Form1Table& table = m_windows.form1.table;
-    for (const forms::Image* background :
-        {&table.ImgBckPic, &table.ImgBackPyrCards, &table.ImgBackPCcards, &table.ImgBackDeck}) {
-        if (background->picture()) {
-            background->picture()->prepare();
-        }
-    }
 }
 
 void Backgrounds::endStartup()

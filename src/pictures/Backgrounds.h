@@ -57,7 +57,6 @@ private:
     bool drawTable();
     void drawCardAreasAndDeck(bool casinoFourSuits);
     void drawOptionsPanelStyle();
-    void prepareTheDrawnBackgrounds();
     void endStartup();
     void endSkinChange();
     void switchBackdrop();

@@ -29,8 +29,8 @@ common::Status CardPackLoader::LoadCardPack(std::string_view CardPackName)
 {
     std::array<forms::PicturePtr, kFaces> faces;
     for (int card = 1; card <= kFaces; ++card) {
-        auto face =
-            decodeResourcePicture(m_resources, std::string(CardPackName) + std::to_string(card));
+        auto face = resourcePictureWhenNeeded(
+            m_resources, std::string(CardPackName) + std::to_string(card));
         if (!face) {
             platform::logWarning("card pack not loaded: " + face.error());
             return common::failure(face.error());

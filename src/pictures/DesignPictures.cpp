@@ -22,7 +22,7 @@ namespace {
 void giveDesignPicture(
     const platform::Resources& resources, forms::Image& image, const std::string& name)
 {
-    auto picture = decodeResourcePicture(resources, name);
+    auto picture = resourcePictureWhenNeeded(resources, name);
     if (!picture) {
         platform::logWarning("design picture missing: " + picture.error());
         return;

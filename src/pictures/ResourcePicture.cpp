@@ -7,18 +7,14 @@
 
 namespace corvandel::pictures {
 
-namespace {
-
-using Decoder = common::Result<forms::PicturePtr> (*)(std::span<const std::byte>);
-
-common::Result<forms::PicturePtr> resourcePicture(
-    const platform::Resources& resources, std::string_view name, Decoder decode)
+common::Result<forms::PicturePtr> resourcePictureWhenNeeded(
+    const platform::Resources& resources, std::string_view name)
 {
     const auto bytes = resources.ReadResource(name);
     if (!bytes) {
         return common::failure("no resource " + std::string(name));
     }
-    auto decoded = decode(std::as_bytes(*bytes));
+    auto decoded = forms::Picture::fromLastingBytesWhenNeeded(std::as_bytes(*bytes));
     if (!decoded) {
         return common::failure(std::string(name) + ": " + decoded.error());
     }
@@ -27,20 +23,6 @@ common::Result<forms::PicturePtr> resourcePicture(
         return common::failure(std::string(name) + ": a picture without pixels");
     }
     return picture;
-}
-
-} // namespace
-
-common::Result<forms::PicturePtr> decodeResourcePicture(
-    const platform::Resources& resources, std::string_view name)
-{
-    return resourcePicture(resources, name, &forms::Picture::fromBytes);
-}
-
-common::Result<forms::PicturePtr> resourcePictureWhenNeeded(
-    const platform::Resources& resources, std::string_view name)
-{
-    return resourcePicture(resources, name, &forms::Picture::fromBytesWhenNeeded);
 }
 
 } // namespace corvandel::pictures

@@ -13,12 +13,11 @@ class Resources;
 
 namespace corvandel::pictures {
 
-// The picture of the resource `name`; an error when there is no such resource, when its bytes
-// are no picture, or when the picture has no pixels (nothing may divide by its size).
-[[nodiscard]] common::Result<forms::PicturePtr> decodeResourcePicture(
-    const platform::Resources& resources, std::string_view name);
-// The same, decoded when its pixels are first needed where its header tells enough (see
-// `forms::Picture::fromBytesWhenNeeded`): a skin asks for many pictures and shows a few.
+// The picture of the resource `name`, decoded from the resource's own bytes when its pixels are
+// first needed (see `forms::Picture::fromLastingBytesWhenNeeded`): a skin asks for many pictures
+// and shows a few, and the program's windows hold hundreds that show only now and then. An
+// error when there is no such resource, when its bytes are no picture, or when the picture has no
+// pixels (nothing may divide by its size). The resources outlive the picture.
 [[nodiscard]] common::Result<forms::PicturePtr> resourcePictureWhenNeeded(
     const platform::Resources& resources, std::string_view name);
 

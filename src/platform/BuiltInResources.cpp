@@ -11,4 +11,9 @@ std::optional<std::span<const unsigned char>> BuiltInResources::ReadResource(
     return assets::embeddedResource(name);
 }
 
+void BuiltInResources::releaseReadBytes() const
+{
+    assets::releaseReadEmbeddedPages();
+}
+
 } // namespace corvandel::platform

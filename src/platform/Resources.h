@@ -20,6 +20,9 @@ public:
     // has that name.
     [[nodiscard]] virtual std::optional<std::span<const unsigned char>> ReadResource(
         std::string_view name) const = 0;
+    // Gives back the memory that holding the bytes read so far takes, where they can be read
+    // again: the spans handed out stay valid.
+    virtual void releaseReadBytes() const { }
 };
 
 } // namespace corvandel::platform

@@ -28,7 +28,7 @@ forms::PicturePtr builtInPicture(const platform::Resources& resources, std::stri
         platform::logWarning("the updater's picture " + std::string(name) + " is missing");
         return nullptr;
     }
-    auto picture = forms::Picture::fromBytes(std::as_bytes(*bytes));
+    auto picture = forms::Picture::fromLastingBytesWhenNeeded(std::as_bytes(*bytes));
     if (!picture) {
         platform::logWarning("the updater's picture " + std::string(name) + ": " + picture.error());
         return nullptr;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The embedded table answers by exact name and lists its names sorted, once each.
+// The embedded table answers by exact name and lists its names sorted, once each; bytes whose
+// pages were given back read the same.
 
 #include "EmbeddedResources.h"
 
@@ -7,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace corvandel::assets {
 namespace {
@@ -54,6 +57,39 @@ TEST(EmbeddedResources, EveryListedNameHasItsBytes)
         ASSERT_TRUE(bytes.has_value()) << name;
         EXPECT_GT(bytes->size(), 0u) << name;
     }
+}
+
+// FNV-1a over the bytes.
+std::uint64_t fingerprint(std::span<const unsigned char> bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char byte : bytes) {
+        hash = (hash ^ byte) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+// Their pages are given back as one stretch: the bytes lie one after the other in name order.
+TEST(EmbeddedResources, BytesLieInNameOrderAndReadTheSameOnceTheirPagesAreGivenBack)
+{
+    std::vector<std::uint64_t> before;
+    std::uintptr_t previousEnd = 0;
+    for (const std::string_view name : embeddedResourceNames()) {
+        const auto bytes = embeddedResource(name);
+        ASSERT_TRUE(bytes.has_value()) << name;
+        const auto begin = reinterpret_cast<std::uintptr_t>(bytes->data());
+        EXPECT_LE(previousEnd, begin) << name;
+        previousEnd = begin + bytes->size();
+        before.push_back(fingerprint(*bytes));
+    }
+
+    releaseReadEmbeddedPages();
+
+    std::vector<std::uint64_t> after;
+    for (const std::string_view name : embeddedResourceNames()) {
+        after.push_back(fingerprint(*embeddedResource(name)));
+    }
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

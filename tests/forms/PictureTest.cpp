@@ -109,7 +109,7 @@ TEST_P(PictureDecoding, WhenNeededKnowsItsSizeAtOnceAndDecodesTheSamePixelsLater
     const DecodeRow& row = GetParam();
     const std::vector<std::byte> bytes = encoded(row.width, row.height, row.format, Qt::blue);
 
-    const auto picture = Picture::fromBytesWhenNeeded(bytes);
+    const auto picture = Picture::fromLastingBytesWhenNeeded(bytes);
 
     ASSERT_TRUE(picture.ok()) << picture.error();
     EXPECT_EQ(picture.value()->size(), (Size {Pixels {row.width}, Pixels {row.height}}));
@@ -134,7 +134,7 @@ TEST(Picture, PictureWhoseBodyFailsLaterIsBlankAtItsHeadersSize)
         std::search(bytes.begin(), bytes.end(), pixelsChunk.begin(), pixelsChunk.end());
     ASSERT_NE(chunk, bytes.end());
     std::fill(chunk + 4, bytes.end(), std::byte {0x5A});
-    const auto picture = Picture::fromBytesWhenNeeded(bytes);
+    const auto picture = Picture::fromLastingBytesWhenNeeded(bytes);
     ASSERT_TRUE(picture.ok()) << picture.error();
 
     const QImage& image = picture.value()->image();
@@ -144,20 +144,47 @@ TEST(Picture, PictureWhoseBodyFailsLaterIsBlankAtItsHeadersSize)
     EXPECT_EQ(image.pixel(20, 10), qRgb(0, 0, 0));
 }
 
-TEST(Picture, GifIsDecodedAtOnceWhenDecodedWhenNeeded)
+// The red pixel's GIF with a graphic control block before its frame, which names the unused
+// black as its transparent colour: the frame then decodes with alpha.
+std::vector<unsigned char> redPixelGifWithTransparentBlack()
 {
-    // Its header leaves open whether its pixels hold alpha.
-    const auto picture = Picture::fromBytesWhenNeeded(std::as_bytes(std::span(kRedPixelGif)));
-    ASSERT_TRUE(picture.ok()) << picture.error();
-    EXPECT_TRUE(picture.value()->made());
-    EXPECT_EQ(picture.value()->image().pixelColor(0, 0), QColor(255, 0, 0));
+    std::vector<unsigned char> bytes(kRedPixelGif.begin(), kRedPixelGif.end());
+    const std::array<unsigned char, 8> graphicControl {0x21, 0xF9, 0x04, 0x01, 0, 0, 0x01, 0x00};
+    // After the header, the screen descriptor and the two colours.
+    bytes.insert(bytes.begin() + 19, graphicControl.begin(), graphicControl.end());
+    return bytes;
+}
+
+struct GifRow
+{
+    std::string_view name;
+    std::vector<unsigned char> bytes;
+    bool opaque;
+};
+
+// Its header leaves open whether its pixels hold alpha; its blocks tell without decoding.
+TEST(Picture, GifKnowsWhetherItHoldsAlphaAtOnceAndDecodesOnlyWhenNeeded)
+{
+    const std::array rows {
+        GifRow {"Opaque", {kRedPixelGif.begin(), kRedPixelGif.end()}, true},
+        GifRow {"TransparentColour", redPixelGifWithTransparentBlack(), false},
+    };
+    for (const GifRow& row : rows) {
+        const auto bytes = std::as_bytes(std::span(row.bytes));
+        const auto picture = Picture::fromLastingBytesWhenNeeded(bytes);
+        ASSERT_TRUE(picture.ok()) << row.name << ": " << picture.error();
+        EXPECT_FALSE(picture.value()->made()) << row.name;
+        EXPECT_EQ(picture.value()->opaque(), row.opaque) << row.name;
+        EXPECT_EQ(picture.value()->image(), Picture::fromBytes(bytes).value()->image()) << row.name;
+        EXPECT_EQ(picture.value()->image().pixelColor(0, 0), QColor(255, 0, 0)) << row.name;
+    }
 }
 
 TEST(Picture, BytesWithoutAPicturesHeaderFailAtOnceWhenDecodedWhenNeeded)
 {
     const std::array<std::byte, 4> bytes {
         std::byte {1}, std::byte {2}, std::byte {3}, std::byte {4}};
-    EXPECT_FALSE(Picture::fromBytesWhenNeeded(bytes).ok());
+    EXPECT_FALSE(Picture::fromLastingBytesWhenNeeded(bytes).ok());
 }
 
 TEST(Picture, DecodesGif)
@@ -212,15 +239,21 @@ TEST(Picture, ControlsShareOnePictureAndCompareByIdentity)
     EXPECT_NE(other.picture(), back.picture());
 }
 
-TEST(Picture, DeferredPictureMakesItsPixelsOnceWhenFirstNeeded)
+// A green 30 x 20 picture made when needed, counting how many times it is made.
+PicturePtr countedGreenPicture(int& made)
 {
-    int made = 0;
-    const PicturePtr picture = Picture::deferred(QSize(30, 20), QImage::Format_RGB32, [&] {
+    return Picture::deferred(QSize(30, 20), QImage::Format_RGB32, [&made] {
         ++made;
         QImage image(30, 20, QImage::Format_RGB32);
         image.fill(QColor(0, 128, 0));
         return image;
     });
+}
+
+TEST(Picture, DeferredPictureMakesItsPixelsOnceWhenFirstNeeded)
+{
+    int made = 0;
+    const PicturePtr picture = countedGreenPicture(made);
     EXPECT_EQ(picture->size(), (Size {30_px, 20_px}));
     EXPECT_TRUE(picture->opaque());
     EXPECT_FALSE(picture->made());
@@ -230,6 +263,33 @@ TEST(Picture, DeferredPictureMakesItsPixelsOnceWhenFirstNeeded)
     EXPECT_EQ(picture->image().size(), QSize(30, 20));
     EXPECT_TRUE(picture->made());
     EXPECT_EQ(made, 1);
+}
+
+TEST(Picture, ReleasedPictureMakesTheSamePixelsWhenNextNeeded)
+{
+    int made = 0;
+    const PicturePtr picture = countedGreenPicture(made);
+    const QImage first = picture->image();
+
+    picture->release();
+
+    EXPECT_FALSE(picture->made());
+    EXPECT_EQ(picture->size(), (Size {30_px, 20_px}));
+    EXPECT_TRUE(picture->opaque());
+    EXPECT_EQ(picture->image(), first);
+    EXPECT_EQ(made, 2);
+}
+
+TEST(Picture, PictureThatCannotMakeItsPixelsAgainKeepsThemWhenReleased)
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30, 40));
+    const PicturePtr picture = Picture::fromImage(image);
+
+    picture->release();
+
+    EXPECT_TRUE(picture->made());
+    EXPECT_EQ(picture->image(), image);
 }
 
 TEST(Picture, OpaqueFollowsTheFormatAndTheColourTable)

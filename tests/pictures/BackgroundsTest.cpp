@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace corvandel::pictures {
@@ -30,15 +31,23 @@ TEST(BackgroundsTest, AfterStartupTheEntryOpensTheChooser)
     EXPECT_TRUE(rig.services.sounds.empty());
 }
 
-TEST(BackgroundsTest, StartupTilesTheBackgroundsItDrawsBeforeTheGameWindowShows)
+// The start window shows none of them: they are tiled when the game window first shows them.
+TEST(BackgroundsTest, StartupLeavesTheBackgroundsItDrawsUntiledUntilTheyShow)
 {
     SkinRig rig;
     rig.startUp(Green);
     const windows::Form1Table& table = rig.form1.table;
-    for (const forms::Image* background :
-        {&table.ImgBckPic, &table.ImgBackPyrCards, &table.ImgBackPCcards, &table.ImgBackDeck}) {
+    const std::array backgrounds {
+        &table.ImgBckPic, &table.ImgBackPyrCards, &table.ImgBackPCcards, &table.ImgBackDeck};
+    for (const forms::Image* background : backgrounds) {
         ASSERT_NE(background->picture(), nullptr) << background->name();
-        EXPECT_TRUE(background->picture()->made()) << background->name();
+        EXPECT_FALSE(background->picture()->made()) << background->name();
+    }
+    // Each is tiled once first needed, at its own size.
+    for (const forms::Image* background : backgrounds) {
+        EXPECT_EQ(background->picture()->image().size(),
+            QSize(background->picture()->width().value, background->picture()->height().value))
+            << background->name();
     }
 }
 

@@ -21,6 +21,7 @@ public:
 
     [[nodiscard]] std::optional<std::span<const unsigned char>> ReadResource(
         std::string_view name) const override;
+    void releaseReadBytes() const override { m_builtIn.releaseReadBytes(); }
 
     // The name of the resource whose bytes these are, "" when none has them.
     [[nodiscard]] std::string nameOf(std::span<const unsigned char> bytes) const;

@@ -32,6 +32,10 @@ public:
 
     // A left click at the middle of the control, once a click can reach it.
     PlayerStep click(forms::Control& control) const;
+    // A right click, and a left double click, at a point of the control that no other control
+    // covers (fanned cards overlap), once one can reach it.
+    PlayerStep rightClick(forms::Control& control) const;
+    PlayerStep doubleClick(forms::Control& control) const;
     // The window system's close of the window, once `readyWhenThisTakesClicks` takes clicks.
     PlayerStep closeByWindowSystem(
         forms::Window& window, forms::Control& readyWhenThisTakesClicks) const;
